@@ -1,0 +1,72 @@
+// The one list of every asset the game loads: atlas frames, loose image files, sounds, music and
+// particle descriptions. Each art file of the asset build registers its entries here; main() packs
+// the frames into the ten atlases, writes the files and the catalogue listing.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+// One atlas frame (sheet 0..9) or one loose PNG file in the assets directory (sheet -1).
+//
+// Drawing contract: draw() receives a cairo context already set up so that it draws in *design
+// space* (768 x 1024 points, origin bottom left, y up), and the frame's pixels cover the rectangle
+// of width x height centred on (cx, cy). A layer of a character is drawn where the screen places
+// it: set (cx, cy) to the position the screen gives the sprite (anchor = centre), and draw the
+// layer's shapes at their true design-space positions; anything outside the frame is cut off.
+// Icons and standalone images simply use their own centre as (cx, cy) and draw around it.
+// Remember that y goes up: a shape at larger y is higher on screen.
+struct Art {
+  std::string name;     // exact frame or file name, e.g. "spa_Eyeball.png"
+  int sheet = 0;        // atlas index 0..9, or -1 for a loose image file
+  int width = 0;        // untrimmed frame size in pixels (= the sprite's content size in points)
+  int height = 0;
+  double cx = 0, cy = 0;  // design point of the frame centre
+  std::string screens;  // which screens use it, e.g. "SpaView"
+  std::string note;     // how it is drawn and why it has this size (hit areas come from it)
+  std::function<void(cairo_t*)> draw;
+};
+
+// A sound effect or the music: mono or stereo float samples in [-1, 1].
+struct Sound {
+  std::string name;  // "click_btn.mp3", "particle sound.wav", "Main_bg.mp3"
+  int sampleRate = 44100;
+  int channels = 1;
+  bool loop = false;  // a seamless loop: the generator makes the end meet the start
+  std::string screens;
+  std::string note;
+  std::function<std::vector<float>()> generate;  // interleaved samples
+};
+
+// A particle description file (the common XML property-list format), written as given.
+struct Particle {
+  std::string name;  // "Tool_Completion_Particle.plist"
+  std::string screens;
+  std::string note;
+  std::function<std::string()> xml;
+};
+
+struct Catalogue {
+  std::vector<Art> art;
+  std::vector<Sound> sounds;
+  std::vector<Particle> particles;
+};
+
+// Registration functions, one per art file; main() calls them in this order.
+void registerSharedArt(Catalogue&);    // icons and buttons used on several screens (sheet 0)
+void registerMenuArt(Catalogue&);      // Main_screen, Level_screen (sheet 0)
+void registerFaceSpaArt(Catalogue&);   // SpaView (sheets 1, 2)
+void registerLegSpaArt(Catalogue&);    // LagSpaView, HintHelper (sheets 3, 4)
+void registerMakeupArt(Catalogue&);    // MakeupView (sheet 5)
+void registerDressupArt(Catalogue&);   // Dressup (sheets 6, 7)
+void registerBoyArt(Catalogue&);       // Boy_Dressup (sheet 8)
+void registerPhotoArt(Catalogue&);     // CameraView (sheet 9)
+void registerSounds(Catalogue&);
+void registerParticles(Catalogue&);
+
+}  // namespace assetgen
