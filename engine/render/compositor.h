@@ -1,0 +1,32 @@
+// Draws a draw list into a frame buffer with pixman. The frame can be split into horizontal bands
+// composited on several threads.
+#pragma once
+
+#include <memory>
+
+#include "render/draw_list.h"
+#include "render/image.h"
+
+namespace eng {
+
+class Compositor {
+ public:
+  explicit Compositor(int threads = 1);
+  ~Compositor();
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  void setThreads(int threads);
+  int threads() const;
+
+  // Fills the whole target with one colour (premultiplied).
+  static void clear(Image& target, Color4B color);
+  // Composites every quad of the list, in order, into the target.
+  void composite(Image& target, const DrawList& list);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
