@@ -1,0 +1,7 @@
+#include "catalogue.h"
+
+namespace assetgen {
+
+void registerParticles(Catalogue& cat) { (void)cat; }
+
+}  // namespace assetgen
