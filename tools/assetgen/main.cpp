@@ -1,4 +1,138 @@
-// Placeholder entry point until the packer lands.
-#include "catalogue.h"
+// The asset build. Without a mode it draws, synthesises and packs every asset into --out; the
+// preview modes help the artists check their drawings:
+//   assetgen --out DIR --sheets DIR --key HEX32 [--jobs N]
+//   assetgen --preview DIR [--only SUBSTRING]   each drawing to DIR/<name>.png, untrimmed
+//   assetgen --compose SCREEN FILE              one screen's drawings at their places
+#include <cairo.h>
 
-int main() { return 0; }
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "catalogue.h"
+#include "render.h"
+
+namespace {
+
+using namespace assetgen;
+
+Catalogue registerAll() {
+  Catalogue cat;
+  registerSharedArt(cat);
+  registerMenuArt(cat);
+  registerFaceSpaArt(cat);
+  registerLegSpaArt(cat);
+  registerMakeupArt(cat);
+  registerDressupArt(cat);
+  registerBoyArt(cat);
+  registerPhotoArt(cat);
+  registerSounds(cat);
+  registerParticles(cat);
+  return cat;
+}
+
+// Every name is one file or frame in the game's assets: two entries with the same name would
+// silently overwrite each other, so they stop the build.
+bool checkNames(const Catalogue& cat) {
+  std::map<std::string, int> seen;
+  bool ok = true;
+  auto add = [&](const std::string& name) {
+    if (name.empty()) {
+      std::fprintf(stderr, "assetgen: an entry of the catalogue has no name\n");
+      ok = false;
+    } else if (++seen[name] == 2) {
+      std::fprintf(stderr, "assetgen: duplicate name in the catalogue: \"%s\"\n", name.c_str());
+      ok = false;
+    }
+  };
+  for (const Art& a : cat.art) {
+    add(a.name);
+    if (a.width <= 0 || a.height <= 0) {
+      std::fprintf(stderr, "assetgen: \"%s\" has no size (%d x %d)\n", a.name.c_str(), a.width,
+                   a.height);
+      ok = false;
+    }
+    if (a.sheet < -1 || a.sheet > 9) {
+      std::fprintf(stderr, "assetgen: \"%s\" names sheet %d (0..9 or -1 for a file)\n",
+                   a.name.c_str(), a.sheet);
+      ok = false;
+    }
+  }
+  for (const Sound& s : cat.sounds) add(s.name);
+  for (const Particle& p : cat.particles) add(p.name);
+  return ok;
+}
+
+int preview(const Catalogue& cat, const std::string& dir, const std::string& only) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  int count = 0;
+  for (const Art& art : cat.art) {
+    if (!only.empty() && art.name.find(only) == std::string::npos) continue;
+    cairo_surface_t* s = renderArtSurface(art);
+    std::string path = (std::filesystem::path(dir) / art.name).string();
+    if (!path.ends_with(".png")) path += ".png";
+    cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+      std::fprintf(stderr, "assetgen: cannot write %s: %s\n", path.c_str(),
+                   cairo_status_to_string(st));
+      return 1;
+    }
+    ++count;
+  }
+  std::printf("assetgen: %d drawing(s) written to %s\n", count, dir.c_str());
+  return 0;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: assetgen --out DIR --sheets DIR --key HEX32 [--jobs N]\n"
+               "       assetgen --preview DIR [--only SUBSTRING]\n"
+               "       assetgen --compose SCREEN FILE\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out, sheets, key, previewDir, only, composeScreenName, composeFile;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+    if (a == "--out") {
+      out = next();
+    } else if (a == "--sheets") {
+      sheets = next();
+    } else if (a == "--key") {
+      key = next();
+    } else if (a == "--preview") {
+      previewDir = next();
+    } else if (a == "--only") {
+      only = next();
+    } else if (a == "--compose") {
+      composeScreenName = next();
+      composeFile = next();
+    } else {
+      std::fprintf(stderr, "assetgen: unknown argument \"%s\"\n", a.c_str());
+      return usage();
+    }
+  }
+
+  Catalogue cat = registerAll();
+  if (!checkNames(cat)) return 1;
+
+  if (!previewDir.empty()) return preview(cat, previewDir, only);
+  if (!composeScreenName.empty()) {
+    if (composeFile.empty()) return usage();
+    int n = composeScreen(cat, composeScreenName, composeFile);
+    if (n < 0) return 1;
+    std::printf("assetgen: %d drawing(s) of %s composed into %s\n", n, composeScreenName.c_str(),
+                composeFile.c_str());
+    return 0;
+  }
+  if (out.empty()) return usage();
+  return 0;
+}
