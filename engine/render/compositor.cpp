@@ -1,0 +1,388 @@
+#include "render/compositor.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
+
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+Box intersect(Box a, Box b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The missing-frame placeholder: magenta and white squares, 8 pixels each, repeated over the quad.
+const Image& checkerImage() {
+  static const Image image = [] {
+    Image im(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        im.at(x, y) = ((x / 8 + y / 8) % 2 == 0) ? Image::pack(255, 0, 255, 255)
+                                                 : Image::pack(255, 255, 255, 255);
+    return im;
+  }();
+  return image;
+}
+
+bool invert(const Matrix3& in, double out[9]) {
+  const double* m = in.m;
+  double c00 = m[4] * m[8] - m[5] * m[7];
+  double c01 = m[5] * m[6] - m[3] * m[8];
+  double c02 = m[3] * m[7] - m[4] * m[6];
+  double det = m[0] * c00 + m[1] * c01 + m[2] * c02;
+  if (!std::isfinite(det) || std::abs(det) < 1e-12) return false;
+  double id = 1.0 / det;
+  out[0] = c00 * id;
+  out[1] = (m[2] * m[7] - m[1] * m[8]) * id;
+  out[2] = (m[1] * m[5] - m[2] * m[4]) * id;
+  out[3] = c01 * id;
+  out[4] = (m[0] * m[8] - m[2] * m[6]) * id;
+  out[5] = (m[2] * m[3] - m[0] * m[5]) * id;
+  out[6] = c02 * id;
+  out[7] = (m[1] * m[6] - m[0] * m[7]) * id;
+  out[8] = (m[0] * m[4] - m[1] * m[3]) * id;
+  return true;
+}
+
+bool isAffine(const Matrix3& t) {
+  return t.m[6] == 0 && t.m[7] == 0 && t.m[8] == 1;
+}
+
+// True when the transform moves the quad by whole pixels and nothing else: drawn unfiltered.
+bool integerTranslation(const Matrix3& t, int& dx, int& dy) {
+  const double* m = t.m;
+  if (m[0] != 1 || m[1] != 0 || m[3] != 0 || m[4] != 1 || !isAffine(t)) return false;
+  double rx = std::round(m[2]), ry = std::round(m[5]);
+  if (std::abs(m[2] - rx) > 1e-4 || std::abs(m[5] - ry) > 1e-4) return false;
+  if (std::abs(rx) > 1e7 || std::abs(ry) > 1e7) return false;
+  dx = static_cast<int>(rx);
+  dy = static_cast<int>(ry);
+  return true;
+}
+
+// Pixel box covered by the transformed quad, or empty when the quad is degenerate or passes
+// behind the eye (a 3D turn edge-on).
+bool quadBox(const DrawQuad& q, Box& box) {
+  const double* m = q.transform.m;
+  const double corners[4][2] = {
+      {0, 0}, {double(q.src.w), 0}, {0, double(q.src.h)}, {double(q.src.w), double(q.src.h)}};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const auto& c : corners) {
+    double w = m[6] * c[0] + m[7] * c[1] + m[8];
+    if (!(w > 1e-9)) return false;
+    double x = (m[0] * c[0] + m[1] * c[1] + m[2]) / w;
+    double y = (m[3] * c[0] + m[4] * c[1] + m[5]) / w;
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+    return false;
+  constexpr double kLimit = 1 << 24;
+  box.x0 = static_cast<int>(std::floor(std::clamp(x0, -kLimit, kLimit)));
+  box.y0 = static_cast<int>(std::floor(std::clamp(y0, -kLimit, kLimit)));
+  box.x1 = static_cast<int>(std::ceil(std::clamp(x1, -kLimit, kLimit)));
+  box.y1 = static_cast<int>(std::ceil(std::clamp(y1, -kLimit, kLimit)));
+  return !box.empty();
+}
+
+// pixman maps destination pixel centres to source coordinates, so it wants the inverse of the
+// quad transform, in 16.16 fixed point.
+pixman_transform_t toPixman(const double inv[9], bool affine) {
+  double k = 1.0;
+  if (!affine) {
+    // Projective: the matrix only matters up to scale, so scale it to use the fixed-point range.
+    double big = 0;
+    for (int i = 0; i < 9; ++i) big = std::max(big, std::abs(inv[i]));
+    if (big > 0) k = 16000.0 / big;
+  }
+  pixman_transform_t t;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) t.matrix[r][c] = pixman_double_to_fixed(inv[r * 3 + c] * k);
+  if (affine) {
+    t.matrix[2][0] = 0;
+    t.matrix[2][1] = 0;
+    t.matrix[2][2] = pixman_fixed_1;
+  }
+  return t;
+}
+
+uint16_t wide(unsigned v) {
+  return static_cast<uint16_t>(v * 257u);
+}
+
+uint8_t mul255(unsigned a, unsigned b) {
+  unsigned t = a * b + 128;
+  return static_cast<uint8_t>((t + (t >> 8)) >> 8);
+}
+
+// Everything one thread needs to draw one quad into its band.
+class BandPainter {
+ public:
+  BandPainter(Image& target, Box band) : target_(target), band_(band) {
+    dst_ = pixman_image_create_bits(kFormat, target.width, target.height, target.pixels.data(),
+                                    target.width * 4);
+  }
+  ~BandPainter() { pixman_image_unref(dst_); }
+  BandPainter(const BandPainter&) = delete;
+  BandPainter& operator=(const BandPainter&) = delete;
+
+  void draw(const DrawQuad& q);
+
+ private:
+  pixman_image_t* makeSource(const DrawQuad& q, const double inv[9], bool pad, int& ox, int& oy);
+  pixman_image_t* makeMask(const DrawQuad& q);
+  void drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pixman_image_t* mask, Box box,
+                          const double inv[9]);
+
+  Image& target_;
+  Box band_;
+  pixman_image_t* dst_ = nullptr;
+  std::vector<uint32_t> scratch_;
+};
+
+bool whiteTint(const DrawQuad& q) {
+  return q.tint == Color4B{};
+}
+
+pixman_image_t* BandPainter::makeMask(const DrawQuad& q) {
+  if (whiteTint(q)) {
+    if (q.opacity == 255) return nullptr;
+    pixman_color_t c{0, 0, 0, wide(q.opacity)};
+    return pixman_image_create_solid_fill(&c);
+  }
+  unsigned a = mul255(q.opacity, q.tint.a);
+  pixman_color_t c{wide(mul255(q.tint.r, a)), wide(mul255(q.tint.g, a)), wide(mul255(q.tint.b, a)),
+                   wide(a)};
+  pixman_image_t* m = pixman_image_create_solid_fill(&c);
+  pixman_image_set_component_alpha(m, 1);
+  return m;
+}
+
+pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], bool pad, int& ox,
+                                        int& oy) {
+  ox = oy = 0;
+  pixman_image_t* src = nullptr;
+  bool placeholder = !q.image;
+  if (placeholder) {
+    const Image& c = checkerImage();
+    src = pixman_image_create_bits(kFormat, c.width, c.height,
+                                   const_cast<uint32_t*>(c.pixels.data()), c.width * 4);
+  } else {
+    const Image& im = *q.image;
+    // The source image covers just the quad's region of the texture, so filtering never pulls
+    // in a neighbouring frame of the atlas.
+    uint32_t* base = const_cast<uint32_t*>(im.pixels.data()) +
+                     static_cast<std::size_t>(q.src.y) * im.width + q.src.x;
+    src = pixman_image_create_bits(kFormat, q.src.w, q.src.h, base, im.width * 4);
+  }
+  int dx = 0, dy = 0;
+  if (integerTranslation(q.transform, dx, dy)) {
+    ox = -dx;
+    oy = -dy;
+    pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  } else {
+    pixman_transform_t t = toPixman(inv, isAffine(q.transform));
+    pixman_image_set_transform(src, &t);
+    pixman_image_set_filter(src, q.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
+                            nullptr, 0);
+  }
+  pixman_image_set_repeat(
+      src, placeholder ? PIXMAN_REPEAT_NORMAL : (pad ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE));
+  return src;
+}
+
+// Source and tint are first resolved into a scratch buffer; the scratch pixels then go over
+// (Normal) or multiply (Multiply) the target. Normal needs this when tinted, since the target's
+// share must fall with the source alpha alone, not with each tinted channel.
+void BandPainter::drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pixman_image_t* mask,
+                                     Box box, const double inv[9]) {
+  int w = box.x1 - box.x0, h = box.y1 - box.y0;
+  scratch_.assign(static_cast<std::size_t>(w) * h, 0u);
+  pixman_image_t* tmp = pixman_image_create_bits(kFormat, w, h, scratch_.data(), w * 4);
+  pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, box.x0, box.y0, 0, 0, 0, 0, w, h);
+  if (q.blend != Blend::Multiply) {
+    pixman_image_composite32(q.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, tmp,
+                             nullptr, dst_, 0, 0, 0, 0, box.x0, box.y0, w, h);
+    pixman_image_unref(tmp);
+    return;
+  }
+  pixman_image_unref(tmp);
+  // Multiply touches only pixels whose centre lies inside the quad: everywhere else the target
+  // stays as it was, even where the padded source would have had colour.
+  const double qw = q.src.w, qh = q.src.h;
+  for (int y = box.y0; y < box.y1; ++y) {
+    uint32_t* row = target_.row(y);
+    const uint32_t* s = scratch_.data() + static_cast<std::size_t>(y - box.y0) * w;
+    double py = y + 0.5;
+    for (int x = box.x0; x < box.x1; ++x) {
+      double px = x + 0.5;
+      double ww = inv[6] * px + inv[7] * py + inv[8];
+      double u = (inv[0] * px + inv[1] * py + inv[2]) / ww;
+      double v = (inv[3] * px + inv[4] * py + inv[5]) / ww;
+      if (!(u >= 0 && u < qw && v >= 0 && v < qh)) continue;
+      uint32_t sp = s[x - box.x0];
+      uint32_t dp = row[x];
+      row[x] = Image::pack(
+          mul255(Image::red(sp), Image::red(dp)), mul255(Image::green(sp), Image::green(dp)),
+          mul255(Image::blue(sp), Image::blue(dp)), mul255(Image::alpha(sp), Image::alpha(dp)));
+    }
+  }
+}
+
+void BandPainter::draw(const DrawQuad& q) {
+  if (q.src.w <= 0 || q.src.h <= 0) return;
+  if (q.image) {
+    const Image& im = *q.image;
+    if (q.src.x < 0 || q.src.y < 0 || q.src.x + q.src.w > im.width || q.src.y + q.src.h > im.height)
+      return;
+  }
+  if (q.opacity == 0 && q.blend != Blend::Multiply) return;
+  Box box;
+  if (!quadBox(q, box)) return;
+  box = intersect(box, band_);
+  if (box.empty()) return;
+  double inv[9];
+  if (!invert(q.transform, inv)) return;
+
+  const bool multiply = q.blend == Blend::Multiply;
+  int ox = 0, oy = 0;
+  pixman_image_t* src = makeSource(q, inv, multiply, ox, oy);
+  pixman_image_t* mask = makeMask(q);
+  const bool tinted = !whiteTint(q);
+  if (multiply || (tinted && q.blend == Blend::Normal)) {
+    if (ox != 0 || oy != 0) {
+      // Scratch drawing wants the source in frame coordinates; an offset translation becomes a
+      // transform.
+      pixman_transform_t t;
+      pixman_transform_init_translate(&t, pixman_int_to_fixed(ox), pixman_int_to_fixed(oy));
+      pixman_image_set_transform(src, &t);
+    }
+    drawThroughScratch(q, src, mask, box, inv);
+  } else {
+    pixman_op_t op = q.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
+    pixman_image_composite32(op, src, mask, dst_, box.x0 + ox, box.y0 + oy, 0, 0, box.x0, box.y0,
+                             box.x1 - box.x0, box.y1 - box.y0);
+  }
+  if (mask) pixman_image_unref(mask);
+  pixman_image_unref(src);
+}
+
+}  // namespace
+
+// A small persistent pool: each composite hands every thread one band of the frame.
+struct Compositor::Impl {
+  int threads = 1;
+  std::vector<std::thread> workers;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable finished;
+  std::function<void(int)> job;
+  unsigned generation = 0;
+  int pending = 0;
+  bool stopping = false;
+
+  void start(int n) {
+    stop();
+    threads = std::max(1, n);
+    stopping = false;
+    for (int i = 1; i < threads; ++i) workers.emplace_back([this, i] { run(i); });
+  }
+
+  void stop() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    for (auto& t : workers) t.join();
+    workers.clear();
+  }
+
+  void run(int index) {
+    unsigned seen = 0;
+    for (;;) {
+      std::function<void(int)> todo;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || generation != seen; });
+        if (stopping) return;
+        seen = generation;
+        todo = job;
+      }
+      todo(index);
+      {
+        std::lock_guard lock(mutex);
+        if (--pending == 0) finished.notify_one();
+      }
+    }
+  }
+
+  void parallel(const std::function<void(int)>& f) {
+    if (threads == 1) {
+      f(0);
+      return;
+    }
+    {
+      std::lock_guard lock(mutex);
+      job = f;
+      pending = threads - 1;
+      ++generation;
+    }
+    wake.notify_all();
+    f(0);
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return pending == 0; });
+    job = nullptr;
+  }
+};
+
+Compositor::Compositor(int threads) : impl_(std::make_unique<Impl>()) {
+  impl_->start(threads);
+}
+
+Compositor::~Compositor() {
+  impl_->stop();
+}
+
+void Compositor::setThreads(int threads) {
+  if (std::max(1, threads) != impl_->threads) impl_->start(threads);
+}
+
+int Compositor::threads() const {
+  return impl_->threads;
+}
+
+void Compositor::clear(Image& target, Color4B color) {
+  std::fill(target.pixels.begin(), target.pixels.end(),
+            Image::pack(color.r, color.g, color.b, color.a));
+}
+
+void Compositor::composite(Image& target, const DrawList& list) {
+  if (target.empty() || list.empty()) return;
+  int n = std::min(impl_->threads, target.height);
+  auto drawBand = [&](int index) {
+    if (index >= n) return;
+    Box band{0, target.height * index / n, target.width, target.height * (index + 1) / n};
+    BandPainter painter(target, band);
+    for (const DrawQuad& q : list) painter.draw(q);
+  };
+  impl_->parallel(drawBand);
+}
+
+}  // namespace eng
