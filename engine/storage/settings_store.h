@@ -1,0 +1,72 @@
+// The persistent key-value settings store: booleans, integers and floats under plain-text keys.
+//
+// Values live in memory; flush() writes them to one human-readable file in the store's directory,
+// atomically and durably (a crash leaves the old or the new file, never a mix). Writes that are
+// not flushed are lost with the process. A damaged file is moved aside with one warning and the
+// store starts empty, so bad data never stops the game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "storage/settings_format.h"
+
+namespace eng {
+
+class SettingsStore {
+ public:
+  // The file inside the store's directory.
+  static constexpr const char* kFileName = "settings.txt";
+
+  // A store that never touches the disk (flush only traces).
+  SettingsStore() = default;
+  // Opens the store in `dir` and reads its file if there is one. The directory is created at the
+  // first flush.
+  explicit SettingsStore(std::filesystem::path dir);
+
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // Absent keys read false, 0 and 0.0. A key written with another type is converted (a non-zero
+  // number reads true, a float reads as an int truncated towards zero).
+  bool getBool(std::string_view key) const;
+  int getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  bool contains(std::string_view key) const;
+
+  void setBool(std::string_view key, bool value);
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+
+  // Writes every value to disk. Returns false (after a warning naming the file) when the file
+  // could not be written; the values stay in memory and the next flush tries again.
+  bool flush();
+
+  // Empty for an in-memory store.
+  const std::filesystem::path& directory() const { return dir_; }
+  std::filesystem::path filePath() const;
+  std::size_t size() const { return values_.size(); }
+
+  // The desktop default: $XDG_DATA_HOME/quillmere, else $HOME/.local/share/quillmere, else
+  // ./quillmere-data when neither variable is set.
+  static std::filesystem::path defaultDirectory();
+
+ private:
+  void load();
+  void moveAside(const std::filesystem::path& file, const std::string& problem);
+  void set(std::string_view key, SettingValue v);
+  const SettingValue* find(std::string_view key) const;
+
+  std::filesystem::path dir_;
+  SettingMap values_;
+  bool dirty_ = false;
+};
+
+// The store the game uses. Until one is installed this is an in-memory store.
+SettingsStore& settings();
+// Installs the game's store (start-up opens it in the writable directory). Null restores the
+// in-memory store.
+void setSettings(std::unique_ptr<SettingsStore> store);
+
+}  // namespace eng
