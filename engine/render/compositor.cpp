@@ -102,14 +102,17 @@ bool quadBox(const DrawQuad& q, Box& box) {
 }
 
 // pixman maps destination pixel centres to source coordinates, so it wants the inverse of the
-// quad transform, in 16.16 fixed point.
-pixman_transform_t toPixman(const double inv[9], bool affine) {
+// quad transform, in 16.16 fixed point. pixman keeps the homogeneous source point in 16.16 as
+// well, so a projective matrix is scaled (it only matters up to scale) to make the largest w over
+// the destination box 1: the point then stays within the source's size.
+pixman_transform_t toPixman(const double inv[9], bool affine, const Box& box) {
   double k = 1.0;
   if (!affine) {
-    // Projective: the matrix only matters up to scale, so scale it to use the fixed-point range.
     double big = 0;
-    for (int i = 0; i < 9; ++i) big = std::max(big, std::abs(inv[i]));
-    if (big > 0) k = 16000.0 / big;
+    for (double x : {double(box.x0), double(box.x1)})
+      for (double y : {double(box.y0), double(box.y1)})
+        big = std::max(big, std::abs(inv[6] * x + inv[7] * y + inv[8]));
+    if (big > 0) k = 1.0 / big;
   }
   pixman_transform_t t;
   for (int r = 0; r < 3; ++r)
@@ -145,7 +148,8 @@ class BandPainter {
   void draw(const DrawQuad& q);
 
  private:
-  pixman_image_t* makeSource(const DrawQuad& q, const double inv[9], bool pad, int& ox, int& oy);
+  pixman_image_t* makeSource(const DrawQuad& q, const double inv[9], const Box& box, bool pad,
+                             int& ox, int& oy);
   pixman_image_t* makeMask(const DrawQuad& q);
   void drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pixman_image_t* mask, Box box,
                           const double inv[9]);
@@ -174,8 +178,8 @@ pixman_image_t* BandPainter::makeMask(const DrawQuad& q) {
   return m;
 }
 
-pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], bool pad, int& ox,
-                                        int& oy) {
+pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], const Box& box,
+                                        bool pad, int& ox, int& oy) {
   ox = oy = 0;
   pixman_image_t* src = nullptr;
   bool placeholder = !q.image;
@@ -197,7 +201,7 @@ pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], 
     oy = -dy;
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
   } else {
-    pixman_transform_t t = toPixman(inv, isAffine(q.transform));
+    pixman_transform_t t = toPixman(inv, isAffine(q.transform), box);
     pixman_image_set_transform(src, &t);
     pixman_image_set_filter(src, q.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);
@@ -262,7 +266,7 @@ void BandPainter::draw(const DrawQuad& q) {
 
   const bool multiply = q.blend == Blend::Multiply;
   int ox = 0, oy = 0;
-  pixman_image_t* src = makeSource(q, inv, multiply, ox, oy);
+  pixman_image_t* src = makeSource(q, inv, box, multiply, ox, oy);
   pixman_image_t* mask = makeMask(q);
   const bool tinted = !whiteTint(q);
   if (multiply || (tinted && q.blend == Blend::Normal)) {

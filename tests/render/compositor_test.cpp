@@ -1,0 +1,319 @@
+#include "render/compositor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace eng {
+namespace {
+
+constexpr uint32_t kRed = Image::pack(255, 0, 0, 255);
+constexpr uint32_t kBlue = Image::pack(0, 0, 255, 255);
+constexpr uint32_t kGreen = Image::pack(0, 255, 0, 255);
+constexpr uint32_t kWhite = Image::pack(255, 255, 255, 255);
+constexpr uint32_t kBlack = Image::pack(0, 0, 0, 255);
+
+Matrix3 mul(const Matrix3& a, const Matrix3& b) {
+  Matrix3 r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double s = 0;
+      for (int k = 0; k < 3; ++k) s += a.m[i * 3 + k] * b.m[k * 3 + j];
+      r.m[i * 3 + j] = s;
+    }
+  return r;
+}
+Matrix3 translate(double x, double y) {
+  return {{1, 0, x, 0, 1, y, 0, 0, 1}};
+}
+Matrix3 scale(double sx, double sy) {
+  return {{sx, 0, 0, 0, sy, 0, 0, 0, 1}};
+}
+Matrix3 rotate(double degrees) {
+  double r = degrees * std::numbers::pi / 180, c = std::cos(r), s = std::sin(r);
+  return {{c, -s, 0, s, c, 0, 0, 0, 1}};
+}
+
+ImagePtr solid(int w, int h, uint32_t p) {
+  auto im = std::make_shared<Image>(w, h);
+  std::fill(im->pixels.begin(), im->pixels.end(), p);
+  return im;
+}
+
+DrawQuad quad(ImagePtr image, Matrix3 t) {
+  DrawQuad q;
+  q.src = image ? RectI{0, 0, image->width, image->height} : RectI{0, 0, 16, 16};
+  q.image = std::move(image);
+  q.transform = t;
+  return q;
+}
+
+Image filled(int w, int h, uint32_t p) {
+  Image im(w, h);
+  Compositor::clear(im, {Image::red(p), Image::green(p), Image::blue(p), Image::alpha(p)});
+  return im;
+}
+
+int countEqual(const Image& im, uint32_t p) {
+  return static_cast<int>(std::count(im.pixels.begin(), im.pixels.end(), p));
+}
+
+TEST(Compositor, IntegerTranslationCopiesExactlyAndClipsToTarget) {
+  auto src = std::make_shared<Image>(4, 3);
+  for (int i = 0; i < 12; ++i) src->pixels[i] = Image::pack(i * 20, 0, 0, 255);
+  struct Case {
+    int dx, dy;
+  } cases[] = {{2, 1}, {-2, -1}, {7, 4}};
+  for (const Case& c : cases) {
+    Image target = filled(8, 5, kBlack);
+    Compositor comp;
+    comp.composite(target, {quad(src, translate(c.dx, c.dy))});
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 8; ++x) {
+        int u = x - c.dx, v = y - c.dy;
+        uint32_t want = (u >= 0 && u < 4 && v >= 0 && v < 3) ? src->at(u, v) : kBlack;
+        ASSERT_EQ(target.at(x, y), want)
+            << "shift " << c.dx << "," << c.dy << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(Compositor, RotatedQuadCoversItsCornersAndNothingOutside) {
+  // A 40x20 red bar turned 90 degrees clockwise (y down) about its top-left corner, placed at
+  // (50, 10): it covers x 30..50, y 10..50.
+  Image target = filled(80, 80, kBlack);
+  Compositor comp;
+  comp.composite(target, {quad(solid(40, 20, kRed), mul(translate(50, 10), rotate(90)))});
+  EXPECT_EQ(target.at(31, 11), kRed);
+  EXPECT_EQ(target.at(48, 11), kRed);
+  EXPECT_EQ(target.at(31, 48), kRed);
+  EXPECT_EQ(target.at(48, 48), kRed);
+  EXPECT_EQ(target.at(28, 30), kBlack);
+  EXPECT_EQ(target.at(51, 30), kBlack);
+  EXPECT_EQ(target.at(40, 8), kBlack);
+  EXPECT_EQ(target.at(40, 51), kBlack);
+  EXPECT_EQ(countEqual(target, kRed), 20 * 40);
+
+  // At 45 degrees the corners of the bounding box stay untouched.
+  Image diamond = filled(80, 80, kBlack);
+  comp.composite(diamond,
+                 {quad(solid(30, 30, kRed), mul(translate(40, 40 - 21.2132), rotate(45)))});
+  EXPECT_EQ(diamond.at(40, 40), kRed);
+  EXPECT_EQ(diamond.at(20, 21), kBlack);
+  EXPECT_EQ(diamond.at(59, 21), kBlack);
+  EXPECT_EQ(diamond.at(20, 59), kBlack);
+  EXPECT_EQ(diamond.at(59, 59), kBlack);
+}
+
+TEST(Compositor, FlipMirrorsTheImage) {
+  auto src = std::make_shared<Image>(4, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) src->at(x, y) = x < 2 ? kRed : kBlue;
+  Image target = filled(4, 2, kBlack);
+  Compositor comp;
+  comp.composite(target, {quad(src, mul(translate(4, 0), scale(-1, 1)))});
+  EXPECT_EQ(target.at(0, 0), kBlue);
+  EXPECT_EQ(target.at(1, 1), kBlue);
+  EXPECT_EQ(target.at(2, 0), kRed);
+  EXPECT_EQ(target.at(3, 1), kRed);
+}
+
+TEST(Compositor, OpacityAndTintFollowTheBlendRules) {
+  struct Case {
+    const char* name;
+    uint32_t under, sprite;
+    uint8_t opacity;
+    Color4B tint;
+    Blend blend;
+    uint32_t want;
+  } cases[] = {
+      {"half opacity over", kBlack, kRed, 128, {}, Blend::Normal, Image::pack(128, 0, 0, 255)},
+      {"translucent source over",
+       kBlue,
+       Image::pack(0, 128, 0, 128),
+       255,
+       {},
+       Blend::Normal,
+       Image::pack(0, 128, 127, 255)},
+      // A tinted opaque sprite hides what is below in every channel.
+      {"tint over", kBlue, kWhite, 255, {255, 0, 0, 255}, Blend::Normal, kRed},
+      {"tint and opacity over",
+       kBlack,
+       kWhite,
+       128,
+       {0, 255, 0, 255},
+       Blend::Normal,
+       Image::pack(0, 128, 0, 255)},
+      {"additive",
+       Image::pack(100, 10, 0, 255),
+       Image::pack(50, 250, 20, 255),
+       255,
+       {},
+       Blend::Additive,
+       Image::pack(150, 255, 20, 255)},
+      {"additive tinted",
+       Image::pack(100, 10, 0, 255),
+       kWhite,
+       255,
+       {0, 64, 0, 255},
+       Blend::Additive,
+       Image::pack(100, 74, 0, 255)},
+      {"multiply",
+       Image::pack(200, 100, 50, 255),
+       Image::pack(128, 255, 0, 255),
+       255,
+       {},
+       Blend::Multiply,
+       Image::pack(100, 100, 0, 255)},
+      {"multiply by transparent", kGreen, 0u, 255, {}, Blend::Multiply, 0u},
+  };
+  Compositor comp;
+  // Once moved by whole pixels (drawn unfiltered), once scaled (filtered).
+  const Matrix3 placements[] = {translate(1, 1), mul(translate(1, 1), scale(1.25, 1.25))};
+  for (const Case& c : cases) {
+    for (const Matrix3& t : placements) {
+      Image target = filled(7, 7, c.under);
+      DrawQuad q = quad(solid(4, 4, c.sprite), t);
+      q.opacity = c.opacity;
+      q.tint = c.tint;
+      q.blend = c.blend;
+      comp.composite(target, {q});
+      uint32_t got = target.at(2, 2);
+      for (int ch = 0; ch < 4; ++ch) {
+        int g = (got >> (8 * ch)) & 0xff, w = (c.want >> (8 * ch)) & 0xff;
+        EXPECT_NEAR(g, w, 1) << c.name << " scale " << t.m[0] << " channel " << ch;
+      }
+      EXPECT_EQ(target.at(0, 0), c.under) << c.name;
+      EXPECT_EQ(target.at(6, 6), c.under) << c.name;
+    }
+  }
+}
+
+TEST(Compositor, MultiplyStampClearsSnapshotOnlyWhereTheStampIsTransparent) {
+  // The stamp: left half transparent, right half opaque white; turned 30 degrees and scaled.
+  auto stamp = std::make_shared<Image>(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) stamp->at(x, y) = x < 10 ? 0u : kWhite;
+  const uint32_t snap = Image::pack(10, 120, 200, 255);
+  Image target = filled(64, 64, snap);
+  DrawQuad q = quad(
+      stamp, mul(translate(32, 32), mul(rotate(30), mul(scale(1.5, 1.5), translate(-10, -10)))));
+  q.blend = Blend::Multiply;
+  Compositor comp;
+  comp.composite(target, {q});
+
+  auto atStamp = [&](double u, double v) {
+    Matrix3 t = q.transform;
+    double x = t.m[0] * u + t.m[1] * v + t.m[2], y = t.m[3] * u + t.m[4] * v + t.m[5];
+    return target.at(static_cast<int>(x), static_cast<int>(y));
+  };
+  EXPECT_EQ(atStamp(4, 10), 0u);  // transparent part: snapshot gone
+  EXPECT_EQ(atStamp(4, 3), 0u);
+  EXPECT_EQ(atStamp(16, 10), snap);  // opaque white part: unchanged
+  EXPECT_EQ(atStamp(16, 16), snap);
+  // Outside the turned stamp, even inside its bounding box, nothing changes.
+  EXPECT_EQ(target.at(32 - 19, 32 - 19), snap);
+  EXPECT_EQ(target.at(32 + 19, 32 + 19), snap);
+  EXPECT_EQ(target.at(0, 0), snap);
+  int cleared = countEqual(target, 0u);
+  EXPECT_GT(cleared, 200);  // about half the stamp's 900 pixels
+  EXPECT_LT(cleared, 500);
+}
+
+TEST(Compositor, MissingImageDrawsAVisibleChecker) {
+  Image target = filled(32, 32, kBlack);
+  DrawQuad q = quad(nullptr, translate(0, 0));
+  q.src = {0, 0, 32, 32};
+  Compositor comp;
+  comp.composite(target, {q});
+  const uint32_t magenta = Image::pack(255, 0, 255, 255);
+  EXPECT_EQ(target.at(0, 0), magenta);
+  EXPECT_EQ(target.at(12, 0), kWhite);
+  EXPECT_EQ(target.at(12, 12), magenta);
+  EXPECT_EQ(countEqual(target, magenta) + countEqual(target, kWhite), 32 * 32);
+}
+
+TEST(Compositor, ScaledAtlasRegionDoesNotBleedNeighbours) {
+  // Frame at (2, 2, 4, 4) of an atlas whose other pixels are blue.
+  auto atlas = std::make_shared<Image>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      atlas->at(x, y) = (x >= 2 && x < 6 && y >= 2 && y < 6) ? kRed : kBlue;
+  Image target = filled(40, 40, 0u);
+  DrawQuad q = quad(atlas, mul(translate(4, 4), scale(8, 8)));
+  q.src = {2, 2, 4, 4};
+  Compositor comp;
+  comp.composite(target, {q});
+  for (const uint32_t p : target.pixels) EXPECT_EQ(Image::blue(p), 0) << std::hex << p;
+  EXPECT_EQ(target.at(20, 20), kRed);
+  EXPECT_EQ(target.at(2, 20), 0u);  // outside the 32x32 box
+}
+
+TEST(Compositor, PerspectiveQuadDrawsAndEdgeOnQuadDrawsNothing) {
+  Image target = filled(100, 100, kBlack);
+  Compositor comp;
+  // Perspective: the far side shrinks.
+  Matrix3 p{{1, 0, 10, 0, 1, 10, 0.004, 0, 1}};
+  comp.composite(target, {quad(solid(80, 80, kRed), p)});
+  EXPECT_EQ(target.at(12, 50), kRed);
+  EXPECT_EQ(target.at(12, 85), kRed);
+  EXPECT_EQ(target.at(60, 85), kBlack);  // right side squeezed towards the middle
+  EXPECT_GT(countEqual(target, kRed), 3000);
+
+  Image untouched = filled(100, 100, kBlack);
+  Matrix3 behind{{1, 0, 10, 0, 1, 10, -0.02, 0, 1}};
+  comp.composite(untouched, {quad(solid(80, 80, kRed), behind)});
+  Matrix3 flat{{1, 0, 10, 0, 0, 10, 0, 0, 1}};
+  comp.composite(untouched, {quad(solid(80, 80, kRed), flat)});
+  EXPECT_EQ(countEqual(untouched, kBlack), 100 * 100);
+}
+
+TEST(Compositor, BandsGiveTheSamePixelsAsOneThread) {
+  std::mt19937 rng(1234);
+  auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  std::vector<ImagePtr> images;
+  for (int i = 0; i < 5; ++i) {
+    auto im = std::make_shared<Image>(30 + 17 * i, 25 + 11 * i);
+    for (auto& p : im->pixels) {
+      uint8_t a = static_cast<uint8_t>(rng() % 256);
+      p = Image::pack(static_cast<uint8_t>(rng() % (a + 1)), static_cast<uint8_t>(rng() % (a + 1)),
+                      static_cast<uint8_t>(rng() % (a + 1)), a);
+    }
+    images.push_back(im);
+  }
+  DrawList list;
+  for (int i = 0; i < 120; ++i) {
+    DrawQuad q =
+        quad(i % 17 == 0 ? nullptr : images[rng() % images.size()],
+             mul(translate(uni(-40, 300), uni(-40, 260)),
+                 mul(rotate(i % 3 == 0 ? 0 : uni(0, 360)), scale(uni(0.5, 2), uni(0.5, 2)))));
+    if (i % 5 == 0)
+      q.transform = translate(static_cast<int>(uni(-20, 250)), static_cast<int>(uni(-20, 200)));
+    q.opacity = static_cast<uint8_t>(i % 4 == 0 ? 150 : 255);
+    q.blend = static_cast<Blend>(i % 7 == 0 ? 2 : i % 3 == 1 ? 1 : 0);
+    if (i % 6 == 0) q.tint = {200, 100, 50, 255};
+    q.bilinear = i % 9 != 0;
+    list.push_back(q);
+  }
+  Image one = filled(256, 230, Image::pack(20, 40, 60, 255));
+  Compositor single(1);
+  single.composite(one, list);
+  for (int threads : {2, 3, 7}) {
+    Image many = filled(256, 230, Image::pack(20, 40, 60, 255));
+    Compositor banded(threads);
+    banded.composite(many, list);
+    banded.composite(many, {});
+    ASSERT_EQ(many.pixels, one.pixels) << threads << " threads";
+  }
+  Compositor switching(1);
+  switching.setThreads(4);
+  EXPECT_EQ(switching.threads(), 4);
+  Image again = filled(256, 230, Image::pack(20, 40, 60, 255));
+  switching.composite(again, list);
+  EXPECT_EQ(again.pixels, one.pixels);
+}
+
+}  // namespace
+}  // namespace eng
