@@ -35,7 +35,9 @@ void put32(uint8_t* p, uint32_t v) {
 uint32_t get32(const uint8_t* p) {
   return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-uint64_t get64(const uint8_t* p) { return uint64_t(get32(p)) | (uint64_t(get32(p + 4)) << 32); }
+uint64_t get64(const uint8_t* p) {
+  return uint64_t(get32(p)) | (uint64_t(get32(p + 4)) << 32);
+}
 
 void ensureSodium() {
   static std::once_flag once;
@@ -134,9 +136,9 @@ std::vector<uint8_t> sealAtlas(const Image& image, const AtlasKey& key) {
   crypto_generichash_final(&st, h + kNonceOffset, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
 
   uint8_t* body = h + kAtlasHeaderSize;
-  crypto_aead_xchacha20poly1305_ietf_encrypt_detached(body, body + packed, nullptr, body, packed,
-                                                      h, kAtlasHeaderSize, nullptr,
-                                                      h + kNonceOffset, keys.cipher.data());
+  crypto_aead_xchacha20poly1305_ietf_encrypt_detached(body, body + packed, nullptr, body, packed, h,
+                                                      kAtlasHeaderSize, nullptr, h + kNonceOffset,
+                                                      keys.cipher.data());
   return out;
 }
 

@@ -1,10 +1,10 @@
 #include "resources/file_locations.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <sys/stat.h>
 
 namespace eng {
 namespace {

@@ -27,7 +27,8 @@ std::string assetPath(std::string_view name);
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string* error = nullptr);
 
 // Writes a whole file (replacing it). On failure returns false with a message naming the file.
-bool writeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error = nullptr);
+bool writeFile(const std::string& path, std::span<const uint8_t> bytes,
+               std::string* error = nullptr);
 
 bool fileExists(const std::string& path);
 

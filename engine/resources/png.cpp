@@ -79,12 +79,14 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, std::string* erro
 }
 
 std::vector<uint8_t> encodePng(const Image& image, std::string* error) {
-  if (image.empty() || image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+  if (image.empty() ||
+      image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
     setError(error, "cannot encode an empty image");
     return {};
   }
   std::vector<uint32_t> straight(image.pixels.size());
-  for (std::size_t i = 0; i < straight.size(); ++i) straight[i] = unpremultiplyPixel(image.pixels[i]);
+  for (std::size_t i = 0; i < straight.size(); ++i)
+    straight[i] = unpremultiplyPixel(image.pixels[i]);
 
   Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!ctx) {

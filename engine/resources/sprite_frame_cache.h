@@ -7,6 +7,10 @@
 #include "resources/sprite_frame.h"
 
 namespace eng {
+struct FrameList;
+}
+
+namespace eng {
 
 class SpriteFrameCache {
  public:
@@ -19,6 +23,14 @@ class SpriteFrameCache {
   bool has(const std::string& name) const { return find(name) != nullptr; }
   void remove(const std::string& name);
   void removeAll();
+
+  // Registers every frame of a frame list file, cut from a texture file: the texture first, the
+  // frame list second. A missing or damaged texture still registers the frames (they draw as
+  // placeholders of the right size); a missing or damaged frame list gives one warning naming
+  // the file. Returns the number of frames registered. (Defined in atlas_loader.cpp.)
+  std::size_t addFramesFromFiles(const std::string& textureFile, const std::string& plistFile);
+  // Registers the frames of an already parsed list (aliases included) cut from `texture`.
+  std::size_t addFrames(const FrameList& list, const ImagePtr& texture);
   std::size_t size() const { return frames_.size(); }
 
  private:

@@ -1,0 +1,111 @@
+#include "resources/atlas_loader.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "base/log.h"
+#include "resources/file_locations.h"
+#include "resources/frame_list.h"
+#include "resources/sprite_frame_cache.h"
+#include "resources/texture_cache.h"
+
+namespace eng {
+namespace {
+
+struct FrameListResult {
+  std::optional<FrameList> list;
+  std::string error;
+  std::vector<std::string> warnings;
+};
+
+FrameListResult readFrameList(const std::string& file) {
+  FrameListResult r;
+  std::string path = assetPath(file);
+  std::string why;
+  auto bytes = readFile(path, &why);
+  if (!bytes) {
+    r.error = "cannot load frame list " + file + ": " + why;
+    return r;
+  }
+  std::string_view xml(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  r.list = parseFrameList(xml, &why, &r.warnings);
+  if (!r.list) r.error = "cannot load frame list " + path + ": " + why;
+  for (std::string& w : r.warnings) w = "frame list " + path + ": " + w;
+  return r;
+}
+
+std::size_t registerFrames(const FrameListResult& r, const ImagePtr& texture) {
+  for (const std::string& w : r.warnings) warn("%s", w.c_str());
+  if (!r.list) {
+    warn("%s", r.error.c_str());
+    return 0;
+  }
+  return SpriteFrameCache::instance().addFrames(*r.list, texture);
+}
+
+}  // namespace
+
+std::size_t SpriteFrameCache::addFrames(const FrameList& list, const ImagePtr& texture) {
+  std::size_t n = 0;
+  for (const FrameEntry& f : list.frames) {
+    SpriteFrame frame;
+    frame.texture = texture;
+    frame.rect = f.rect;
+    frame.rotated = f.rotated;
+    frame.offset = f.offset;
+    frame.originalSize = f.sourceSize;
+    add(f.name, frame);
+    for (const std::string& alias : f.aliases) add(alias, frame);
+    ++n;
+  }
+  return n;
+}
+
+std::size_t SpriteFrameCache::addFramesFromFiles(const std::string& textureFile,
+                                                 const std::string& plistFile) {
+  ImagePtr texture = TextureCache::instance().load(textureFile);
+  return registerFrames(readFrameList(plistFile), texture);
+}
+
+int loadAtlases(std::span<const AtlasFiles> atlases, int threads) {
+  struct Job {
+    std::optional<Image> image;
+    std::string imageError;
+    FrameListResult frames;
+  };
+  std::vector<Job> jobs(atlases.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      jobs[i].image = TextureCache::decodeFile(atlases[i].texture, &jobs[i].imageError);
+      jobs[i].frames = readFrameList(atlases[i].frameList);
+    }
+  };
+  std::size_t extra = threads > 1 ? std::min<std::size_t>(threads - 1, atlases.size()) : 0;
+  std::vector<std::thread> pool;
+  pool.reserve(extra);
+  for (std::size_t t = 0; t < extra; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+
+  int complete = 0;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    Job& job = jobs[i];
+    ImagePtr texture;
+    if (job.image) {
+      texture = std::make_shared<const Image>(std::move(*job.image));
+      TextureCache::instance().add(atlases[i].texture, texture);
+    } else {
+      warn("%s", job.imageError.c_str());
+    }
+    registerFrames(job.frames, texture);
+    if (texture && job.frames.list) ++complete;
+  }
+  return complete;
+}
+
+}  // namespace eng
