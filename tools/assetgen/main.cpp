@@ -5,12 +5,16 @@
 //   assetgen --compose SCREEN FILE              one screen's drawings at their places
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
+#include "build.h"
 #include "catalogue.h"
 #include "render.h"
 
@@ -99,6 +103,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string out, sheets, key, previewDir, only, composeScreenName, composeFile;
+  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
       sheets = next();
     } else if (a == "--key") {
       key = next();
+    } else if (a == "--jobs") {
+      jobs = std::max(1, std::atoi(next().c_str()));
     } else if (a == "--preview") {
       previewDir = next();
     } else if (a == "--only") {
@@ -134,5 +141,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (out.empty()) return usage();
-  return 0;
+  BuildOptions options;
+  options.outDir = out;
+  options.sheetsDir = sheets;
+  options.jobs = jobs;
+  if (!parseAtlasKey(key, options.key)) {
+    std::fprintf(stderr, "assetgen: --key needs the atlas key as 32 hexadecimal digits\n");
+    return 2;
+  }
+  return buildAssets(cat, options);
 }

@@ -1,0 +1,132 @@
+#include "atlas.h"
+
+#include <algorithm>
+#include <cstdint>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+
+namespace assetgen {
+
+Trimmed trim(const eng::Image& src) {
+  Trimmed t;
+  t.sourceWidth = src.width;
+  t.sourceHeight = src.height;
+  int minX = src.width, minY = src.height, maxX = -1, maxY = -1;
+  for (int y = 0; y < src.height; ++y) {
+    const uint32_t* row = src.row(y);
+    for (int x = 0; x < src.width; ++x) {
+      if (eng::Image::alpha(row[x]) == 0) continue;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  if (maxX < 0) {
+    minX = maxX = std::max(0, src.width / 2);
+    minY = maxY = std::max(0, src.height / 2);
+  }
+  t.sourceRect = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+  t.pixels = eng::Image(t.sourceRect.w, t.sourceRect.h);
+  for (int y = 0; y < t.sourceRect.h; ++y) {
+    if (minY + y >= src.height) break;
+    const uint32_t* from = src.row(minY + y) + minX;
+    std::copy(from, from + std::min(t.sourceRect.w, src.width - minX), t.pixels.row(y));
+  }
+  t.offsetX = (minX + t.sourceRect.w / 2.0) - src.width / 2.0;
+  t.offsetY = src.height / 2.0 - (minY + t.sourceRect.h / 2.0);
+  return t;
+}
+
+namespace {
+
+struct Candidate {
+  int w, h;
+};
+
+std::vector<Candidate> candidateSizes(long long area) {
+  std::vector<Candidate> c;
+  for (int w = 1; w <= kMaxAtlasSide; w *= 2)
+    for (int h = 1; h <= kMaxAtlasSide; h *= 2)
+      if (static_cast<long long>(w) * h >= area) c.push_back({w, h});
+  std::sort(c.begin(), c.end(), [](Candidate a, Candidate b) {
+    long long aa = static_cast<long long>(a.w) * a.h, ba = static_cast<long long>(b.w) * b.h;
+    if (aa != ba) return aa < ba;
+    int am = std::max(a.w, a.h), bm = std::max(b.w, b.h);
+    if (am != bm) return am < bm;
+    return a.w > b.w;
+  });
+  return c;
+}
+
+bool tryPack(std::vector<stbrp_rect>& rects, int w, int h, int heuristic) {
+  stbrp_context ctx;
+  std::vector<stbrp_node> nodes(static_cast<std::size_t>(w));
+  stbrp_init_target(&ctx, w, h, nodes.data(), static_cast<int>(nodes.size()));
+  stbrp_setup_heuristic(&ctx, heuristic);
+  return stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size())) == 1;
+}
+
+// Copies the frame into the atlas and fills its padding: a side that is the picture's own edge
+// repeats its outermost pixels outwards, a trimmed side stays transparent as in the picture.
+void blit(eng::Image& atlas, const Placed& p) {
+  const Trimmed& t = p.frame;
+  const bool extendL = t.sourceRect.x == 0, extendT = t.sourceRect.y == 0;
+  const bool extendR = t.sourceRect.x + t.sourceRect.w == t.sourceWidth;
+  const bool extendB = t.sourceRect.y + t.sourceRect.h == t.sourceHeight;
+  const int x0 = p.rect.x - (extendL ? kPadding : 0);
+  const int x1 = p.rect.x + p.rect.w + (extendR ? kPadding : 0);
+  const int y0 = p.rect.y - (extendT ? kPadding : 0);
+  const int y1 = p.rect.y + p.rect.h + (extendB ? kPadding : 0);
+  for (int y = std::max(0, y0); y < std::min(atlas.height, y1); ++y) {
+    const int sy = std::clamp(y - p.rect.y, 0, p.rect.h - 1);
+    const uint32_t* src = t.pixels.row(sy);
+    uint32_t* dst = atlas.row(y);
+    for (int x = std::max(0, x0); x < std::min(atlas.width, x1); ++x)
+      dst[x] = src[std::clamp(x - p.rect.x, 0, p.rect.w - 1)];
+  }
+}
+
+}  // namespace
+
+bool packAtlas(std::vector<Placed> frames, Atlas& out, std::string& error) {
+  std::sort(frames.begin(), frames.end(),
+            [](const Placed& a, const Placed& b) { return a.name < b.name; });
+  std::vector<stbrp_rect> rects(frames.size());
+  long long area = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    rects[i].id = static_cast<int>(i);
+    rects[i].w = frames[i].frame.pixels.width + 2 * kPadding;
+    rects[i].h = frames[i].frame.pixels.height + 2 * kPadding;
+    area += static_cast<long long>(rects[i].w) * rects[i].h;
+  }
+  bool packed = false;
+  for (Candidate c : candidateSizes(std::max(1LL, area))) {
+    for (int heuristic :
+         {STBRP_HEURISTIC_Skyline_BF_sortHeight, STBRP_HEURISTIC_Skyline_BL_sortHeight}) {
+      if (tryPack(rects, c.w, c.h, heuristic)) {
+        out.width = c.w;
+        out.height = c.h;
+        packed = true;
+        break;
+      }
+    }
+    if (packed) break;
+  }
+  if (!packed) {
+    error = std::to_string(frames.size()) + " frames with " + std::to_string(area) +
+            " pixels (padding included) do not fit in " + std::to_string(kMaxAtlasSide) + " x " +
+            std::to_string(kMaxAtlasSide);
+    return false;
+  }
+  out.image = eng::Image(out.width, out.height);
+  for (const stbrp_rect& r : rects) {
+    Placed& p = frames[static_cast<std::size_t>(r.id)];
+    p.rect = {r.x + kPadding, r.y + kPadding, p.frame.pixels.width, p.frame.pixels.height};
+    blit(out.image, p);
+  }
+  out.frames = std::move(frames);
+  return true;
+}
+
+}  // namespace assetgen
