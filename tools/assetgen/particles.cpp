@@ -1,7 +1,485 @@
+// Every particle description of the game and the small textures they use. Sizes and speeds are in
+// design points (the face is about 300 points wide, the play button about 250). Bursts and
+// celebrations are finite, so the engine can drop them when their last particle dies; the shower
+// spray, the steam, the shine and the menu sparkles run for as long as they are shown. Counts stay
+// modest: two systems of about 75 particles is the usual frame, a celebration briefly 150.
+//
+// The textures are white or nearly white, so the colour keys of each description tint them.
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "catalogue.h"
+#include "style.h"
 
 namespace assetgen {
+namespace {
 
-void registerParticles(Catalogue& cat) { (void)cat; }
+constexpr double kPi = 3.14159265358979323846;
+
+// GL blend factors, as the format writes them.
+constexpr int kOne = 1;
+constexpr int kSrcAlpha = 770;
+constexpr int kOneMinusSrcAlpha = 771;
+
+struct Color4 {
+  double r = 1, g = 1, b = 1, a = 1;
+};
+
+// One emitter, with the fields of the common particle property list. Angles in degrees (90 is
+// straight up), times in seconds, sizes in points; a negative finish size keeps the start size.
+struct Emitter {
+  std::string texture;
+  int maxParticles = 50;
+  double emissionRate = 0;  // particles per second
+  double duration = -1;     // -1 emits for ever
+  double lifespan = 1, lifespanVariance = 0;
+  double angle = 90, angleVariance = 0;
+  double speed = 0, speedVariance = 0;
+  double gravityX = 0, gravityY = 0;
+  double radialAccel = 0, radialAccelVariance = 0;
+  double tangentialAccel = 0, tangentialAccelVariance = 0;
+  double startSize = 32, startSizeVariance = 0;
+  double finishSize = -1, finishSizeVariance = 0;
+  double rotationStart = 0, rotationStartVariance = 0;
+  double rotationEnd = 0, rotationEndVariance = 0;
+  double positionVarianceX = 0, positionVarianceY = 0;
+  Color4 startColor, startColorVariance{0, 0, 0, 0};
+  Color4 finishColor{1, 1, 1, 0}, finishColorVariance{0, 0, 0, 0};
+  int blendSource = kSrcAlpha, blendDestination = kOneMinusSrcAlpha;
+};
+
+class PlistWriter {
+ public:
+  void real(const char* key, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    entry(key, "real", buf);
+  }
+  void integer(const char* key, long v) { entry(key, "integer", std::to_string(v)); }
+  void string(const char* key, const std::string& v) { entry(key, "string", v); }
+  std::string finish() const {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n<dict>\n" +
+           body_ + "</dict>\n</plist>\n";
+  }
+
+ private:
+  // Names and numbers only: nothing here needs XML escaping.
+  void entry(const char* key, const char* type, const std::string& v) {
+    body_ += "\t<key>" + std::string(key) + "</key>\n\t<" + type + ">" + v + "</" + type + ">\n";
+  }
+  std::string body_;
+};
+
+void color(PlistWriter& w, const char* prefix, const Color4& c) {
+  const std::string p = prefix;
+  w.real((p + "Red").c_str(), c.r);
+  w.real((p + "Green").c_str(), c.g);
+  w.real((p + "Blue").c_str(), c.b);
+  w.real((p + "Alpha").c_str(), c.a);
+}
+
+std::string toXml(const Emitter& e) {
+  PlistWriter w;
+  w.real("angle", e.angle);
+  w.real("angleVariance", e.angleVariance);
+  w.integer("blendFuncDestination", e.blendDestination);
+  w.integer("blendFuncSource", e.blendSource);
+  w.real("duration", e.duration);
+  w.real("emissionRate", e.emissionRate);
+  w.integer("emitterType", 0);
+  color(w, "finishColor", e.finishColor);
+  color(w, "finishColorVariance", e.finishColorVariance);
+  w.real("finishParticleSize", e.finishSize);
+  w.real("finishParticleSizeVariance", e.finishSizeVariance);
+  w.real("gravityx", e.gravityX);
+  w.real("gravityy", e.gravityY);
+  w.integer("maxParticles", e.maxParticles);
+  w.real("maxRadius", 0);
+  w.real("maxRadiusVariance", 0);
+  w.real("minRadius", 0);
+  w.real("particleLifespan", e.lifespan);
+  w.real("particleLifespanVariance", e.lifespanVariance);
+  w.real("radialAccelVariance", e.radialAccelVariance);
+  w.real("radialAcceleration", e.radialAccel);
+  w.real("rotatePerSecond", 0);
+  w.real("rotatePerSecondVariance", 0);
+  w.real("rotationEnd", e.rotationEnd);
+  w.real("rotationEndVariance", e.rotationEndVariance);
+  w.real("rotationStart", e.rotationStart);
+  w.real("rotationStartVariance", e.rotationStartVariance);
+  w.real("sourcePositionVariancex", e.positionVarianceX);
+  w.real("sourcePositionVariancey", e.positionVarianceY);
+  w.real("sourcePositionx", 0);
+  w.real("sourcePositiony", 0);
+  w.real("speed", e.speed);
+  w.real("speedVariance", e.speedVariance);
+  color(w, "startColor", e.startColor);
+  color(w, "startColorVariance", e.startColorVariance);
+  w.real("startParticleSize", e.startSize);
+  w.real("startParticleSizeVariance", e.startSizeVariance);
+  w.real("tangentialAccelVariance", e.tangentialAccelVariance);
+  w.real("tangentialAcceleration", e.tangentialAccel);
+  w.string("textureFileName", e.texture);
+  return w.finish();
+}
+
+// --- textures ------------------------------------------------------------------------------------
+
+constexpr const char* kStar = "particle_star.png";
+constexpr const char* kHeart = "particle_heart.png";
+constexpr const char* kDrop = "particle_drop.png";
+constexpr const char* kSteam = "particle_steam.png";
+
+void glow(cairo_t* cr, double cx, double cy, double r, double alpha) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, alpha * 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A plump five-pointed star with rounded tips on a faint halo.
+void drawStar(cairo_t* cr) {
+  glow(cr, 32, 32, 31, 0.35);
+  starPath(cr, 32, 32, 25, 11.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 3);
+  fillSoft(cr, palette::white, palette::white.mix(palette::cream, 0.5), 7, 57, 0);
+  starPath(cr, 32, 32, 25, 11.5);
+  setColor(cr, palette::white.mix(palette::cream, 0.4), 1);
+  cairo_stroke(cr);
+  glow(cr, 32, 34, 9, 0.9);
+}
+
+// A soft heart, lit from the top left.
+void drawHeart(cairo_t* cr) {
+  heartPath(cr, 32, 29, 23);
+  cairo_pattern_t* p = cairo_pattern_create_radial(22, 42, 2, 32, 30, 34);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.84, 0.88);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  setColor(cr, palette::white, 0.9);
+  ellipsePath(cr, 21, 42, 5, 3.5);
+  cairo_fill(cr);
+}
+
+// A water droplet, rounded at the bottom and pointed at the top, with a highlight.
+void drawDrop(cairo_t* cr) {
+  cairo_move_to(cr, 16, 45);
+  cairo_curve_to(cr, 19, 36, 28, 27, 28, 17);
+  cairo_curve_to(cr, 28, 9, 22, 3, 16, 3);
+  cairo_curve_to(cr, 10, 3, 4, 9, 4, 17);
+  cairo_curve_to(cr, 4, 27, 13, 36, 16, 45);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 45, 0, 3);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.75);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.92, 1, 0.95);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  setColor(cr, palette::white, 0.95);
+  ellipsePath(cr, 10.5, 19, 2.5, 5);
+  cairo_fill(cr);
+}
+
+// A soft, lumpy puff of steam: overlapping round glows.
+void drawSteam(cairo_t* cr) {
+  const double lumps[][3] = {{32, 30, 22}, {20, 36, 15}, {44, 36, 15}, {27, 44, 13}, {40, 22, 14}};
+  for (const auto& l : lumps) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(l[0], l[1], 0, l[0], l[1], l[2]);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 1, 1, 0.3);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, l[0], l[1], l[2], 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+}
+
+void addTexture(Catalogue& cat, const char* name, int w, int h, std::string note,
+                void (*draw)(cairo_t*)) {
+  Art a;
+  a.name = name;
+  a.sheet = -1;
+  a.width = w;
+  a.height = h;
+  a.cx = w / 2.0;
+  a.cy = h / 2.0;
+  a.screens = "particles";
+  a.note = std::move(note);
+  a.draw = draw;
+  cat.art.push_back(std::move(a));
+}
+
+// --- descriptions --------------------------------------------------------------------------------
+
+// Main menu: pink hearts drifting up over the top half of the picture.
+Emitter menuHearts() {
+  Emitter e;
+  e.texture = kHeart;
+  e.maxParticles = 30;
+  e.emissionRate = 7;
+  e.lifespan = 4, e.lifespanVariance = 1.2;
+  e.angle = 90, e.angleVariance = 20;
+  e.speed = 32, e.speedVariance = 14;
+  e.gravityY = 4;
+  e.positionVarianceX = 330, e.positionVarianceY = 140;
+  e.startSize = 30, e.startSizeVariance = 10;
+  e.finishSize = 18, e.finishSizeVariance = 6;
+  e.rotationStartVariance = 20, e.rotationEndVariance = 40;
+  e.startColor = {1, 0.55, 0.76, 0.95};
+  e.startColorVariance = {0, 0.12, 0.12, 0.05};
+  e.finishColor = {1, 0.7, 0.85, 0};
+  return e;
+}
+
+// Main menu: a trail of golden sparkles from the emitter that circles the play button.
+Emitter menuSparkles() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 45;
+  e.emissionRate = 50;
+  e.lifespan = 0.8, e.lifespanVariance = 0.25;
+  e.angle = 90, e.angleVariance = 180;
+  e.speed = 25, e.speedVariance = 15;
+  e.positionVarianceX = 6, e.positionVarianceY = 6;
+  e.startSize = 26, e.startSizeVariance = 8;
+  e.finishSize = 4, e.finishSizeVariance = 2;
+  e.rotationEnd = 180, e.rotationEndVariance = 90;
+  e.startColor = {1, 0.92, 0.55, 1};
+  e.startColorVariance = {0, 0.08, 0.25, 0};
+  e.finishColor = {1, 0.8, 0.9, 0};
+  e.blendDestination = kOne;
+  return e;
+}
+
+// Level screen: stars twinkling all over the background. The screen draws it at scale 0.6, so
+// its spread is 1 / 0.6 of the screen in its own units.
+Emitter levelStarlight() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 60;
+  e.emissionRate = 24;
+  e.lifespan = 2.4, e.lifespanVariance = 0.8;
+  e.speed = 6, e.speedVariance = 4;
+  e.angleVariance = 180;
+  e.positionVarianceX = 640, e.positionVarianceY = 850;
+  e.startSize = 44, e.startSizeVariance = 16;
+  e.finishSize = 8, e.finishSizeVariance = 4;
+  e.rotationEnd = 120, e.rotationEndVariance = 60;
+  e.startColor = {1, 0.97, 0.8, 0.9};
+  e.startColorVariance = {0, 0.03, 0.2, 0.1};
+  e.finishColor = {1, 0.9, 1, 0};
+  e.blendDestination = kOne;
+  return e;
+}
+
+// A task done: a short burst of pastel stars thrown out all round, slowing and falling a little.
+Emitter completionBurst() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 75;
+  e.duration = 0.2;
+  e.emissionRate = 375;
+  e.lifespan = 0.9, e.lifespanVariance = 0.3;
+  e.angle = 90, e.angleVariance = 180;
+  e.speed = 230, e.speedVariance = 80;
+  e.gravityY = -260;
+  e.radialAccel = -120;
+  e.positionVarianceX = 10, e.positionVarianceY = 10;
+  e.startSize = 36, e.startSizeVariance = 12;
+  e.finishSize = 10, e.finishSizeVariance = 4;
+  e.rotationEnd = 270, e.rotationEndVariance = 180;
+  e.startColor = {1, 0.78, 0.85, 1};
+  e.startColorVariance = {0, 0.22, 0.15, 0};
+  e.finishColor = {1, 0.95, 0.7, 0.1};
+  e.finishColorVariance = {0, 0.05, 0.3, 0};
+  return e;
+}
+
+// The face spa's celebration: the screen leaves it at the bottom left corner, so it is a party
+// popper there, throwing coloured stars up and across the whole screen.
+Emitter faceSpaParty() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 150;
+  e.duration = 1.0;
+  e.emissionRate = 150;
+  e.lifespan = 2.6, e.lifespanVariance = 0.5;
+  e.angle = 58, e.angleVariance = 22;
+  e.speed = 760, e.speedVariance = 230;
+  e.gravityY = -380;
+  e.positionVarianceX = 12, e.positionVarianceY = 12;
+  e.startSize = 40, e.startSizeVariance = 14;
+  e.finishSize = 22, e.finishSizeVariance = 8;
+  e.rotationEnd = 540, e.rotationEndVariance = 300;
+  e.startColor = {0.85, 0.7, 0.85, 1};
+  e.startColorVariance = {0.15, 0.3, 0.3, 0};
+  e.finishColor = {1, 0.9, 0.8, 0.2};
+  e.finishColorVariance = {0, 0.1, 0.2, 0};
+  return e;
+}
+
+// The leg spa finished: a firework of stars from the middle of the screen.
+Emitter legSpaFinale() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 150;
+  e.duration = 0.6;
+  e.emissionRate = 220;
+  e.lifespan = 1.8, e.lifespanVariance = 0.6;
+  e.angle = 90, e.angleVariance = 180;
+  e.speed = 360, e.speedVariance = 150;
+  e.gravityY = -220;
+  e.radialAccel = -90;
+  e.positionVarianceX = 20, e.positionVarianceY = 20;
+  e.startSize = 42, e.startSizeVariance = 16;
+  e.finishSize = 14, e.finishSizeVariance = 6;
+  e.rotationEnd = 360, e.rotationEndVariance = 200;
+  e.startColor = {0.9, 0.75, 0.8, 1};
+  e.startColorVariance = {0.1, 0.25, 0.25, 0};
+  e.finishColor = {1, 1, 0.85, 0};
+  return e;
+}
+
+// The makeup finished: a fountain of pink and lilac hearts above the girl.
+Emitter makeupFinale() {
+  Emitter e;
+  e.texture = kHeart;
+  e.maxParticles = 150;
+  e.duration = 0.8;
+  e.emissionRate = 180;
+  e.lifespan = 1.7, e.lifespanVariance = 0.5;
+  e.angle = 90, e.angleVariance = 70;
+  e.speed = 330, e.speedVariance = 120;
+  e.gravityY = -320;
+  e.positionVarianceX = 40, e.positionVarianceY = 10;
+  e.startSize = 38, e.startSizeVariance = 12;
+  e.finishSize = 24, e.finishSizeVariance = 8;
+  e.rotationStartVariance = 25, e.rotationEndVariance = 60;
+  e.startColor = {1, 0.55, 0.78, 1};
+  e.startColorVariance = {0, 0.2, 0.2, 0};
+  e.finishColor = {0.85, 0.7, 1, 0};
+  e.finishColorVariance = {0.1, 0.1, 0, 0};
+  return e;
+}
+
+// Shower spray: fine droplets shooting down from the nozzle and falling away.
+Emitter showerSpray() {
+  Emitter e;
+  e.texture = kDrop;
+  e.maxParticles = 75;
+  e.emissionRate = 120;
+  e.lifespan = 0.6, e.lifespanVariance = 0.15;
+  e.angle = 270, e.angleVariance = 10;
+  e.speed = 420, e.speedVariance = 60;
+  e.gravityY = -300;
+  e.positionVarianceX = 18, e.positionVarianceY = 4;
+  e.startSize = 14, e.startSizeVariance = 5;
+  e.finishSize = 9, e.finishSizeVariance = 3;
+  e.startColor = {0.78, 0.92, 1, 0.9};
+  e.startColorVariance = {0.05, 0.05, 0, 0.1};
+  e.finishColor = {0.85, 0.95, 1, 0.15};
+  return e;
+}
+
+// Face steamer: soft puffs that rise, swell and fade.
+Emitter steamPuffs() {
+  Emitter e;
+  e.texture = kSteam;
+  e.maxParticles = 60;
+  e.emissionRate = 25;
+  e.lifespan = 2.2, e.lifespanVariance = 0.6;
+  e.angle = 90, e.angleVariance = 25;
+  e.speed = 55, e.speedVariance = 20;
+  e.gravityY = 12;
+  e.positionVarianceX = 60, e.positionVarianceY = 10;
+  e.startSize = 60, e.startSizeVariance = 20;
+  e.finishSize = 150, e.finishSizeVariance = 30;
+  e.rotationStartVariance = 180, e.rotationEndVariance = 90;
+  e.startColor = {1, 1, 1, 0.45};
+  e.startColorVariance = {0, 0, 0, 0.1};
+  e.finishColor = {1, 1, 1, 0};
+  return e;
+}
+
+// Shine tools: white-gold glints twinkling round the tool tip.
+Emitter shineGlints() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 40;
+  e.emissionRate = 50;
+  e.lifespan = 0.7, e.lifespanVariance = 0.25;
+  e.angle = 90, e.angleVariance = 180;
+  e.speed = 30, e.speedVariance = 20;
+  e.positionVarianceX = 40, e.positionVarianceY = 40;
+  e.startSize = 30, e.startSizeVariance = 12;
+  e.finishSize = 0;
+  e.rotationEnd = 180, e.rotationEndVariance = 90;
+  e.startColor = {1, 0.96, 0.8, 1};
+  e.startColorVariance = {0, 0.04, 0.2, 0};
+  e.finishColor = {1, 1, 1, 0};
+  e.blendDestination = kOne;
+  return e;
+}
+
+void addParticle(Catalogue& cat, const char* name, std::string screens, std::string note,
+                 Emitter (*make)()) {
+  Particle p;
+  p.name = name;
+  p.screens = std::move(screens);
+  p.note = std::move(note);
+  p.xml = [make] { return toXml(make()); };
+  cat.particles.push_back(std::move(p));
+}
+
+}  // namespace
+
+void registerParticles(Catalogue& cat) {
+  addTexture(cat, kStar, 64, 64, "white five-pointed star on a faint halo, tinted per system",
+             drawStar);
+  addTexture(cat, kHeart, 64, 64, "near-white heart with a highlight, tinted per system",
+             drawHeart);
+  addTexture(cat, kDrop, 32, 48, "pale water droplet with a highlight (shower spray)", drawDrop);
+  addTexture(cat, kSteam, 64, 64, "soft lumpy white puff (steam)", drawSteam);
+
+  addParticle(cat, "starlight_heart.plist", "Main_screen",
+              "endless: ~28 pink hearts drifting up over the top half", menuHearts);
+  addParticle(cat, "particle.plist", "Main_screen",
+              "endless: ~40 golden sparkles trailing the emitter that circles the play button",
+              menuSparkles);
+  addParticle(cat, "starlight.plist", "Level_screen",
+              "endless: ~58 stars twinkling over the whole screen (drawn at scale 0.6)",
+              levelStarlight);
+  addParticle(cat, "Tool_Completion_Particle.plist",
+              "Main_screen Level_screen SpaView LagSpaView MakeupView Dressup Boy_Dressup",
+              "0.2 s burst of 75 pastel stars, gone within 1.4 s", completionBurst);
+  addParticle(cat, "party_star001.plist", "SpaView",
+              "1 s party popper from the bottom left corner, up to 150 stars across the screen",
+              faceSpaParty);
+  addParticle(cat, "PhaseComplete.plist", "LagSpaView",
+              "0.6 s firework of up to 130 stars from the screen centre", legSpaFinale);
+  addParticle(cat, "ViewCompleted.plist", "MakeupView",
+              "0.8 s fountain of up to 144 pink and lilac hearts", makeupFinale);
+  addParticle(cat, "spa_shower.plist", "SpaView LagSpaView",
+              "endless: ~72 droplets spraying down from the nozzle", showerSpray);
+  addParticle(cat, "steam.plist", "SpaView", "endless: ~55 rising, swelling steam puffs",
+              steamPuffs);
+  addParticle(cat, "shine.plist", "SpaView", "endless: ~35 white-gold glints round the tool",
+              shineGlints);
+}
 
 }  // namespace assetgen
