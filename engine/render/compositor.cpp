@@ -14,7 +14,13 @@ namespace eng {
 
 namespace {
 
-constexpr pixman_format_code_t kFormat = PIXMAN_a8b8g8r8;
+// Our pixels are R, G, B, A in memory (a8b8g8r8), but pixman keeps its fast paths (scaled and
+// turned bilinear, SIMD combiners) for a8r8g8b8. Every operation used here treats red and blue
+// alike, so the pixels are handed to pixman as a8r8g8b8; only solid colours swap red and blue.
+constexpr pixman_format_code_t kFormat = PIXMAN_a8r8g8b8;
+
+// Rows per strip when a turned quad is drawn strip by strip.
+constexpr int kStripRows = 8;
 
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
@@ -74,31 +80,65 @@ bool integerTranslation(const Matrix3& t, int& dx, int& dy) {
   return true;
 }
 
-// Pixel box covered by the transformed quad, or empty when the quad is degenerate or passes
-// behind the eye (a 3D turn edge-on).
-bool quadBox(const DrawQuad& q, Box& box) {
+// Where the quad lands in the frame: its corners (in the order (0,0), (w,0), (w,h), (0,h)), their
+// exact bounds and the pixel box around them. False when the quad is degenerate or passes behind
+// the eye (a 3D turn edge-on).
+struct Footprint {
+  double px[4], py[4];
+  double x0, y0, x1, y1;
+  Box box;
+};
+
+bool footprint(const DrawQuad& q, Footprint& f) {
   const double* m = q.transform.m;
-  const double corners[4][2] = {
-      {0, 0}, {double(q.src.w), 0}, {0, double(q.src.h)}, {double(q.src.w), double(q.src.h)}};
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  for (const auto& c : corners) {
-    double w = m[6] * c[0] + m[7] * c[1] + m[8];
-    if (!(w > 1e-9)) return false;
-    double x = (m[0] * c[0] + m[1] * c[1] + m[2]) / w;
-    double y = (m[3] * c[0] + m[4] * c[1] + m[5]) / w;
-    x0 = std::min(x0, x);
-    x1 = std::max(x1, x);
-    y0 = std::min(y0, y);
-    y1 = std::max(y1, y);
+  const double w = q.src.w, h = q.src.h;
+  const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  f.x0 = f.y0 = 1e300;
+  f.x1 = f.y1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    const double u = corners[i][0], v = corners[i][1];
+    double hw = m[6] * u + m[7] * v + m[8];
+    if (!(hw > 1e-9)) return false;
+    f.px[i] = (m[0] * u + m[1] * v + m[2]) / hw;
+    f.py[i] = (m[3] * u + m[4] * v + m[5]) / hw;
+    f.x0 = std::min(f.x0, f.px[i]);
+    f.x1 = std::max(f.x1, f.px[i]);
+    f.y0 = std::min(f.y0, f.py[i]);
+    f.y1 = std::max(f.y1, f.py[i]);
   }
-  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+  if (!std::isfinite(f.x0) || !std::isfinite(f.x1) || !std::isfinite(f.y0) || !std::isfinite(f.y1))
     return false;
   constexpr double kLimit = 1 << 24;
-  box.x0 = static_cast<int>(std::floor(std::clamp(x0, -kLimit, kLimit)));
-  box.y0 = static_cast<int>(std::floor(std::clamp(y0, -kLimit, kLimit)));
-  box.x1 = static_cast<int>(std::ceil(std::clamp(x1, -kLimit, kLimit)));
-  box.y1 = static_cast<int>(std::ceil(std::clamp(y1, -kLimit, kLimit)));
-  return !box.empty();
+  f.box.x0 = static_cast<int>(std::floor(std::clamp(f.x0, -kLimit, kLimit)));
+  f.box.y0 = static_cast<int>(std::floor(std::clamp(f.y0, -kLimit, kLimit)));
+  f.box.x1 = static_cast<int>(std::ceil(std::clamp(f.x1, -kLimit, kLimit)));
+  f.box.y1 = static_cast<int>(std::ceil(std::clamp(f.y1, -kLimit, kLimit)));
+  return !f.box.empty();
+}
+
+// Horizontal extent of the quad's outline within the rows y0..y1 (exact coordinates).
+bool spanInRows(const Footprint& f, double y0, double y1, double& xmin, double& xmax) {
+  xmin = 1e300;
+  xmax = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    const double ax = f.px[i], ay = f.py[i];
+    const double bx = f.px[(i + 1) % 4], by = f.py[(i + 1) % 4];
+    // The part of edge a-b inside the rows.
+    double t0 = 0, t1 = 1;
+    if (ay == by) {
+      if (ay < y0 || ay > y1) continue;
+    } else {
+      double ta = (y0 - ay) / (by - ay), tb = (y1 - ay) / (by - ay);
+      if (ta > tb) std::swap(ta, tb);
+      t0 = std::max(t0, ta);
+      t1 = std::min(t1, tb);
+      if (t0 > t1) continue;
+    }
+    const double xa = ax + (bx - ax) * t0, xb = ax + (bx - ax) * t1;
+    xmin = std::min({xmin, xa, xb});
+    xmax = std::max({xmax, xa, xb});
+  }
+  return xmin <= xmax;
 }
 
 // pixman maps destination pixel centres to source coordinates, so it wants the inverse of the
@@ -171,7 +211,8 @@ pixman_image_t* BandPainter::makeMask(const DrawQuad& q) {
     return pixman_image_create_solid_fill(&c);
   }
   unsigned a = mul255(q.opacity, q.tint.a);
-  pixman_color_t c{wide(mul255(q.tint.r, a)), wide(mul255(q.tint.g, a)), wide(mul255(q.tint.b, a)),
+  // Red and blue trade places: see kFormat.
+  pixman_color_t c{wide(mul255(q.tint.b, a)), wide(mul255(q.tint.g, a)), wide(mul255(q.tint.r, a)),
                    wide(a)};
   pixman_image_t* m = pixman_image_create_solid_fill(&c);
   pixman_image_set_component_alpha(m, 1);
@@ -249,6 +290,22 @@ void BandPainter::drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pix
   }
 }
 
+// An opaque, untinted, unturned image drawn at full opacity hides everything below it, so it is
+// copied (SRC) rather than blended, with the edge pixels padded. That is exact only where the
+// quad's edges fall on pixel boundaries or outside the drawn box.
+bool copiesOpaque(const DrawQuad& q, const Footprint& f, const Box& box) {
+  if (q.blend != Blend::Normal || q.opacity != 255 || !whiteTint(q)) return false;
+  if (!(q.image ? q.image->opaque : true)) return false;
+  const double* m = q.transform.m;
+  if (m[1] != 0 || m[3] != 0 || !isAffine(q.transform)) return false;
+  auto edgeOk = [](double exact, int drawn, bool low) {
+    if (std::abs(exact - std::round(exact)) < 1e-6) return true;
+    return low ? exact < drawn : exact > drawn;
+  };
+  return edgeOk(f.x0, box.x0, true) && edgeOk(f.y0, box.y0, true) && edgeOk(f.x1, box.x1, false) &&
+         edgeOk(f.y1, box.y1, false);
+}
+
 void BandPainter::draw(const DrawQuad& q) {
   if (q.src.w <= 0 || q.src.h <= 0) return;
   if (q.image) {
@@ -257,16 +314,17 @@ void BandPainter::draw(const DrawQuad& q) {
       return;
   }
   if (q.opacity == 0 && q.blend != Blend::Multiply) return;
-  Box box;
-  if (!quadBox(q, box)) return;
-  box = intersect(box, band_);
+  Footprint f;
+  if (!footprint(q, f)) return;
+  const Box box = intersect(f.box, band_);
   if (box.empty()) return;
   double inv[9];
   if (!invert(q.transform, inv)) return;
 
   const bool multiply = q.blend == Blend::Multiply;
+  const bool copy = copiesOpaque(q, f, box);
   int ox = 0, oy = 0;
-  pixman_image_t* src = makeSource(q, inv, box, multiply, ox, oy);
+  pixman_image_t* src = makeSource(q, inv, box, multiply || copy, ox, oy);
   pixman_image_t* mask = makeMask(q);
   const bool tinted = !whiteTint(q);
   if (multiply || (tinted && q.blend == Blend::Normal)) {
@@ -279,9 +337,29 @@ void BandPainter::draw(const DrawQuad& q) {
     }
     drawThroughScratch(q, src, mask, box, inv);
   } else {
-    pixman_op_t op = q.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
-    pixman_image_composite32(op, src, mask, dst_, box.x0 + ox, box.y0 + oy, 0, 0, box.x0, box.y0,
-                             box.x1 - box.x0, box.y1 - box.y0);
+    const pixman_op_t op =
+        copy ? PIXMAN_OP_SRC : (q.blend == Blend::Additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER);
+    const double* m = q.transform.m;
+    const bool turned = (m[1] != 0 || m[3] != 0) && isAffine(q.transform);
+    if (!turned || f.box.y1 - f.box.y0 < 2 * kStripRows) {
+      pixman_image_composite32(op, src, mask, dst_, box.x0 + ox, box.y0 + oy, 0, 0, box.x0, box.y0,
+                               box.x1 - box.x0, box.y1 - box.y0);
+    } else {
+      // A turned quad leaves the corners of its box empty, and pixman would still filter every
+      // pixel there: draw it in strips of rows, each as wide as the outline within it. Strips
+      // start at fixed rows of the frame, so bands cut them without changing any pixel.
+      for (int y = box.y0 - ((box.y0 % kStripRows) + kStripRows) % kStripRows; y < box.y1;
+           y += kStripRows) {
+        double xmin, xmax;
+        if (!spanInRows(f, y, y + kStripRows, xmin, xmax)) continue;
+        Box strip{static_cast<int>(std::floor(xmin)), y, static_cast<int>(std::ceil(xmax)),
+                  y + kStripRows};
+        strip = intersect(strip, box);
+        if (strip.empty()) continue;
+        pixman_image_composite32(op, src, mask, dst_, strip.x0, strip.y0, 0, 0, strip.x0, strip.y0,
+                                 strip.x1 - strip.x0, strip.y1 - strip.y0);
+      }
+    }
   }
   if (mask) pixman_image_unref(mask);
   pixman_image_unref(src);

@@ -12,6 +12,9 @@ struct Image {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;  // width * height, premultiplied
+  // Every pixel has alpha 255. Set by whoever fills the image (a PNG without alpha, an opaque
+  // atlas); it lets the compositor copy instead of blend. False is always safe.
+  bool opaque = false;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0u) {}
