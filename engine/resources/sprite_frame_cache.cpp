@@ -17,8 +17,12 @@ const SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
   return it == frames_.end() ? nullptr : &it->second;
 }
 
-void SpriteFrameCache::remove(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::remove(const std::string& name) {
+  frames_.erase(name);
+}
 
-void SpriteFrameCache::removeAll() { frames_.clear(); }
+void SpriteFrameCache::removeAll() {
+  frames_.clear();
+}
 
 }  // namespace eng

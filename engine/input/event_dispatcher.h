@@ -1,0 +1,116 @@
+// Delivers touches and keys to listeners.
+//
+// Listeners are registered with a node ("scene-graph priority"): a listener works only while its
+// node is in the running scene, and goes away when the node is cleaned up (removed from its
+// parent, its scene replaced) or destroyed. Among listeners the one whose node is drawn on top is
+// served first; listeners of the same node in the order they were added.
+//
+// Touches are not swallowed: every listener sees every touch that begins. A listener whose
+// began-handler returns false (or that has none) gets no moved, ended or cancelled event for that
+// touch. Touches of different ids are independent.
+//
+// The dispatcher has one global switch: while it is off, no touch and no key reaches anyone, and
+// input arriving in that time is dropped.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "base/ref.h"
+#include "input/touch.h"
+
+namespace eng {
+
+class Node;
+
+class EventListener : public Ref {
+ public:
+  Node* node() const { return node_; }
+  bool isRegistered() const { return registered_; }
+  void setEnabled(bool on) { enabled_ = on; }
+  bool isEnabled() const { return enabled_; }
+
+ private:
+  friend class EventDispatcher;
+  Node* node_ = nullptr;
+  bool registered_ = false;
+  bool enabled_ = true;
+  uint64_t order_ = 0;
+};
+
+class TouchListener : public EventListener {
+ public:
+  static TouchListener* create();
+  std::function<bool(Touch*, Event*)> onTouchBegan;
+  std::function<void(Touch*, Event*)> onTouchMoved;
+  std::function<void(Touch*, Event*)> onTouchEnded;
+  std::function<void(Touch*, Event*)> onTouchCancelled;
+
+ private:
+  friend class EventDispatcher;
+  std::set<int> claimed_;
+};
+
+class KeyListener : public EventListener {
+ public:
+  static KeyListener* create();
+  std::function<void(KeyCode, Event*)> onKeyPressed;
+  std::function<void(KeyCode, Event*)> onKeyReleased;
+};
+
+class EventDispatcher {
+ public:
+  EventDispatcher();
+  ~EventDispatcher();
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  // Registers (retains) the listener for the node.
+  void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+  void removeListener(EventListener* listener);
+  void removeListenersForNode(const Node* node);
+  void removeAllListeners();
+  std::size_t listenerCount() const;
+
+  // The global switch.
+  void setEnabled(bool on) { enabled_ = on; }
+  bool isEnabled() const { return enabled_; }
+
+  // Queues input for the next frame (view coordinates, pixels, origin top left).
+  void queueTouch(TouchPhase phase, int id, Vec2 viewPos);
+  void queueKey(KeyCode code, bool pressed);
+  // Frame step: delivers (or, while switched off, drops) everything queued.
+  void deliverQueued();
+  void clearQueue();
+
+  // Immediate delivery (what deliverQueued does for each queued event).
+  void dispatchTouch(TouchPhase phase, int id, Vec2 viewPos);
+  void dispatchKey(KeyCode code, bool pressed);
+
+  // The view -> world conversion (the design-resolution policy). Set by the director.
+  void setViewToWorld(std::function<Vec2(Vec2)> fn) { viewToWorld_ = std::move(fn); }
+
+ private:
+  struct Queued {
+    bool key;
+    TouchPhase phase;
+    int id;
+    Vec2 pos;
+    KeyCode code;
+    bool pressed;
+  };
+  // Active listeners of a kind, top-most node first.
+  template <class L>
+  std::vector<RefPtr<L>> ordered() const;
+
+  std::vector<RefPtr<EventListener>> listeners_;
+  std::vector<Queued> queue_;
+  std::vector<std::unique_ptr<Touch>> touches_;  // the touches in progress
+  std::function<Vec2(Vec2)> viewToWorld_;
+  uint64_t nextOrder_ = 0;
+  bool enabled_ = true;
+};
+
+}  // namespace eng

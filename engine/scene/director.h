@@ -1,0 +1,115 @@
+// The director runs the game: the running scene, the frame loop, the clock, and the shared
+// scheduler, action manager and event dispatcher.
+//
+// One frame (stepFrame):
+//   1. tasks handed over from other threads (TaskQueue::main());
+//   2. queued input, unless the event dispatcher is switched off;
+//   3. scheduler tick (timers and one-shots, then per-frame updates), then actions;
+//   4. a pending scene replacement: the old scene leaves (its listeners, timers and actions end
+//      with it) and is released; the new one enters;
+//   5. if a frame is wanted, the running scene is drawn into the frame buffer and
+//      completeFrameWork(frame) runs (captures, saves);
+//   6. the autorelease pool is drained.
+// While the loop is stopped (the app in the background) a step does nothing, and the clock stands.
+//
+// Drawing costs, so the director draws only when asked: setDrawEveryFrame(true) for a window, or
+// requestDraw() for the next frame (a capture, a render-texture save, a screenshot).
+#pragma once
+
+#include <memory>
+
+#include "actions/action_manager.h"
+#include "base/geometry.h"
+#include "input/event_dispatcher.h"
+#include "render/image.h"
+#include "schedule/scheduler.h"
+
+namespace eng {
+
+class Compositor;
+class Scene;
+
+class Director {
+ public:
+  static Director& instance();
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // The first scene: it enters at once.
+  void runWithScene(Scene* scene);
+  // The new scene takes over at step 4 of the next frame (or of the frame under way).
+  void replaceScene(Scene* scene);
+  Scene* getRunningScene() const { return running_.get(); }
+  Scene* getPendingScene() const { return pending_.get(); }
+
+  // One frame of `frameInterval()` seconds.
+  void stepFrame();
+
+  // Frame loop control: stopLoop() for the background, startLoop() for the foreground.
+  void stopLoop() { loopRunning_ = false; }
+  void startLoop() { loopRunning_ = true; }
+  bool isLoopRunning() const { return loopRunning_; }
+  // Ends the game: the platform leaves its loop when it sees this.
+  void end() { ended_ = true; }
+  bool isEnded() const { return ended_; }
+
+  void setFrameInterval(double seconds);
+  double frameInterval() const { return interval_; }
+  // Seconds of game time since start (or the last reset); the trace clock reads it.
+  double gameTime() const { return time_; }
+  uint64_t frameCount() const { return frames_; }
+
+  // The view (window or frame buffer) in pixels, and the design resolution in points. The design
+  // area is stretched over the view, each axis scaled on its own.
+  void setViewSize(Size pixels);
+  Size viewSize() const { return view_; }
+  void setDesignResolution(Size points);
+  Size designResolution() const { return design_; }
+  Vec2 viewToWorld(Vec2 view) const;
+  Vec2 worldToView(Vec2 world) const;
+
+  // Drawing.
+  void requestDraw() { drawRequested_ = true; }
+  bool isDrawRequested() const { return drawRequested_; }
+  void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  bool drawsEveryFrame() const { return drawEveryFrame_; }
+  // The last drawn frame: design resolution, premultiplied RGBA, rows from the top.
+  const Image& frameBuffer() const { return frame_; }
+  // Draws the running scene into the frame buffer now (no frame work).
+  void drawScene();
+  Compositor& compositor();
+
+  Scheduler& scheduler() { return scheduler_; }
+  ActionManager& actionManager() { return actions_; }
+  EventDispatcher& eventDispatcher() { return dispatcher_; }
+
+  // Back to a clean state (tests): scenes dropped, timers, actions, listeners and queued input
+  // gone, dispatcher on, clock at 0, loop running, not ended, default sizes and interval, pool
+  // drained.
+  void reset();
+
+ private:
+  Director();
+  void enterScene(Scene* scene);
+  void leaveScene(Scene* scene);
+
+  Scheduler scheduler_;
+  ActionManager actions_;
+  EventDispatcher dispatcher_;
+  RefPtr<Scene> running_;
+  RefPtr<Scene> pending_;
+  std::unique_ptr<Compositor> compositor_;
+  Image frame_;
+  Size view_{768, 1024};
+  Size design_{768, 1024};
+  double interval_ = 1.0 / 60;
+  double time_ = 0;
+  uint64_t frames_ = 0;
+  bool loopRunning_ = true;
+  bool ended_ = false;
+  bool drawRequested_ = false;
+  bool drawEveryFrame_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+// A layer covers the design area (768x1024 unless the director's design size differs). It stands
+// with its bottom left at its position (the origin by default) and scales and rotates about its
+// centre: a vertical scale of 0.85 squeezes it towards (384, 512).
+#pragma once
+
+#include "scene/node.h"
+
+namespace eng {
+
+class Layer : public Node {
+ public:
+  static Layer* create();
+  Layer();
+  bool init() override;
+  std::string kind() const override { return "Layer"; }
+};
+
+// The root of a screen. Placed like a layer.
+class Scene : public Node {
+ public:
+  static Scene* create();
+  Scene();
+  bool init() override;
+  std::string kind() const override { return "Scene"; }
+};
+
+}  // namespace eng
