@@ -1,0 +1,120 @@
+#include "render/capture.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/log.h"
+#include "base/task_queue.h"
+#include "render/frame_hooks.h"
+#include "resources/file_locations.h"
+#include "resources/png.h"
+
+namespace eng {
+namespace {
+
+Image filled(uint32_t p) {
+  Image im(6, 4);
+  std::fill(im.pixels.begin(), im.pixels.end(), p);
+  return im;
+}
+
+class CaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/qm-capture-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    previous_ = writableDir();
+    setWritableDir(dir_.string());
+    discardFrameWork();
+    TaskQueue::main().runPending();
+  }
+  void TearDown() override {
+    discardFrameWork();
+    TaskQueue::main().runPending();
+    setWritableDir(previous_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  std::string previous_;
+};
+
+struct Result {
+  int calls = 0;
+  bool ok = false;
+  std::string path;
+};
+
+CaptureCallback recordInto(Result& r) {
+  return [&r](bool ok, const std::string& path) {
+    ++r.calls;
+    r.ok = ok;
+    r.path = path;
+  };
+}
+
+TEST_F(CaptureTest, CapturesTheNextDrawnFrameAndCallsBackAfterIt) {
+  const Image earlier = filled(Image::pack(255, 0, 0, 255));
+  const Image drawn = filled(Image::pack(0, 0, 255, 255));
+  Result r;
+  captureScreen("screenshot.png", recordInto(r));
+  EXPECT_TRUE(hasPendingFrameWork());  // the frame loop must draw the next frame
+  TaskQueue::main().runPending();
+  EXPECT_EQ(r.calls, 0);
+
+  completeFrameWork(drawn);
+  EXPECT_EQ(r.calls, 0) << "called only on the main thread's next turn";
+  EXPECT_FALSE(hasPendingFrameWork());
+  completeFrameWork(earlier);  // later frames no longer touch this capture
+  TaskQueue::main().runPending();
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.path, (dir_ / "screenshot.png").string());
+  std::optional<Image> back = readPng(r.path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels, drawn.pixels);
+}
+
+TEST_F(CaptureTest, CaptureAskedForFromACallbackTakesTheFollowingFrame) {
+  Result second;
+  captureScreen("a.png",
+                [&](bool, const std::string&) { captureScreen("b.png", recordInto(second)); });
+  completeFrameWork(filled(Image::pack(1, 2, 3, 255)));
+  TaskQueue::main().runPending();
+  EXPECT_EQ(second.calls, 0);
+  const Image next = filled(Image::pack(9, 8, 7, 255));
+  completeFrameWork(next);
+  TaskQueue::main().runPending();
+  ASSERT_EQ(second.calls, 1);
+  EXPECT_EQ(readPng(second.path)->pixels, next.pixels);
+}
+
+TEST_F(CaptureTest, FailureReportsFalseAndNamesTheFile) {
+  std::ofstream(dir_ / "plain-file") << "x";
+  setWritableDir((dir_ / "plain-file").string());
+  Result r;
+  LogCapture log;
+  captureScreen("screenshot.png", recordInto(r));
+  completeFrameWork(filled(Image::pack(0, 0, 0, 255)));
+  TaskQueue::main().runPending();
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.path, (dir_ / "plain-file" / "screenshot.png").string());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("plain-file/screenshot.png"), std::string::npos) << log.lines()[0];
+
+  // No frame to capture (nothing drawn yet) fails the same way.
+  setWritableDir(dir_.string());
+  Result empty;
+  captureScreen("screenshot.png", recordInto(empty));
+  completeFrameWork(Image());
+  TaskQueue::main().runPending();
+  ASSERT_EQ(empty.calls, 1);
+  EXPECT_FALSE(empty.ok);
+}
+
+}  // namespace
+}  // namespace eng
