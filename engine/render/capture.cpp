@@ -7,6 +7,7 @@
 #include "render/frame_hooks.h"
 #include "resources/file_locations.h"
 #include "resources/png.h"
+#include "scene/director.h"
 
 namespace eng {
 
@@ -27,6 +28,7 @@ void captureScreen(const std::string& fileName, CaptureCallback callback) {
     if (!ok) warn("screen capture failed: %s", error.c_str());
     if (callback) TaskQueue::main().post([callback, ok, path] { callback(ok, path); });
   });
+  Director::instance().requestDraw();
 }
 
 }  // namespace eng

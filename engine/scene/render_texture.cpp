@@ -8,6 +8,7 @@
 #include "render/compositor.h"
 #include "render/frame_hooks.h"
 #include "resources/png.h"
+#include "scene/director.h"
 #include "scene/draw.h"
 
 namespace eng {
@@ -97,6 +98,7 @@ void RenderTexture::saveToFile(const std::string& fileName, SaveCallback callbac
       if (callback) callback(keep.get(), path);
     });
   });
+  Director::instance().requestDraw();
 }
 
 void RenderTexture::draw(DrawContext& ctx, const Mat4& nodeToWorld) {

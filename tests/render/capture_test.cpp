@@ -11,6 +11,9 @@
 #include "render/frame_hooks.h"
 #include "resources/file_locations.h"
 #include "resources/png.h"
+#include "scene/director.h"
+#include "scene/layer.h"
+#include "scene/sprite.h"
 
 namespace eng {
 namespace {
@@ -114,6 +117,43 @@ TEST_F(CaptureTest, FailureReportsFalseAndNamesTheFile) {
   TaskQueue::main().runPending();
   ASSERT_EQ(empty.calls, 1);
   EXPECT_FALSE(empty.ok);
+}
+
+TEST_F(CaptureTest, FrameLoopDrawsTheFrameItWasAskedInAndCallsBackInTheNext) {
+  Director& director = Director::instance();
+  director.reset();
+  director.setDesignResolution({32, 32});
+  Scene* scene = Scene::create();
+  auto red = std::make_shared<Image>(8, 8);
+  std::fill(red->pixels.begin(), red->pixels.end(), Image::pack(255, 0, 0, 255));
+  SpriteFrame frame;
+  frame.texture = red;
+  frame.rect = {0, 0, 8, 8};
+  frame.originalSize = {8, 8};
+  Sprite* button = Sprite::createWithFrame(frame);
+  button->setPosition(16, 16);
+  scene->addChild(button);
+  director.runWithScene(scene);
+  director.requestDraw();
+  director.stepFrame();
+  ASSERT_EQ(director.frameBuffer().at(16, 16), Image::pack(255, 0, 0, 255));
+
+  // As the photo button does: hide a node, then capture; the picture lacks the node.
+  button->setVisible(false);
+  Result r;
+  captureScreen("screenshot.png", recordInto(r));
+  EXPECT_TRUE(director.isDrawRequested());
+  director.stepFrame();
+  EXPECT_EQ(r.calls, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "screenshot.png"));
+  director.stepFrame();
+  ASSERT_EQ(r.calls, 1);
+  EXPECT_TRUE(r.ok);
+  std::optional<Image> shot = readPng(r.path);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 32);
+  EXPECT_EQ(shot->at(16, 16), Image::pack(0, 0, 0, 255));
+  director.reset();
 }
 
 }  // namespace
