@@ -60,6 +60,7 @@ std::vector<Candidate> candidateSizes(long long area) {
 }
 
 bool tryPack(std::vector<stbrp_rect>& rects, int w, int h, int heuristic) {
+  if (rects.empty()) return true;
   stbrp_context ctx;
   std::vector<stbrp_node> nodes(static_cast<std::size_t>(w));
   stbrp_init_target(&ctx, w, h, nodes.data(), static_cast<int>(nodes.size()));

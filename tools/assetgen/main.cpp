@@ -18,6 +18,12 @@
 #include "catalogue.h"
 #include "render.h"
 
+// Fontconfig, which cairo uses for the contact sheets' labels, keeps its configuration until the
+// process ends; under the leak checker that is not our leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
 namespace {
 
 using namespace assetgen;
