@@ -318,7 +318,7 @@ Emitter faceSpaParty() {
   e.maxParticles = 150;
   e.duration = 1.0;
   e.emissionRate = 150;
-  e.lifespan = 2.6, e.lifespanVariance = 0.5;
+  e.lifespan = 2.4, e.lifespanVariance = 0.5;
   e.angle = 58, e.angleVariance = 22;
   e.speed = 760, e.speedVariance = 230;
   e.gravityY = -380;
