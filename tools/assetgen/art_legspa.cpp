@@ -1,8 +1,1758 @@
+// The leg spa: the spa room, the pedicure chair, the girl sitting on it with her two lower legs as
+// the work area, everything that goes onto the legs (foam, spots, wax, strips, creams, masks), the
+// tool bar and the tools that follow the finger, and the hint hand and arrow.
+//
+// The whole screen layer is squeezed to 0.85 vertically about y = 512, so the art is drawn in
+// "look" units (what the player sees) and stretched back by 1 / 0.85 into layer units. Positions
+// quoted in the notes are layer units, the ones the screen uses; sizes are frame sizes in layer
+// units, which is what the hit tests see.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "catalogue.h"
 #include "style.h"
 
 namespace assetgen {
 
-void registerLegSpaArt(Catalogue& cat) { (void)cat; }
+namespace {
+
+namespace pal = palette;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSqueeze = 0.85;  // the screen layer's vertical scale
+constexpr const char* kScreen = "LagSpaView";
+constexpr const char* kHints = "HintHelper LagSpaView";
+
+// Where a layer y shows on screen.
+double look(double layerY) {
+  return 512 + kSqueeze * (layerY - 512);
+}
+
+// From here on draw in look units around the layer's squeeze centre.
+void unsqueeze(cairo_t* cr) {
+  cairo_translate(cr, 0, 512);
+  cairo_scale(cr, 1, 1 / kSqueeze);
+  cairo_translate(cr, 0, -512);
+}
+
+// From here on draw in look units around the frame centre (layer point cx, cy).
+void lookAt(cairo_t* cr, double cx, double cy) {
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, 1 / kSqueeze);
+}
+
+void strokeOutline(cairo_t* cr, double width = kOutline) {
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// Fills the current path with a radial gradient (inner colour at the centre) and outlines it.
+void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r,
+                double outline = kOutline) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgb(p, 0, inner.r, inner.g, inner.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, outer.r, outer.g, outer.b);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  if (outline > 0) {
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline);
+  } else {
+    cairo_fill(cr);
+  }
+}
+
+// A soft round shadow or glow: colour fading to nothing at the rim.
+void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double a) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.6);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A white shine streak.
+void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double a = 0.7) {
+  ellipsePath(cr, cx, cy, rx, ry);
+  setColor(cr, pal::white, a);
+  cairo_fill(cr);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColor(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// A rod of width w from (x0, y0) to (x1, y1) with round ends, as a path.
+void rodPath(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
+  double a = std::atan2(y1 - y0, x1 - x0);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1, y1, w / 2, a - kPi / 2, a + kPi / 2);
+  cairo_arc(cr, x0, y0, w / 2, a + kPi / 2, a + 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The girl's legs, in look units. The left leg hangs straight down from the knee; the right one
+// is kicked a little outwards, as the strip, spot and drop places of the screen say.
+
+struct Leg {
+  double kx, ky;  // knee centre
+  double ax, ay;  // ankle centre
+};
+constexpr Leg kLeftLeg{326, 552, 324, 388};
+constexpr Leg kRightLeg{420, 554, 440, 392};
+
+double smooth(double u) {
+  u = u < 0 ? 0 : (u > 1 ? 1 : u);
+  return u * u * (3 - 2 * u);
+}
+
+// Half width of the lower leg at t (0 knee, 1 ankle): the calf swells below the knee.
+double legHalfWidth(double t) {
+  if (t < 0.3) return 31 + 5 * smooth(t / 0.3);
+  return 36 - 16 * smooth((t - 0.3) / 0.7);
+}
+
+// The lower leg from just above the knee to just below the ankle, grown outwards by `grow`.
+void legPath(cairo_t* cr, const Leg& g, double grow = 0) {
+  const int n = 36;
+  double dx = g.ax - g.kx, dy = g.ay - g.ky;
+  double len = std::hypot(dx, dy);
+  double nx = -dy / len, ny = dx / len;  // points to the leg's left on screen for a leg going down
+  auto at = [&](double t, double side) {
+    double w = legHalfWidth(t < 0 ? 0 : (t > 1 ? 1 : t)) + grow;
+    return std::pair<double, double>{g.kx + dx * t + side * nx * w, g.ky + dy * t + side * ny * w};
+  };
+  cairo_new_sub_path(cr);
+  for (int i = 0; i <= n; ++i) {
+    double t = -0.08 + 1.1 * i / n;
+    auto [x, y] = at(t, 1);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+  }
+  for (int i = n; i >= 0; --i) {
+    double t = -0.08 + 1.1 * i / n;
+    auto [x, y] = at(t, -1);
+    cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
+// The foot seen from the front, toes towards the player.
+void footPath(cairo_t* cr, const Leg& g, double grow = 0) {
+  double fx = g.ax + (g.ax - g.kx) * 0.08, fy = g.ay - 26;
+  ellipsePath(cr, fx, fy, 25 + grow, 22 + grow);
+  for (int i = 0; i < 5; ++i) {
+    double tx = fx - 18 + i * 9, ty = fy - 20 + std::abs(i - 1.2) * 1.6;
+    double r = (i == 0 ? 7 : 5.2 - i * 0.4) + grow;
+    ellipsePath(cr, tx, ty, r, r * 1.05);
+  }
+}
+
+void toenails(cairo_t* cr, const Leg& g) {
+  double fx = g.ax + (g.ax - g.kx) * 0.08, fy = g.ay - 26;
+  for (int i = 0; i < 5; ++i) {
+    double tx = fx - 18 + i * 9, ty = fy - 22 + std::abs(i - 1.2) * 1.6;
+    double r = (i == 0 ? 3.4 : 2.4 - i * 0.2);
+    ellipsePath(cr, tx, ty, r, r * 0.9);
+    setColor(cr, pal::pink);
+    cairo_fill(cr);
+  }
+}
+
+void legsAndFeet(cairo_t* cr) {
+  // Outline pass first, then the fill over it, so that leg and foot join without a seam.
+  for (const Leg* g : {&kLeftLeg, &kRightLeg}) {
+    legPath(cr, *g);
+    footPath(cr, *g);
+  }
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 2 * kOutline);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  for (const Leg* g : {&kLeftLeg, &kRightLeg}) {
+    legPath(cr, *g);
+    footPath(cr, *g);
+    cairo_pattern_t* p = cairo_pattern_create_linear(g->kx - 40, 0, g->kx + 40, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.35, pal::skin.r, pal::skin.g, pal::skin.b);
+    Rgb hi = pal::skin.lighter(0.3);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+    toenails(cr, *g);
+    // Knee and ankle hints.
+    cairo_arc(cr, g->kx + 2, g->ky - 14, 9, kPi * 1.15, kPi * 1.85);
+    setColor(cr, pal::skinShade.darker(0.15));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    gloss(cr, g->kx + (g->ax - g->kx) * 0.35 + 12, g->ky + (g->ay - g->ky) * 0.35, 5, 28, 0.35);
+  }
+}
+
+// Everything below the hem of the robe over her lap: what lies on the shins stops at the hem.
+void belowHemPath(cairo_t* cr) {
+  cairo_move_to(cr, 240, 300);
+  cairo_line_to(cr, 240, 556);
+  cairo_line_to(cr, 290, 546);
+  cairo_curve_to(cr, 312, 540, 340, 542, 360, 549);
+  cairo_curve_to(cr, 372, 553, 380, 553, 390, 549);
+  cairo_curve_to(cr, 410, 542, 440, 542, 460, 548);
+  cairo_line_to(cr, 520, 556);
+  cairo_line_to(cr, 520, 300);
+  cairo_close_path(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The girl: the layers the screen stacks at their own places.
+
+enum class Girl { Whites, Eyeballs, Body, Lashes, Blink, Lips, Hair };
+
+constexpr double kHeadX = 380, kHeadY = 752;    // face centre (look units)
+constexpr double kEyeY = 747;                   // look(788.55)
+constexpr double kEyeLX = 349, kEyeRX = 407;    // the two eyes around x 378
+constexpr double kEyeRx = 15.5, kEyeRy = 18.5;  // the opening in the face
+
+void eyeOpening(cairo_t* cr, double ex, double grow = 0) {
+  ellipsePath(cr, ex, kEyeY, kEyeRx + grow, kEyeRy + grow);
+}
+
+void backHair(cairo_t* cr) {
+  cairo_move_to(cr, 380, 852);
+  cairo_curve_to(cr, 470, 852, 490, 760, 478, 690);
+  cairo_curve_to(cr, 470, 640, 490, 610, 462, 598);
+  cairo_line_to(cr, 298, 598);
+  cairo_curve_to(cr, 270, 610, 290, 640, 282, 690);
+  cairo_curve_to(cr, 270, 760, 290, 852, 380, 852);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::hair.lighter(0.15), pal::hair.darker(0.1), 598, 852);
+}
+
+void robe(cairo_t* cr) {
+  const Rgb robeTop = pal::white, robeLow = pal::pink.lighter(0.45);
+  // Lap: the robe over the thighs, the knees peeking out below its hem.
+  cairo_move_to(cr, 276, 600);
+  cairo_curve_to(cr, 262, 580, 270, 552, 290, 546);
+  cairo_curve_to(cr, 312, 540, 340, 542, 360, 549);
+  cairo_curve_to(cr, 372, 553, 380, 553, 390, 549);
+  cairo_curve_to(cr, 410, 542, 440, 542, 460, 548);
+  cairo_curve_to(cr, 484, 556, 494, 580, 484, 602);
+  cairo_close_path(cr);
+  fillSoft(cr, robeTop, robeLow, 542, 602);
+  // Terry-cloth hem.
+  cairo_move_to(cr, 292, 556);
+  cairo_curve_to(cr, 320, 550, 350, 552, 372, 560);
+  cairo_move_to(cr, 392, 560);
+  cairo_curve_to(cr, 414, 552, 446, 552, 470, 558);
+  setColor(cr, pal::pink);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Torso.
+  cairo_move_to(cr, 300, 660);
+  cairo_curve_to(cr, 286, 640, 284, 610, 290, 590);
+  cairo_line_to(cr, 470, 590);
+  cairo_curve_to(cr, 476, 610, 474, 640, 460, 660);
+  cairo_curve_to(cr, 430, 674, 330, 674, 300, 660);
+  cairo_close_path(cr);
+  fillSoft(cr, robeTop, robeLow, 590, 674);
+  // V neck showing the chest, with the robe's rose lapels.
+  cairo_move_to(cr, 352, 672);
+  cairo_line_to(cr, 408, 672);
+  cairo_line_to(cr, 380, 622);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::skin, pal::skinShade, 622, 672, 3);
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, 380 + s * 30, 672);
+    cairo_line_to(cr, 380, 620);
+    cairo_line_to(cr, 380 + s * 10, 616);
+    cairo_line_to(cr, 380 + s * 40, 670);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::rose.lighter(0.3), pal::rose, 616, 672, 3);
+  }
+  // Belt with a bow.
+  roundedRectPath(cr, 292, 596, 176, 14, 7);
+  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 596, 610, 3);
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, 380, 603);
+    cairo_curve_to(cr, 380 + s * 10, 620, 380 + s * 26, 614, 380 + s * 22, 602);
+    cairo_curve_to(cr, 380 + s * 26, 590, 380 + s * 10, 586, 380, 603);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::rose.lighter(0.35), pal::rose, 588, 618, 3);
+  }
+  ellipsePath(cr, 380, 603, 6, 6);
+  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 597, 609, 3);
+}
+
+void arms(cairo_t* cr) {
+  for (double s : {-1.0, 1.0}) {
+    // Sleeve from the shoulder down to the wrist, the hand resting on the seat beside her.
+    cairo_move_to(cr, 380 + s * 72, 664);
+    cairo_curve_to(cr, 380 + s * 100, 652, 380 + s * 112, 620, 380 + s * 116, 586);
+    cairo_line_to(cr, 380 + s * 86, 580);
+    cairo_curve_to(cr, 380 + s * 84, 610, 380 + s * 80, 630, 380 + s * 74, 640);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::white, pal::pink.lighter(0.45), 580, 664);
+    ellipsePath(cr, 380 + s * 104, 574, 17, 13);
+    fillSoft(cr, pal::skin, pal::skinShade, 561, 587);
+    line(cr, 380 + s * 98, 567, 380 + s * 100, 575, pal::skinShade.darker(0.2), 2);
+    line(cr, 380 + s * 106, 565, 380 + s * 108, 573, pal::skinShade.darker(0.2), 2);
+  }
+}
+
+void head(cairo_t* cr) {
+  // Neck.
+  roundedRectPath(cr, 364, 650, 32, 40, 10);
+  fillSoft(cr, pal::skinShade, pal::skinShade.darker(0.1), 650, 690);
+  // Ears.
+  for (double s : {-1.0, 1.0}) {
+    ellipsePath(cr, kHeadX + s * 74, 744, 11, 15);
+    fillSoft(cr, pal::skin, pal::skinShade, 729, 759);
+  }
+  // Face.
+  ellipsePath(cr, kHeadX, kHeadY, 74, 80);
+  fillRadial(cr, pal::skin.lighter(0.25), pal::skin.mix(pal::skinShade, 0.4), kHeadX - 15,
+             kHeadY + 20, 95);
+  // Cheeks, nose, brows.
+  softBlob(cr, kHeadX - 44, 712, 16, 10, pal::coral, 0.45);
+  softBlob(cr, kHeadX + 44, 712, 16, 10, pal::coral, 0.45);
+  cairo_arc(cr, kHeadX + 1, 724, 5, kPi * 1.1, kPi * 1.9);
+  setColor(cr, pal::skinShade.darker(0.25));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (double ex : {kEyeLX, kEyeRX}) {
+    cairo_arc(cr, ex, kEyeY + 8, 22, kPi * 0.3, kPi * 0.7);
+    setColor(cr, pal::hair.darker(0.2));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+  }
+  // The eye openings: the whites and eyeballs under this layer show through them.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  eyeOpening(cr, kEyeLX);
+  eyeOpening(cr, kEyeRX);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void girlBody(cairo_t* cr) {
+  backHair(cr);
+  legsAndFeet(cr);
+  arms(cr);
+  robe(cr);
+  head(cr);
+}
+
+void girlHair(cairo_t* cr) {
+  // Side locks falling past the cheeks to the shoulders.
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, kHeadX + s * 60, 812);
+    cairo_curve_to(cr, kHeadX + s * 96, 790, kHeadX + s * 92, 700, kHeadX + s * 96, 628);
+    cairo_curve_to(cr, kHeadX + s * 86, 616, kHeadX + s * 72, 618, kHeadX + s * 68, 630);
+    cairo_curve_to(cr, kHeadX + s * 74, 690, kHeadX + s * 72, 760, kHeadX + s * 50, 790);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::hair.lighter(0.25), pal::hair, 616, 812);
+  }
+  // Bangs with three soft points.
+  cairo_move_to(cr, kHeadX - 78, 770);
+  cairo_curve_to(cr, kHeadX - 86, 850, kHeadX + 86, 850, kHeadX + 78, 770);
+  cairo_curve_to(cr, kHeadX + 60, 784, kHeadX + 40, 790, kHeadX + 26, 776);
+  cairo_curve_to(cr, kHeadX + 12, 792, kHeadX - 8, 794, kHeadX - 18, 778);
+  cairo_curve_to(cr, kHeadX - 34, 792, kHeadX - 60, 790, kHeadX - 78, 770);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::hair.lighter(0.3), pal::hair, 772, 840);
+  gloss(cr, kHeadX - 30, 818, 20, 6, 0.3);
+  // The spa headband: a soft rose band with a bow on the side.
+  cairo_move_to(cr, kHeadX - 76, 800);
+  cairo_curve_to(cr, kHeadX - 50, 838, kHeadX + 50, 838, kHeadX + 76, 800);
+  cairo_line_to(cr, kHeadX + 70, 818);
+  cairo_curve_to(cr, kHeadX + 40, 852, kHeadX - 40, 852, kHeadX - 70, 818);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::pink.lighter(0.3), pal::pink, 800, 846);
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, kHeadX + 52, 836);
+    cairo_curve_to(cr, kHeadX + 52 + s * 8, 862, kHeadX + 52 + s * 28, 856, kHeadX + 52 + s * 22,
+                   838);
+    cairo_curve_to(cr, kHeadX + 52 + s * 26, 822, kHeadX + 52 + s * 8, 818, kHeadX + 52, 836);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::rose.lighter(0.3), pal::rose, 818, 860, 3);
+  }
+  ellipsePath(cr, kHeadX + 52, 836, 6, 6);
+  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 830, 842, 3);
+  // Polka dots on the band.
+  for (double dx : {-40.0, -12.0, 16.0}) {
+    ellipsePath(cr, kHeadX + dx, 830 + (dx < -20 ? -2 : 1), 3.2, 3);
+    setColor(cr, pal::white, 0.9);
+    cairo_fill(cr);
+  }
+}
+
+void girlLayer(cairo_t* cr, Girl layer) {
+  cairo_save(cr);
+  unsqueeze(cr);
+  switch (layer) {
+    case Girl::Whites:
+      for (double ex : {kEyeLX, kEyeRX}) {
+        eyeOpening(cr, ex, 3);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+      }
+      break;
+    case Girl::Eyeballs:
+      for (double ex : {kEyeLX, kEyeRX}) {
+        ellipsePath(cr, ex + 1, kEyeY - 2, 12, 13);
+        fillRadial(cr, pal::blue.lighter(0.3), pal::blue.darker(0.25), ex + 1, kEyeY - 6, 14, 0);
+        ellipsePath(cr, ex + 1, kEyeY - 2, 6, 6.5);
+        setColor(cr, pal::outline.darker(0.4));
+        cairo_fill(cr);
+        ellipsePath(cr, ex + 5, kEyeY + 3, 3.5, 3.5);
+        setColor(cr, pal::white);
+        cairo_fill(cr);
+        ellipsePath(cr, ex - 3, kEyeY - 6, 1.8, 1.8);
+        cairo_fill(cr);
+      }
+      break;
+    case Girl::Body:
+      girlBody(cr);
+      break;
+    case Girl::Lashes:
+      for (double s : {-1.0, 1.0}) {
+        double ex = s < 0 ? kEyeLX : kEyeRX;
+        // Upper lid line and a thin lower line around the opening.
+        cairo_save(cr);
+        cairo_translate(cr, ex, kEyeY);
+        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
+        cairo_arc(cr, 0, 0, 1, kPi * 0.05, kPi * 0.95);
+        cairo_restore(cr);
+        strokeOutline(cr, 4.5);
+        cairo_save(cr);
+        cairo_translate(cr, ex, kEyeY);
+        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
+        cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
+        cairo_restore(cr);
+        strokeOutline(cr, 2);
+        // Three lashes at the outer corner.
+        for (int i = 0; i < 3; ++i) {
+          double a = kPi * (0.5 - s * (0.22 + 0.13 * i));
+          double x0 = ex + (kEyeRx + 1) * std::cos(a), y0 = kEyeY + (kEyeRy + 1) * std::sin(a);
+          line(cr, x0, y0, x0 + s * (6 + i * 1.5), y0 + 7 - i * 2.5, pal::outline, 3);
+        }
+      }
+      break;
+    case Girl::Blink:
+      for (double s : {-1.0, 1.0}) {
+        double ex = s < 0 ? kEyeLX : kEyeRX;
+        eyeOpening(cr, ex, 3);
+        fillRadial(cr, pal::skin.lighter(0.2), pal::skin.mix(pal::skinShade, 0.3), ex, kEyeY + 8,
+                   26, 0);
+        // The closed lid: a smiling lash line.
+        cairo_arc_negative(cr, ex, kEyeY + 8, 15, -kPi * 0.12, -kPi * 0.88);
+        strokeOutline(cr, 4);
+        for (int i = 0; i < 3; ++i) {
+          double a = -kPi * (0.5 + s * (0.18 + 0.14 * i));
+          double x0 = ex + 15 * std::cos(a), y0 = kEyeY + 8 + 15 * std::sin(a);
+          line(cr, x0, y0, x0 + s * 2 - (i - 1) * 3, y0 - 7, pal::outline, 2.5);
+        }
+      }
+      break;
+    case Girl::Lips:
+      cairo_move_to(cr, kHeadX - 17, 702);
+      cairo_curve_to(cr, kHeadX - 8, 708, kHeadX - 4, 706, kHeadX, 703);
+      cairo_curve_to(cr, kHeadX + 4, 706, kHeadX + 8, 708, kHeadX + 17, 702);
+      cairo_curve_to(cr, kHeadX + 10, 688, kHeadX - 10, 688, kHeadX - 17, 702);
+      cairo_close_path(cr);
+      fillSoft(cr, pal::rose.lighter(0.25), pal::rose, 690, 708, 3);
+      gloss(cr, kHeadX + 5, 696, 4, 1.8, 0.7);
+      break;
+    case Girl::Hair:
+      girlHair(cr);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wax strips' places (layer units, from the screen): strip n lies at its place with its cloth
+// drawn 20 right of and 4 above the frame centre, so that its spot (the point where a strip is
+// laid) falls on the cloth and the cloths of a leg sit side by side on the shin.
+
+struct P {
+  double x, y;
+};
+constexpr P kStrip[9] = {{0, 0},           {294.15, 488.04}, {321.1, 487.04},
+                         {295.15, 401.18}, {319.11, 401.18}, {386.99, 484.05},
+                         {415.95, 481.05}, {402.97, 397.19}, {428.93, 395.19}};
+constexpr double kClothDx = 20, kClothDy = 4, kClothW = 40, kClothH = 92;  // layer units
+
+// The cloth rectangle of strip n, in look units.
+void clothRect(int n, double grow, double& x, double& y, double& w, double& h) {
+  x = kStrip[n].x + kClothDx - kClothW / 2 - grow;
+  w = kClothW + 2 * grow;
+  double top = look(kStrip[n].y + kClothDy + kClothH / 2),
+         bottom = look(kStrip[n].y + kClothDy - kClothH / 2);
+  y = bottom - grow;
+  h = top - bottom + 2 * grow;
+}
+
+const Leg& legOf(int strip) {
+  return strip <= 4 ? kLeftLeg : kRightLeg;
+}
+
+// Wax on the leg: the cloth places from `first` to the leg's last one still covered.
+void waxLayer(cairo_t* cr, int first) {
+  int last = first <= 4 ? 4 : 8;
+  const Leg& g = legOf(first);
+  cairo_save(cr);
+  unsqueeze(cr);
+  belowHemPath(cr);
+  cairo_clip(cr);
+  legPath(cr, g, -2);
+  cairo_clip(cr);
+  for (int n = first; n <= last; ++n) {
+    double x, y, w, h;
+    clothRect(n, 3, x, y, w, h);
+    roundedRectPath(cr, x, y, w, h, 8);
+  }
+  cairo_pattern_t* p = cairo_pattern_create_linear(g.kx - 40, 0, g.kx + 40, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.93, 0.62, 0.22, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1.0, 0.80, 0.36, 0.92);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.90, 0.58, 0.20, 0.95);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  cairo_fill_preserve(cr);
+  setColor(cr, hex(0xc9803a), 0.8);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  for (int n = first; n <= last; ++n) {
+    double x, y, w, h;
+    clothRect(n, 3, x, y, w, h);
+    gloss(cr, x + w * 0.35, y + h * 0.7, 4, h * 0.18, 0.5);
+    gloss(cr, x + w * 0.6, y + h * 0.3, 2.5, 6, 0.4);
+  }
+  cairo_restore(cr);
+}
+
+// Warm pink skin where a pulled strip was.
+void redPart(cairo_t* cr, int n) {
+  cairo_save(cr);
+  unsqueeze(cr);
+  legPath(cr, legOf(n), -1);
+  cairo_clip(cr);
+  double x, y, w, h;
+  clothRect(n, 0, x, y, w, h);
+  softBlob(cr, x + w / 2, y + h / 2, w * 0.75, h * 0.62, pal::coral, 0.55);
+  softBlob(cr, x + w / 2, y + h / 2, w * 0.45, h * 0.42, pal::rose, 0.35);
+  cairo_restore(cr);
+}
+
+// The wax strip cloth around its frame centre; `peel` 0 = lying flat, 1..3 = the pull frames.
+void waxStrip(cairo_t* cr, double cx, double cy, int peel) {
+  cairo_save(cr);
+  lookAt(cr, cx, cy);
+  const double x0 = kClothDx - kClothW / 2, w = kClothW;
+  const double top = kSqueeze * (kClothDy + kClothH / 2),
+               bottom = kSqueeze * (kClothDy - kClothH / 2);
+  const double h = top - bottom;
+  const Rgb cloth = pal::white, clothShade = pal::cream.mix(pal::lilac, 0.15);
+  auto stuck = [&](double y0, double y1) {  // the part still on the leg
+    roundedRectPath(cr, x0, y0, w, y1 - y0, 6);
+    fillSoft(cr, cloth, clothShade, y0, y1, 3);
+    for (double yy = y0 + 8; yy < y1 - 6; yy += 9) {
+      cairo_move_to(cr, x0 + 7, yy);
+      cairo_line_to(cr, x0 + w - 7, yy);
+    }
+    setColor(cr, pal::lilac, 0.35);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  };
+  auto waxySide = [&](double y0, double y1, double skew) {  // the peeled part, sticky side up
+    cairo_move_to(cr, x0, y1);
+    cairo_line_to(cr, x0 + w, y1);
+    cairo_line_to(cr, x0 + w + skew, y0 + 6);
+    cairo_curve_to(cr, x0 + w + skew, y0 - 2, x0 + skew, y0 - 2, x0 + skew, y0 + 6);
+    cairo_close_path(cr);
+    fillSoft(cr, hex(0xffd57a), hex(0xf2a94a), y0, y1, 3);
+    // The little hairs the wax took with it.
+    for (int i = 0; i < 7; ++i) {
+      double hx = x0 + 6 + (i * 29) % int(w - 10) + skew * 0.5;
+      double hy = y0 + 8 + (i * 37) % int(std::max(6.0, y1 - y0 - 14));
+      line(cr, hx, hy, hx + 3 - (i % 3) * 2, hy + 6, pal::hair.darker(0.2), 1.6);
+    }
+  };
+  auto tab = [&](double y0) {  // the rose pull tab at the strip's lower end
+    roundedRectPath(cr, x0 + 6, y0 - 6, w - 12, 14, 5);
+    fillSoft(cr, pal::rose.lighter(0.25), pal::rose, y0 - 6, y0 + 8, 3);
+  };
+  if (peel == 0) {
+    softBlob(cr, x0 + w / 2 + 3, bottom + h / 2 - 4, w * 0.7, h * 0.55, pal::outline, 0.12);
+    stuck(bottom, top);
+    tab(bottom + 2);
+  } else if (peel < 3) {
+    // The lower part comes away and hangs below what is still stuck.
+    double split = bottom + h * (peel == 1 ? 0.62 : 0.3);
+    double hang = (split - bottom) * 1.05;
+    stuck(split, top);
+    waxySide(split - hang, split, peel == 1 ? -6 : -12);
+    tab(split - hang + 2);
+  } else {
+    // Off the leg, dangling below its place with a curl, ready to be flung away.
+    cairo_save(cr);
+    cairo_translate(cr, x0 + w / 2, bottom - 10);
+    cairo_rotate(cr, -0.25);
+    cairo_translate(cr, -(x0 + w / 2), -(bottom - 10));
+    waxySide(bottom - h + 20, bottom + 10, -8);
+    tab(bottom - h + 22);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What goes onto the legs.
+
+void legMarks(cairo_t* cr, const Leg& g) {
+  cairo_save(cr);
+  unsqueeze(cr);
+  // Muddy smudges and a little scrape that the green mask cleans away.
+  double dir = g.ax > g.kx ? 1 : 0;
+  const P spots[3] = {{g.kx + 12, 520}, {g.kx - 14 + dir * 6, 428}, {g.kx + 16 + dir * 12, 396}};
+  for (int i = 0; i < 3; ++i) {
+    const P& s = spots[i];
+    softBlob(cr, s.x, s.y, 13, 9, pal::brown, 0.45);
+    softBlob(cr, s.x + 6, s.y - 3, 8, 6, pal::brown.darker(0.2), 0.35);
+    softBlob(cr, s.x - 5, s.y + 3, 6, 5, pal::brown, 0.3);
+  }
+  for (int i = 0; i < 3; ++i) {
+    double y = 466 - i * 5;
+    line(cr, g.kx - 20 + dir * 10 + i * 2, y, g.kx - 8 + dir * 10 + i * 2, y + 4, pal::coral, 2);
+  }
+  cairo_restore(cr);
+}
+
+// One stubborn dark hair tuft on a pink bump: what the plucker pulls.
+void pluckSpot(cairo_t* cr, double cx, double cy) {
+  cairo_save(cr);
+  lookAt(cr, cx, cy);
+  softBlob(cr, 0, -3, 12, 8, pal::coral, 0.5);
+  ellipsePath(cr, 0, -3, 4, 3);
+  setColor(cr, pal::coral.darker(0.1), 0.6);
+  cairo_fill(cr);
+  const double ends[3][4] = {{-2, 4, -10, 12}, {0, 8, 2, 16}, {2, 4, 10, 11}};
+  for (const auto& e : ends) {
+    cairo_move_to(cr, e[0] * 0.6, -2);
+    cairo_curve_to(cr, e[0], e[1], e[2] * 0.7, e[3] - 3, e[2], e[3]);
+    setColor(cr, pal::hair.darker(0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A heap of soap foam covering a lower leg, around the frame centre.
+void soapFoam(cairo_t* cr, double cx, double cy) {
+  cairo_save(cr);
+  lookAt(cr, cx, cy);
+  struct B {
+    double x, y, r;
+  };
+  const B bubbles[] = {{-18, 78, 16},  {8, 84, 18},   {26, 70, 14},  {-26, 52, 14},
+                       {0, 56, 19},    {24, 44, 15},  {-20, 24, 17}, {6, 26, 16},
+                       {28, 14, 13},   {-28, -2, 13}, {-4, -4, 18},  {22, -18, 15},
+                       {-20, -30, 15}, {4, -36, 16},  {26, -48, 12}, {-16, -58, 14},
+                       {8, -66, 15},   {-4, -88, 13}, {20, -84, 11}, {-24, -82, 10}};
+  for (const B& b : bubbles) {
+    ellipsePath(cr, b.x, b.y, b.r, b.r);
+    fillRadial(cr, pal::white, pal::sky.lighter(0.45), b.x - b.r * 0.3, b.y + b.r * 0.3, b.r * 1.3,
+               2.5);
+  }
+  for (const B& b : bubbles) gloss(cr, b.x - b.r * 0.35, b.y + b.r * 0.4, b.r * 0.22, b.r * 0.16);
+  const B small[] = {{-38, 64, 5}, {40, 30, 6}, {-40, -20, 5}, {38, -66, 5}, {14, 100, 6}};
+  for (const B& b : small) {
+    ellipsePath(cr, b.x, b.y, b.r, b.r);
+    fillRadial(cr, pal::white, pal::sky.lighter(0.3), b.x, b.y, b.r, 2);
+  }
+  cairo_restore(cr);
+}
+
+// A dollop of cream with a swirl on top, at the frame centre.
+void dollop(cairo_t* cr, double cx, double cy, Rgb c) {
+  cairo_save(cr);
+  lookAt(cr, cx, cy);
+  softBlob(cr, 2, -12, 26, 8, pal::outline, 0.15);
+  cairo_move_to(cr, -22, -10);
+  cairo_curve_to(cr, -30, 4, -16, 10, -10, 8);
+  cairo_curve_to(cr, -12, 20, 4, 26, 8, 16);
+  cairo_curve_to(cr, 14, 26, 6, 34, 0, 36);
+  cairo_curve_to(cr, 18, 36, 24, 22, 16, 12);
+  cairo_curve_to(cr, 30, 12, 32, -6, 22, -10);
+  cairo_curve_to(cr, 10, -16, -10, -16, -22, -10);
+  cairo_close_path(cr);
+  fillSoft(cr, c.lighter(0.55), c, -14, 36);
+  gloss(cr, -10, 0, 5, 3);
+  gloss(cr, 4, 16, 3, 2);
+  cairo_restore(cr);
+}
+
+enum class Coat { Cream, Green, Red };
+
+// A coat over a whole lower leg, drawn on the leg itself.
+void legCoat(cairo_t* cr, const Leg& g, Coat coat) {
+  cairo_save(cr);
+  unsqueeze(cr);
+  belowHemPath(cr);
+  cairo_clip(cr);
+  legPath(cr, g, -3);
+  if (coat == Coat::Cream) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(g.kx - 36, 0, g.kx + 36, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.96, 0.92, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.93, 0.9, 0.8);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+  } else if (coat == Coat::Green) {
+    Rgb a = pal::green, b = pal::mint;
+    cairo_pattern_t* p = cairo_pattern_create_linear(g.kx - 36, 0, g.kx + 36, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, b.r, b.g, b.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, a.r, a.g, a.b);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+  } else {
+    Rgb a = pal::rose, b = pal::pink.lighter(0.2);
+    cairo_pattern_t* p = cairo_pattern_create_linear(g.kx - 36, 0, g.kx + 36, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, b.r, b.g, b.b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, a.r, a.g, a.b, 0.9);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+  }
+  cairo_fill(cr);
+  legPath(cr, g, -3);
+  cairo_clip(cr);
+  double dx = g.ax - g.kx;
+  auto along = [&](double t, double off, double& x, double& y) {
+    x = g.kx + dx * t + off;
+    y = g.ky + (g.ay - g.ky) * t;
+  };
+  double x, y;
+  if (coat == Coat::Cream) {
+    for (int i = 0; i < 4; ++i) {  // rubbed-in swirls
+      along(0.15 + 0.22 * i, (i % 2 ? 8 : -8), x, y);
+      cairo_arc(cr, x, y, 10, 0.3, kPi * 1.4);
+      setColor(cr, pal::peach, 0.45);
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+    }
+  } else if (coat == Coat::Green) {
+    for (int i = 0; i < 10; ++i) {  // clay speckles
+      along(0.05 + 0.1 * i, ((i * 13) % 40) - 20, x, y);
+      ellipsePath(cr, x, y, 2.5, 2.5);
+      setColor(cr, pal::green.darker(0.25), 0.4);
+      cairo_fill(cr);
+    }
+    for (double t : {0.25, 0.68}) {  // cucumber slices
+      along(t, t < 0.5 ? -4 : 5, x, y);
+      ellipsePath(cr, x, y, 15, 15);
+      fillRadial(cr, hex(0xe8f7c8), pal::green, x, y, 16, 3);
+      for (int k = 0; k < 6; ++k) {
+        double a = k * kPi / 3;
+        ellipsePath(cr, x + 8 * std::cos(a), y + 8 * std::sin(a), 2, 1.4);
+        setColor(cr, pal::green.darker(0.2));
+        cairo_fill(cr);
+      }
+    }
+  } else {
+    for (int i = 0; i < 6; ++i) {  // tiny hearts of the rose cream
+      along(0.08 + 0.17 * i, (i % 2 ? 12 : -12), x, y);
+      heartPath(cr, x, y, 5);
+      setColor(cr, pal::white, 0.6);
+      cairo_fill(cr);
+    }
+  }
+  cairo_reset_clip(cr);
+  belowHemPath(cr);
+  cairo_clip(cr);
+  legPath(cr, g, -3);
+  setColor(cr, pal::outline, 0.18);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenery.
+
+void spaRoom(cairo_t* cr) {
+  // The background is stretched 1.25 inside the 0.85 layer: 1.0625 on screen.
+  cairo_translate(cr, 0, 512);
+  cairo_scale(cr, 1, 1 / 1.0625);
+  cairo_translate(cr, 0, -512);
+  // Back wall.
+  cairo_rectangle(cr, -20, 300, 808, 800);
+  fillSoft(cr, pal::peach.lighter(0.55), pal::pink.lighter(0.55), 300, 1100, 0);
+  // Wall panels with a soft pattern.
+  for (int i = 0; i < 6; ++i) {
+    double x = -40 + i * 150;
+    roundedRectPath(cr, x + 10, 330, 130, 200, 16);
+    setColor(cr, pal::pink.lighter(0.4), 0.6);
+    cairo_fill_preserve(cr);
+    setColor(cr, pal::pink.lighter(0.15), 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, -20, 530, 808, 14);
+  fillSoft(cr, pal::cream, pal::peach.lighter(0.2), 530, 544, 0);
+  // Arched window with sky, clouds and distant hills behind the girl.
+  auto arch = [&](double grow) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 250 - grow, 600 - grow);
+    cairo_line_to(cr, 250 - grow, 820);
+    cairo_arc(cr, 384, 820, 134 + grow, kPi, 0);
+    cairo_line_to(cr, 518 + grow, 600 - grow);
+    cairo_close_path(cr);
+  };
+  arch(14);
+  fillSoft(cr, pal::cream, pal::peach.lighter(0.3), 586, 968);
+  arch(0);
+  fillSoft(cr, pal::sky.lighter(0.45), pal::sky, 600, 954, 3);
+  cairo_save(cr);
+  arch(0);
+  cairo_clip(cr);
+  ellipsePath(cr, 300, 610, 160, 60);
+  setColor(cr, pal::mint);
+  cairo_fill(cr);
+  ellipsePath(cr, 470, 600, 180, 70);
+  setColor(cr, pal::green.lighter(0.25));
+  cairo_fill(cr);
+  for (auto [x, y, s] : {std::tuple{320.0, 900.0, 1.0}, {450.0, 830.0, 0.8}}) {
+    for (auto [dx, dy, r] : {std::tuple{0.0, 0.0, 22.0}, {24.0, 8.0, 26.0}, {50.0, 0.0, 20.0}}) {
+      ellipsePath(cr, x + dx * s, y + dy * s, r * s, r * s * 0.8);
+      setColor(cr, pal::white, 0.9);
+      cairo_fill(cr);
+    }
+  }
+  cairo_restore(cr);
+  line(cr, 384, 600, 384, 954, pal::cream, 8);
+  line(cr, 250, 780, 518, 780, pal::cream, 8);
+  // Curtains.
+  for (double s : {-1.0, 1.0}) {
+    double x = 384 + s * 172;
+    cairo_move_to(cr, x - s * 34, 990);
+    cairo_curve_to(cr, x - s * 30, 860, x - s * 4, 780, x, 740);
+    cairo_curve_to(cr, x - s * 16, 680, x - s * 20, 620, x - s * 16, 580);
+    cairo_line_to(cr, x + s * 34, 580);
+    cairo_curve_to(cr, x + s * 30, 640, x + s * 20, 700, x + s * 18, 740);
+    cairo_curve_to(cr, x + s * 30, 820, x + s * 40, 900, x + s * 40, 990);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::lilac.lighter(0.35), pal::lilac, 580, 990);
+    ellipsePath(cr, x + s * 8, 740, 26, 9);
+    fillSoft(cr, pal::pink.lighter(0.2), pal::rose, 731, 749, 3);
+  }
+  roundedRectPath(cr, 170, 980, 428, 18, 9);
+  fillSoft(cr, pal::brown.lighter(0.3), pal::brown, 980, 998);
+  // Left: a shelf with rolled towels and candles.
+  roundedRectPath(cr, 30, 690, 160, 14, 6);
+  fillSoft(cr, pal::brown.lighter(0.35), pal::brown, 690, 704);
+  const Rgb towels[3] = {pal::mint, pal::pink, pal::sky};
+  for (int i = 0; i < 3; ++i) {
+    double x = 62 + i * 48;
+    ellipsePath(cr, x, 728, 22, 24);
+    fillSoft(cr, towels[i].lighter(0.3), towels[i], 704, 752);
+    cairo_arc(cr, x, 728, 10, 0, 2 * kPi);
+    strokeOutline(cr, 2.5);
+  }
+  roundedRectPath(cr, 30, 560, 160, 14, 6);
+  fillSoft(cr, pal::brown.lighter(0.35), pal::brown, 560, 574);
+  for (int i = 0; i < 3; ++i) {
+    double x = 60 + i * 50, h = 36 - i * 8;
+    roundedRectPath(cr, x - 13, 574, 26, h, 6);
+    fillSoft(cr, pal::cream, pal::lemon.lighter(0.3), 574, 574 + h, 3);
+    softBlob(cr, x, 574 + h + 12, 14, 16, pal::lemon, 0.6);
+    ellipsePath(cr, x, 574 + h + 9, 4, 7);
+    fillSoft(cr, pal::lemon.lighter(0.4), hex(0xffb35a), 574 + h + 2, 574 + h + 16, 2);
+  }
+  // Right: a tall plant in a pot and a round wall lamp.
+  softBlob(cr, 680, 880, 60, 60, pal::lemon, 0.45);
+  ellipsePath(cr, 680, 880, 26, 26);
+  fillRadial(cr, pal::white, pal::lemon, 676, 886, 30);
+  for (int i = 0; i < 7; ++i) {
+    double a = kPi * (0.15 + 0.7 * i / 6.0);
+    double x1 = 676 + 110 * std::cos(a), y1 = 470 + 170 * std::sin(a) + 40;
+    cairo_move_to(cr, 676, 430);
+    cairo_curve_to(cr, 676 + 30 * std::cos(a) - 18, 520, x1 - 30, y1 - 10, x1, y1);
+    cairo_curve_to(cr, x1 + 24, y1 - 40, 676 + 30 * std::cos(a) + 16, 500, 680, 430);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::green.lighter(0.3), pal::green.darker(0.15), 430, y1);
+  }
+  cairo_move_to(cr, 630, 440);
+  cairo_line_to(cr, 726, 440);
+  cairo_line_to(cr, 712, 340);
+  cairo_line_to(cr, 644, 340);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::coral.lighter(0.3), pal::coral, 340, 440);
+  roundedRectPath(cr, 624, 430, 108, 18, 8);
+  fillSoft(cr, pal::coral.lighter(0.4), pal::coral, 430, 448);
+  // Floor: tiles in perspective going back to the wall.
+  cairo_rectangle(cr, -20, -80, 808, 382);
+  fillSoft(cr, pal::cream.mix(pal::peach, 0.3), pal::peach.mix(pal::brown, 0.15), -80, 302, 0);
+  setColor(cr, pal::brown, 0.18);
+  cairo_set_line_width(cr, 2);
+  for (int i = -8; i <= 8; ++i) {
+    cairo_move_to(cr, 384 + i * 60, 300);
+    cairo_line_to(cr, 384 + i * 150, -80);
+  }
+  for (double y : {270.0, 225.0, 160.0, 70.0}) {
+    cairo_move_to(cr, -20, y);
+    cairo_line_to(cr, 788, y);
+  }
+  cairo_stroke(cr);
+  cairo_rectangle(cr, -20, 296, 808, 10);
+  setColor(cr, pal::pink.darker(0.05));
+  cairo_fill(cr);
+  // A round rug under the chair.
+  ellipsePath(cr, 372, 200, 300, 80);
+  fillSoft(cr, pal::lilac.lighter(0.4), pal::lilac, 120, 280);
+  ellipsePath(cr, 372, 200, 250, 60);
+  setColor(cr, pal::white, 0.5);
+  cairo_set_line_width(cr, 5);
+  const double dash[2] = {14, 12};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  // A basket of flowers by the chair.
+  roundedRectPath(cr, 60, 250, 100, 70, 20);
+  fillSoft(cr, pal::lemon.darker(0.1), pal::brown.lighter(0.2), 250, 320);
+  for (int i = 0; i < 4; ++i) {
+    double x = 78 + i * 22, y = 332 + (i % 2) * 10;
+    const Rgb fc[4] = {pal::pink, pal::lilac, pal::coral, pal::sky};
+    for (int k = 0; k < 5; ++k) {
+      double a = k * 2 * kPi / 5;
+      ellipsePath(cr, x + 7 * std::cos(a), y + 7 * std::sin(a), 6, 6);
+      setColor(cr, fc[i]);
+      cairo_fill(cr);
+    }
+    ellipsePath(cr, x, y, 4, 4);
+    setColor(cr, pal::lemon);
+    cairo_fill(cr);
+  }
+}
+
+// The pedicure chair: backrest, seat, front panel, footrest and pedestal.
+void spaChair(cairo_t* cr) {
+  cairo_save(cr);
+  unsqueeze(cr);
+  // Pedestal.
+  ellipsePath(cr, 372, 186, 95, 22);
+  fillSoft(cr, pal::white, pal::lilac.lighter(0.2), 164, 208);
+  roundedRectPath(cr, 350, 190, 44, 140, 14);
+  fillSoft(cr, pal::white, pal::lilac.lighter(0.3), 190, 330);
+  gloss(cr, 362, 260, 4, 50, 0.6);
+  // Backrest behind her shoulders.
+  roundedRectPath(cr, 240, 540, 280, 170, 60);
+  fillSoft(cr, pal::lilac.lighter(0.25), pal::lilac, 540, 710);
+  roundedRectPath(cr, 258, 558, 244, 134, 48);
+  setColor(cr, pal::white, 0.25);
+  cairo_fill(cr);
+  // Front panel of the seat, with tufted quilting.
+  roundedRectPath(cr, 214, 360, 332, 200, 36);
+  fillSoft(cr, pal::lilac.lighter(0.35), pal::lilac.darker(0.05), 360, 560);
+  for (int i = 1; i < 6; ++i) {
+    double x = 214 + i * 332 / 6.0;
+    cairo_move_to(cr, x, 376);
+    cairo_line_to(cr, x, 544);
+  }
+  setColor(cr, pal::purple, 0.25);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (int i = 1; i < 6; ++i)
+    for (int k = 0; k < 3; ++k) {
+      ellipsePath(cr, 214 + i * 332 / 6.0, 410 + k * 55, 4, 4);
+      setColor(cr, pal::purple, 0.35);
+      cairo_fill(cr);
+    }
+  // Seat cushion.
+  roundedRectPath(cr, 196, 540, 368, 64, 30);
+  fillSoft(cr, pal::lilac.lighter(0.5), pal::lilac.lighter(0.1), 540, 604);
+  // Armrests.
+  for (double s : {-1.0, 1.0}) {
+    roundedRectPath(cr, 372 + s * 175 - 30, 540, 60, 110, 28);
+    fillSoft(cr, pal::lilac.lighter(0.4), pal::lilac, 540, 650);
+  }
+  // Footrest where the feet rest, with a folded towel on it.
+  roundedRectPath(cr, 236, 306, 290, 44, 22);
+  fillSoft(cr, pal::lilac.lighter(0.35), pal::lilac.darker(0.05), 306, 350);
+  roundedRectPath(cr, 262, 334, 238, 22, 10);
+  fillSoft(cr, pal::white, pal::mint.lighter(0.3), 334, 356);
+  for (double x : {290.0, 472.0}) {
+    cairo_move_to(cr, x, 338);
+    cairo_line_to(cr, x, 352);
+  }
+  setColor(cr, pal::mint);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// The shelf the tool bar stands on.
+void toolShelf(cairo_t* cr, double cx, double cy) {
+  cairo_save(cr);
+  lookAt(cr, cx, cy);
+  const double w = 760, h = 104;
+  roundedRectPath(cr, -w / 2, -h / 2 + 6, w, h - 6, 30);
+  fillSoft(cr, pal::cream, pal::peach, -h / 2 + 6, h / 2);
+  roundedRectPath(cr, -w / 2 + 14, -h / 2 + 16, w - 28, h - 34, 22);
+  setColor(cr, pal::white, 0.45);
+  cairo_fill(cr);
+  for (int i = 0; i < 12; ++i) {  // a row of little hearts along the front edge
+    heartPath(cr, -w / 2 + 40 + i * 62.7, -h / 2 + 18, 5);
+    setColor(cr, pal::pink, 0.6);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tools, drawn around (0, 0) in look units.
+
+void soapBar(cairo_t* cr, double s) {
+  cairo_save(cr);
+  cairo_scale(cr, s, s);
+  roundedRectPath(cr, -42, -26, 84, 52, 22);
+  fillSoft(cr, pal::pink.lighter(0.35), pal::rose, -26, 26);
+  roundedRectPath(cr, -30, -14, 60, 30, 14);
+  setColor(cr, pal::white, 0.35);
+  cairo_fill(cr);
+  heartPath(cr, 0, 2, 9);
+  setColor(cr, pal::white, 0.85);
+  cairo_fill(cr);
+  for (auto [x, y, r] : {std::tuple{-30.0, 30.0, 10.0},
+                         {-12.0, 38.0, 8.0},
+                         {8.0, 32.0, 11.0},
+                         {30.0, 28.0, 7.0},
+                         {38.0, 40.0, 5.0}}) {
+    ellipsePath(cr, x, y, r, r);
+    fillRadial(cr, pal::white, pal::sky.lighter(0.4), x - r * 0.3, y + r * 0.3, r * 1.3, 2.5);
+    gloss(cr, x - r * 0.35, y + r * 0.35, r * 0.25, r * 0.18);
+  }
+  cairo_restore(cr);
+}
+
+// A hand shower: round head at (hx, hy) facing down-left, handle down to (ex, ey).
+void showerHead(cairo_t* cr, double hx, double hy, double ex, double ey, double r, Rgb c,
+                bool flower) {
+  double a = std::atan2(ey - hy, ex - hx);
+  rodPath(cr, hx + std::cos(a) * r * 0.6, hy + std::sin(a) * r * 0.6, ex, ey, r * 0.42);
+  fillSoft(cr, c.lighter(0.45), c, std::min(hy, ey), std::max(hy, ey));
+  cairo_save(cr);
+  cairo_translate(cr, hx, hy);
+  cairo_rotate(cr, a + kPi / 2);  // face pointing away from the handle
+  // Back of the head.
+  ellipsePath(cr, 0, 6, r, r * 0.75);
+  fillSoft(cr, c.lighter(0.3), c.darker(0.1), -r, r);
+  // The face with its holes.
+  if (flower) {
+    cairo_new_path(cr);
+    for (int k = 0; k < 6; ++k) {
+      double ang = k * kPi / 3;
+      ellipsePath(cr, 0.55 * r * std::cos(ang), -2 + 0.4 * r * std::sin(ang), r * 0.42, r * 0.32);
+    }
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, 2 * kOutline);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c.lighter(0.6));
+    cairo_fill(cr);
+  } else {
+    ellipsePath(cr, 0, -2, r * 0.86, r * 0.52);
+    fillSoft(cr, pal::white, c.lighter(0.5), -r, r);
+  }
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -1; j <= 1; ++j) {
+      if (std::abs(i) == 2 && j != 0) continue;
+      ellipsePath(cr, i * r * 0.26, -2 + j * r * 0.2, 2.2, 1.8);
+      setColor(cr, c.darker(0.3));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+void towel(cairo_t* cr, double s, Rgb c) {
+  cairo_save(cr);
+  cairo_scale(cr, s, s);
+  // A folded towel: two layers and a fold at the top.
+  roundedRectPath(cr, -50, -34, 100, 58, 14);
+  fillSoft(cr, c.lighter(0.3), c, -34, 24);
+  roundedRectPath(cr, -50, -4, 100, 40, 18);
+  fillSoft(cr, c.lighter(0.45), c.lighter(0.1), -4, 36);
+  for (double y : {-22.0, -14.0}) line(cr, -42, y, 42, y, pal::white, 4);
+  for (int i = 0; i < 8; ++i) line(cr, -44 + i * 12.5, -34, -44 + i * 12.5, -38, c.darker(0.1), 3);
+  cairo_restore(cr);
+}
+
+// Tweezers with the tip at (tx, ty) and the hinge end at (bx, by); `closed` brings the arms
+// together.
+void tweezers(cairo_t* cr, double tx, double ty, double bx, double by, bool closed) {
+  double a = std::atan2(ty - by, tx - bx), len = std::hypot(tx - bx, ty - by);
+  cairo_save(cr);
+  cairo_translate(cr, bx, by);
+  cairo_rotate(cr, a);
+  const double open = closed ? 1.5 : 11;
+  for (double s : {-1.0, 1.0}) {
+    cairo_move_to(cr, 0, s * 6);
+    cairo_curve_to(cr, len * 0.4, s * 9, len * 0.7, s * (open + 5), len * 0.97, s * (open + 1));
+    cairo_line_to(cr, len, s * open * 0.6);
+    cairo_curve_to(cr, len * 0.7, s * (open - 1), len * 0.4, s * 2, 0, s * 1);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::white, pal::lilac, -12, 12, 3);
+  }
+  roundedRectPath(cr, -8, -8, 22, 16, 7);
+  fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -8, 8, 3);
+  for (double s : {-1.0, 1.0}) {
+    roundedRectPath(cr, len * 0.35, s * 7.5 - 3, len * 0.22, 6, 3);
+    setColor(cr, pal::pink);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// Wooden spatula with honey-coloured wax on its broad end (at -x).
+void spatula(cairo_t* cr, double len, bool wax) {
+  cairo_move_to(cr, -len / 2, 0);
+  cairo_curve_to(cr, -len / 2, 18, -len / 2 + 40, 16, -len / 2 + 60, 8);
+  cairo_line_to(cr, len / 2 - 6, 6);
+  cairo_arc(cr, len / 2 - 6, 0, 6, kPi / 2, -kPi / 2);
+  cairo_line_to(cr, -len / 2 + 60, -8);
+  cairo_curve_to(cr, -len / 2 + 40, -16, -len / 2, -18, -len / 2, 0);
+  cairo_close_path(cr);
+  fillSoft(cr, hex(0xf3d2a2), hex(0xd9a66e), -18, 18);
+  line(cr, -len / 2 + 70, 0, len / 2 - 14, 0, hex(0xc9925a), 2);
+  if (wax) {
+    cairo_move_to(cr, -len / 2 - 2, 2);
+    cairo_curve_to(cr, -len / 2 - 2, 20, -len / 2 + 36, 20, -len / 2 + 44, 10);
+    cairo_curve_to(cr, -len / 2 + 40, 0, -len / 2 + 46, -8, -len / 2 + 36, -14);
+    cairo_curve_to(cr, -len / 2 + 20, -24, -len / 2 + 10, -10, -len / 2 + 4, -22);
+    cairo_curve_to(cr, -len / 2 - 4, -12, -len / 2 - 2, -6, -len / 2 - 2, 2);
+    cairo_close_path(cr);
+    fillSoft(cr, hex(0xffd57a), hex(0xf2a94a), -24, 20, 3);
+    gloss(cr, -len / 2 + 14, 8, 8, 3, 0.7);
+  }
+}
+
+void waxPot(cairo_t* cr) {
+  ellipsePath(cr, 0, -30, 40, 10);
+  setColor(cr, pal::outline, 0.15);
+  cairo_fill(cr);
+  cairo_move_to(cr, -38, 10);
+  cairo_line_to(cr, -32, -30);
+  cairo_curve_to(cr, -20, -40, 20, -40, 32, -30);
+  cairo_line_to(cr, 38, 10);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::sky.lighter(0.4), pal::blue, -38, 10);
+  ellipsePath(cr, 0, 10, 38, 11);
+  fillSoft(cr, hex(0xffd57a), hex(0xf2a94a), -1, 21);
+  heartPath(cr, 0, -12, 8);
+  setColor(cr, pal::white, 0.8);
+  cairo_fill(cr);
+}
+
+// A cloth strip (for the bar: a small stack of them).
+void stripStack(cairo_t* cr) {
+  for (int i = 2; i >= 0; --i) {
+    cairo_save(cr);
+    cairo_translate(cr, -8 + i * 8, -4 + i * 4);
+    cairo_rotate(cr, -0.35 + i * 0.18);
+    roundedRectPath(cr, -18, -40, 36, 80, 7);
+    fillSoft(cr, pal::white, pal::cream.mix(pal::lilac, 0.15), -40, 40, 3);
+    roundedRectPath(cr, -13, -40, 26, 14, 5);
+    fillSoft(cr, pal::rose.lighter(0.25), pal::rose, -40, -26, 3);
+    cairo_restore(cr);
+  }
+}
+
+// A squeeze tube lying from its crimped end to its nozzle at (nx, ny), relative to (0, 0).
+void tube(cairo_t* cr, double nx, double ny, double len, double w, Rgb body, Rgb cap) {
+  double a = std::atan2(ny, nx), d = std::hypot(nx, ny);
+  cairo_save(cr);
+  cairo_rotate(cr, a);
+  // Along +x the nozzle end at d; the body from d - len to d - 22.
+  double x0 = d - len, x1 = d - 24;
+  cairo_move_to(cr, x0, -w / 2 - 3);
+  cairo_line_to(cr, x0, w / 2 + 3);
+  cairo_curve_to(cr, x0 + 30, w / 2, x1 - 20, w / 2 + 2, x1, w / 2 - 3);
+  cairo_line_to(cr, x1, -w / 2 + 3);
+  cairo_curve_to(cr, x1 - 20, -w / 2 - 2, x0 + 30, -w / 2, x0, -w / 2 - 3);
+  cairo_close_path(cr);
+  fillSoft(cr, body.lighter(0.5), body, -w / 2, w / 2);
+  roundedRectPath(cr, x0 - 6, -w / 2 - 5, 12, w + 10, 4);
+  fillSoft(cr, body.lighter(0.2), body.darker(0.1), -w / 2, w / 2, 3);
+  // Label with a heart.
+  roundedRectPath(cr, x0 + 22, -w / 2 + 7, (x1 - x0) * 0.5, w - 14, 6);
+  setColor(cr, pal::white, 0.8);
+  cairo_fill(cr);
+  heartPath(cr, x0 + 22 + (x1 - x0) * 0.25, 0, w * 0.16);
+  setColor(cr, cap);
+  cairo_fill(cr);
+  // Cap and nozzle.
+  roundedRectPath(cr, x1 - 2, -w * 0.32, 16, w * 0.64, 4);
+  fillSoft(cr, cap.lighter(0.3), cap, -w / 2, w / 2, 3);
+  cairo_move_to(cr, x1 + 14, -w * 0.18);
+  cairo_line_to(cr, d, -4);
+  cairo_line_to(cr, d, 4);
+  cairo_line_to(cr, x1 + 14, w * 0.18);
+  cairo_close_path(cr);
+  fillSoft(cr, cap.lighter(0.4), cap, -w / 2, w / 2, 3);
+  gloss(cr, x0 + 30, w * 0.22, (x1 - x0) * 0.3, 3, 0.55);
+  cairo_restore(cr);
+}
+
+// A round pump bottle of rose cream with a spout to (nx, ny).
+void roseBottle(cairo_t* cr, double nx, double ny, double s) {
+  cairo_save(cr);
+  cairo_scale(cr, s, s);
+  // Spout from the pump head towards the nozzle point.
+  cairo_move_to(cr, 4, 52);
+  cairo_curve_to(cr, -10, 60, nx / s + 6, ny / s + 20, nx / s, ny / s);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 11);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::white);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  roundedRectPath(cr, -10, 36, 20, 22, 5);
+  fillSoft(cr, pal::white, pal::lilac.lighter(0.3), 36, 58, 3);
+  roundedRectPath(cr, -18, 26, 36, 14, 5);
+  fillSoft(cr, pal::rose.lighter(0.3), pal::rose, 26, 40, 3);
+  // Round body.
+  cairo_move_to(cr, -22, 28);
+  cairo_curve_to(cr, -54, 10, -50, -44, -30, -50);
+  cairo_line_to(cr, 30, -50);
+  cairo_curve_to(cr, 50, -44, 54, 10, 22, 28);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::coral.lighter(0.3), pal::rose.darker(0.1), -50, 28);
+  ellipsePath(cr, 0, -12, 22, 20);
+  setColor(cr, pal::white, 0.85);
+  cairo_fill(cr);
+  heartPath(cr, 0, -12, 11);
+  setColor(cr, pal::rose);
+  cairo_fill(cr);
+  gloss(cr, -28, -8, 5, 16, 0.55);
+  cairo_restore(cr);
+}
+
+// Green mask bowl with the clay in it.
+void maskBowl(cairo_t* cr) {
+  ellipsePath(cr, 0, -30, 46, 10);
+  setColor(cr, pal::outline, 0.15);
+  cairo_fill(cr);
+  cairo_move_to(cr, -48, 8);
+  cairo_curve_to(cr, -46, -30, 46, -30, 48, 8);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::white, pal::lilac.lighter(0.2), -28, 8);
+  ellipsePath(cr, 0, 8, 48, 12);
+  fillSoft(cr, pal::green.lighter(0.2), pal::green.darker(0.1), -4, 20);
+  ellipsePath(cr, -12, 10, 12, 4);
+  setColor(cr, pal::mint.lighter(0.3), 0.8);
+  cairo_fill(cr);
+  for (double x : {-26.0, 0.0, 26.0}) {
+    heartPath(cr, x, -12, 5);
+    setColor(cr, pal::pink);
+    cairo_fill(cr);
+  }
+}
+
+// A flat mask brush, bristles (green with mask) at -x, handle towards +x.
+void maskBrush(cairo_t* cr, double len) {
+  rodPath(cr, -len / 2 + 50, 0, len / 2, 0, 14);
+  fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -7, 7);
+  roundedRectPath(cr, -len / 2 + 34, -10, 22, 20, 4);
+  fillSoft(cr, pal::white, pal::lilac, -10, 10, 3);
+  cairo_move_to(cr, -len / 2 + 36, -9);
+  cairo_curve_to(cr, -len / 2 + 10, -14, -len / 2, -6, -len / 2, 0);
+  cairo_curve_to(cr, -len / 2, 6, -len / 2 + 10, 14, -len / 2 + 36, 9);
+  cairo_close_path(cr);
+  fillSoft(cr, hex(0xf6e3c4), hex(0xe2c08e), -14, 14, 3);
+  cairo_move_to(cr, -len / 2 + 22, -11);
+  cairo_curve_to(cr, -len / 2 + 6, -12, -len / 2 - 1, -6, -len / 2 - 1, 0);
+  cairo_curve_to(cr, -len / 2 - 1, 6, -len / 2 + 6, 12, -len / 2 + 22, 11);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::green.lighter(0.25), pal::green.darker(0.1), -12, 12, 3);
+  gloss(cr, len / 2 - 40, 3, 20, 2, 0.55);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints.
+
+// A pointing hand with the tip of its index finger at (0, 0), reaching to the left.
+void pointingHand(cairo_t* cr) {
+  // Cuff.
+  roundedRectPath(cr, 104, -28, 30, 56, 10);
+  fillSoft(cr, pal::sky.lighter(0.3), pal::blue, -28, 28);
+  // Fist.
+  cairo_move_to(cr, 46, 18);
+  cairo_curve_to(cr, 60, 34, 96, 34, 108, 20);
+  cairo_curve_to(cr, 114, 0, 112, -22, 100, -30);
+  cairo_curve_to(cr, 84, -40, 54, -36, 44, -22);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::white, pal::skin, -36, 32);
+  // Curled fingers.
+  for (int i = 0; i < 3; ++i) {
+    double y = -4 - i * 10;
+    roundedRectPath(cr, 36 + i * 3, y - 6, 34, 13, 6.5);
+    fillSoft(cr, pal::white, pal::skin, y - 6, y + 7, 3);
+  }
+  // Index finger.
+  roundedRectPath(cr, 2, 2, 66, 18, 9);
+  fillSoft(cr, pal::white, pal::skin, 2, 20);
+  ellipsePath(cr, 10, 11, 4, 5);
+  setColor(cr, pal::pink, 0.7);
+  cairo_fill(cr);
+  // Thumb on top.
+  cairo_move_to(cr, 62, 20);
+  cairo_curve_to(cr, 64, 38, 84, 44, 96, 30);
+  cairo_curve_to(cr, 90, 24, 80, 20, 70, 16);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::white, pal::skin, 16, 42, 3);
+}
+
+void hintArrow(cairo_t* cr) {
+  // Tip at (0, 0), pointing right.
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, -50, 36);
+  cairo_curve_to(cr, -56, 40, -60, 36, -58, 30);
+  cairo_line_to(cr, -56, 15);
+  cairo_line_to(cr, -110, 15);
+  cairo_curve_to(cr, -118, 15, -118, -15, -110, -15);
+  cairo_line_to(cr, -56, -15);
+  cairo_line_to(cr, -58, -30);
+  cairo_curve_to(cr, -60, -36, -56, -40, -50, -36);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::lemon.lighter(0.3), hex(0xffb35a), -40, 40, 5);
+  cairo_move_to(cr, -104, 6);
+  cairo_line_to(cr, -54, 6);
+  cairo_line_to(cr, -52, 22);
+  setColor(cr, pal::white, 0.7);
+  cairo_set_line_width(cr, 5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration helpers.
+
+using Draw = std::function<void(cairo_t*)>;
+
+void add(Catalogue& cat, const std::string& name, int sheet, int w, int h, double cx, double cy,
+         const std::string& screens, const std::string& note, Draw draw) {
+  cat.art.push_back(Art{name, sheet, w, h, cx, cy, screens, note, std::move(draw)});
+}
+
+// A layer frame cut around its drawing: centred on the layer's place, as big as the ink the
+// drawing leaves (plus a margin for the outline's soft edge) in every direction from there.
+void addCut(Catalogue& cat, const std::string& name, int sheet, double cx, double cy,
+            const std::string& note, Draw draw, const std::string& screens = kScreen) {
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(rec);
+  draw(cr);
+  cairo_destroy(cr);
+  double x, y, w, h;
+  cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+  cairo_surface_destroy(rec);
+  const double margin = 3;
+  double halfW = std::max(cx - x, x + w - cx) + margin;
+  double halfH = std::max(cy - y, y + h - cy) + margin;
+  int fw = 2 * static_cast<int>(std::ceil(halfW)), fh = 2 * static_cast<int>(std::ceil(halfH));
+  add(cat, name, sheet, fw, fh, cx, cy, screens, note, std::move(draw));
+}
+
+// An icon or tool of the given frame size drawn around its own centre in look units.
+Draw iconAt(double cx, double cy, std::function<void(cairo_t*)> body) {
+  return [cx, cy, body](cairo_t* cr) {
+    cairo_save(cr);
+    lookAt(cr, cx, cy);
+    body(cr);
+    cairo_restore(cr);
+  };
+}
+
+// Drop shadow under a tool standing on the shelf.
+void shelfShadow(cairo_t* cr, double w) {
+  softBlob(cr, 0, -40, w, 9, pal::outline, 0.22);
+}
+
+}  // namespace
+
+void registerLegSpaArt(Catalogue& cat) {
+  const double layoutOffset = 90;  // the bottom and top rows move by 90 on every phone layout
+
+  // --- Scenery (sheet 3) ---
+  add(cat, "Lag_Vax_BG.png", 3, 768, 1024, 384, 512, kScreen,
+      "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
+      "candles, a lamp, a plant and a tiled floor going back to the wall. Full design size; the "
+      "screen stretches it 1.25 inside the 0.85 layer, so it is drawn 1/1.0625 tall and fills "
+      "the frame edge to edge.",
+      spaRoom);
+  addCut(cat, "Lag_Vax_Bad.png", 3, 364.03, 315.32,
+         "The lilac pedicure chair the girl sits on (backrest, seat, quilted front, footrest "
+         "with a towel under her feet, pedestal), drawn in the screen's own space and cut "
+         "around its place; not hit-tested.",
+         spaChair);
+  addCut(cat, "P1_Spa_Panel.png", 3, 384, 62 - layoutOffset,
+         "The cream shelf under the tool bar, the full width of the screen; not hit-tested.",
+         [](cairo_t* cr) { toolShelf(cr, 384, 62 - 90 + 8); });
+
+  // --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
+  const std::string girlNote =
+      " Drawn once with the whole girl in the screen's space and cut around this layer's place "
+      "(the sprite's centre), so it lines up with the other layers.";
+  addCut(cat, "Lag_Vax_White-Part.png", 3, 378.01, 788.55,
+         "Whites of both eyes, under the face's eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
+  addCut(cat, "Lag_Vax_Eyeball.png", 3, 378.01, 788.55,
+         "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
+  addCut(cat, "Lag_Vax_Character.png", 3, 343.07, 510,
+         "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
+         "lap and the two bare lower legs with feet, the work area of every tool." +
+             girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
+  addCut(cat, "Lag_Vax_Eyelash.png", 3, 377.01, 791.54,
+         "Lid lines and lashes round both eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
+  addCut(cat, "Eyeblink PhaseLeg Spa.png", 3, 379.01, 799.53,
+         "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
+  addCut(cat, "Lag_Vax_Lips.png", 3, 380.01, 732.64, "A small rosy smile." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
+  addCut(cat, "Lag_Vax_Hair.png", 3, 386.99, 737.63,
+         "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
+
+  // --- On the legs (sheet 3) ---
+  addCut(
+      cat, "Lag_Vax_Lag3Enjury.png", 3, 324.1, 434.13,
+      "Mud smudges and a little scrape on the left leg, washed off with the green mask." + girlNote,
+      [](cairo_t* cr) { legMarks(cr, kLeftLeg); });
+  addCut(cat, "Lag_Vax_Lag4Enjury.png", 3, 430.92, 435.13,
+         "Mud smudges and a little scrape on the right leg, washed off with the green mask." +
+             girlNote,
+         [](cairo_t* cr) { legMarks(cr, kRightLeg); });
+  add(cat, "Lag_Vax_Lag5Enjury.png", 3, 64, 64, 320.1, 482.05, kScreen,
+      "A dark hair tuft on a pink bump, the plucker's target (six of them). 64 x 64: the "
+      "plucker's tip box (30 x 30) hits it anywhere within 47 points, an easy aim for a child; "
+      "spots 1 and 4 also take the soap, whose 84 x 84 target then hits anywhere within 74 "
+      "points, which covers the upper shin where the soap arrow points.",
+      iconAt(320.1, 482.05, [](cairo_t* cr) { pluckSpot(cr, 0, 0); }));
+  add(cat, "Lag_Spa_Soap-Bubble.png", 3, 110, 240, 325.1, 429.14, kScreen,
+      "A column of soap foam over a shin, used on both legs (right one 15 higher). 110 x 240: "
+      "grown to 1.1 it covers the whole shin (121 x 264), so the shower's nozzle box meets the "
+      "left foam wherever the head passes over the leg, for the five seconds of rinsing the "
+      "phase needs.",
+      iconAt(325.1, 429.14, [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
+  for (int n = 1; n <= 8; ++n) {
+    P at = n <= 4 ? P{326.09, 427.14} : P{425.93, 431.13};
+    addCut(cat, "Wax_mask" + std::to_string(n) + ".png", 3, at.x, at.y,
+           "Honey wax on the " + std::string(n <= 4 ? "left" : "right") +
+               " shin under the strip places still to be pulled (" +
+               (n == 1 || n == 5 ? std::string("all four") : "from strip " + std::to_string(n)) +
+               "). Cut to the wax; the spatula's box hits it anywhere on the shin." + girlNote,
+           [n](cairo_t* cr) { waxLayer(cr, n); });
+  }
+  const P redAt[9] = {{0, 0},           {320.1, 432.13},  {320.1, 432.13},
+                      {320.1, 432.13},  {320.1, 432.13},  {421.94, 441.12},
+                      {421.94, 443.11}, {421.94, 443.11}, {422.94, 443.11}};
+  for (int n = 1; n <= 8; ++n) {
+    addCut(cat, "Red_part" + std::to_string(n) + ".png", 3, redAt[n].x, redAt[n].y,
+           "Warm pink skin left where strip " + std::to_string(n) +
+               " was pulled, drawn at that strip's place." + girlNote,
+           [n](cairo_t* cr) { redPart(cr, n); });
+  }
+  const std::string stripNote =
+      " 92 x 140: the cloth (40 x 92) lies 20 right of and 4 above the centre, so each strip's "
+      "spot falls on it and two strips of a leg sit side by side on the shin; the box, "
+      "transparent margin included, is what the pull test uses, and a stroke down it gives far "
+      "more than the 11 moves of a pull.";
+  add(cat, "Lag_spa_Move_Tool6.png", 4, 92, 140, 294.15, 488.04, kScreen,
+      "A white wax strip with a rose pull tab: the strip that follows the finger and the strips "
+      "laid on the legs. Laying needs its box to touch the next spot, which happens with the "
+      "strip anywhere within 46 x 70 of it." +
+          stripNote,
+      [](cairo_t* cr) { waxStrip(cr, 294.15, 488.04, 0); });
+  for (int k = 1; k <= 3; ++k) {
+    add(cat, "vax_anim" + std::to_string(k) + ".png", 4, 92, 260, 294.15, 488.04, kScreen,
+        std::string(k == 1   ? "The strip's lower third peeling down, sticky side up with hairs."
+                    : k == 2 ? "The strip two thirds off, hanging below what is still stuck."
+                             : "The strip off the leg, dangling with the hairs it took.") +
+            " Same cloth place as the laid strip; taller so the hanging part fits below it.",
+        [k](cairo_t* cr) { waxStrip(cr, 294.15, 488.04, k); });
+  }
+  add(cat, "spa_Cream_dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
+      "A white cream dollop with a swirl, at the middle of a 100 x 240 frame that covers the "
+      "whole shin: rubbing counts every move inside the box, so 30 moves come from about one "
+      "second of back-and-forth rubbing anywhere on the leg.",
+      iconAt(330.09, 446.11,
+             [](cairo_t* cr) { dollop(cr, 0, 0, pal::cream.mix(pal::peach, 0.5)); }));
+  add(cat, "spa_redCream_Dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
+      "A rose cream dollop, framed like the white one (100 x 240, the whole shin) so that its 20 "
+      "rubbing moves come from any stroke over the leg.",
+      iconAt(330.09, 446.11, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
+  struct CoatFrame {
+    const char* name;
+    const Leg* leg;
+    double x, y;
+    Coat coat;
+    const char* what;
+  };
+  const CoatFrame coats[] = {
+      {"Spa_cream2.png", &kLeftLeg, 324.1, 428.14, Coat::Cream, "Rubbed-in white cream"},
+      {"Spa_cream1.png", &kRightLeg, 428.93, 424.14, Coat::Cream, "Rubbed-in white cream"},
+      {"Green_mask2.png", &kLeftLeg, 324.1, 428.14, Coat::Green,
+       "Green clay mask with cucumber slices"},
+      {"Green_mask1.png", &kRightLeg, 428.93, 424.14, Coat::Green,
+       "Green clay mask with cucumber slices"},
+      {"spa_redCream_2.png", &kLeftLeg, 324.1, 428.14, Coat::Red, "Rose cream with little hearts"},
+      {"spa_redCream_1.png", &kRightLeg, 428.93, 424.14, Coat::Red,
+       "Rose cream with little hearts"},
+  };
+  for (const CoatFrame& c : coats) {
+    std::string note = std::string(c.what) + " over the whole " +
+                       (c.leg == &kLeftLeg ? "left" : "right") + " shin.";
+    if (c.coat == Coat::Green)
+      note +=
+          " Its box (the shin) is what the rinse shower's nozzle box must meet; any stroke "
+          "of the shower head over the legs counts, 205 moves are a few seconds of rinsing.";
+    const Leg* leg = c.leg;
+    Coat coat = c.coat;
+    addCut(cat, c.name, 3, c.x, c.y, note + girlNote,
+           [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
+  }
+
+  // --- Hidden targets (sheet 4) ---
+  add(cat, "CloseNormal.png", 4, 120, 120, 384, 512, kScreen,
+      "Hidden target, never seen (off-screen, behind the background or under the leg): a round "
+      "button so the pixels are not empty. 120 x 120 sets its uses: the soap's target at 0.7 "
+      "(84 x 84), the towel's at 0.5 (60 x 60, wipes each drop within about 40 points of the "
+      "towel's centre), the plucker tip at 0.25 (30 x 30) and wax spot 1 at 0.25 (30 x 30, "
+      "under the left shin, where the green mask brush must reach).",
+      iconAt(384, 512, [](cairo_t* cr) {
+        ellipsePath(cr, 0, 0, 56, 56);
+        fillRadial(cr, pal::coral.lighter(0.3), pal::coral, -10, 10, 60);
+        line(cr, -20, -20, 20, 20, pal::white, 10);
+        line(cr, -20, 20, 20, -20, pal::white, 10);
+      }));
+  add(cat, "Sower_dumy.png", 4, 120, 120, 384, 512, kScreen,
+      "Hidden nozzle target of both showers (drawn behind the background): a faint spray of "
+      "drops. At scale 1.5 x 0.3 its box is 180 x 36 at the shower head, wide enough that every "
+      "pass of the head over a leg hits the foam or the mask.",
+      iconAt(384, 512, [](cairo_t* cr) {
+        for (int i = 0; i < 9; ++i) {
+          double x = -44 + (i % 3) * 44, y = -44 + (i / 3) * 44;
+          ellipsePath(cr, x, y, 12, 12);
+          setColor(cr, pal::sky, 0.5);
+          cairo_fill(cr);
+        }
+      }));
+
+  // --- Tool bar (sheet 4) ---
+  struct BarItem {
+    double x, y;
+  };
+  const BarItem bar[12] = {{0, 0},          {157.37, 70.72}, {314.11, 71.72}, {468.86, 73.72},
+                           {625.6, 66.73},  {147.39, 68.73}, {317.11, 74.72}, {483.84, 66.73},
+                           {614.62, 74.72}, {636.58, 96.68}, {314, 64.73},    {552.76, 71.72}};
+  const Draw barArt[12] = {
+      nullptr,
+      [](cairo_t* cr) {
+        shelfShadow(cr, 44);
+        soapBar(cr, 0.9);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 40);
+        showerHead(cr, -16, 22, 30, -34, 30, pal::sky, false);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 48);
+        towel(cr, 0.95, pal::mint);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 40);
+        tweezers(cr, -36, 34, 34, -32, false);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 42);
+        waxPot(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 10, 18);
+        cairo_rotate(cr, 0.9);
+        spatula(cr, 92, true);
+        cairo_restore(cr);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 36);
+        stripStack(cr);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 44);
+        tube(cr, -34, 34, 110, 30, pal::white.mix(pal::sky, 0.25), pal::mint);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 46);
+        maskBowl(cr);
+      },
+      [](cairo_t* cr) {  // leans into the bowl of item 8, whose centre is (-22, -19) from here
+        cairo_save(cr);
+        cairo_translate(cr, -4, 0);
+        cairo_rotate(cr, -0.85);
+        maskBrush(cr, 104);
+        cairo_restore(cr);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 40);
+        showerHead(cr, -16, 22, 30, -34, 30, pal::lilac, true);
+      },
+      [](cairo_t* cr) {
+        shelfShadow(cr, 40);
+        roseBottle(cr, -40, 40, 0.85);
+      },
+  };
+  const char* barWhat[12] = {"",
+                             "pink soap bar with bubbles",
+                             "sky-blue hand shower",
+                             "folded mint towel",
+                             "tweezers",
+                             "wax pot with the waxy spatula",
+                             "stack of wax strips",
+                             "white cream tube with a mint cap",
+                             "green mask bowl (never picked; the brush of item 9 leans in it)",
+                             "mask brush with green clay, leaning into the bowl of item 8",
+                             "lilac flower-faced rinse shower",
+                             "rose cream pump bottle (locked until a video is watched)"};
+  for (int n = 1; n <= 11; ++n) {
+    double x = bar[n].x, y = bar[n].y - layoutOffset;
+    std::string note = std::string("Tool bar icon: ") + barWhat[n] +
+                       ". 124 x 124, nearly the whole shelf height, so a child's tap anywhere on "
+                       "the tool picks it.";
+    if (n == 11)
+      note += " The lock badge sits at (80, 50) in this frame, over the bottle's lower right.";
+    if (n == 9) note += " Drawn where the bowl's frame is, 22 left and 22 below this one's centre.";
+    add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 4, 124, 124, x, y, kScreen, note,
+        iconAt(x, y, barArt[n]));
+  }
+
+  // --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
+  auto tool = [&](int n, int w, int h, double cx, double cy, const std::string& note,
+                  std::function<void(cairo_t*)> body) {
+    add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", 4, w, h, cx, cy, kScreen, note,
+        iconAt(cx, cy, std::move(body)));
+  };
+  tool(1, 130, 130, 327.09, 475.11,
+       "The soap bar that follows the finger (centred over it, 60 higher). Not hit-tested "
+       "itself: the soap's hidden target sits at its centre.",
+       [](cairo_t* cr) { soapBar(cr, 1.2); });
+  const std::string showerNote =
+      " 640 x 600: the frame is centred 200 right of the finger and the head sits 270 left and "
+      "240 up from the centre, where the spray and the nozzle target are, so the child holds "
+      "the handle below the legs and the head showers them; the hose leaves the frame on the "
+      "right, always beyond the screen's edge while the shower is shown (finger right of 310).";
+  auto showerBody = [](Rgb c, bool flower) {
+    return [c, flower](cairo_t* cr) {
+      // Hose from the handle's end curling away to the right.
+      cairo_move_to(cr, -158, -84);
+      cairo_curve_to(cr, -120, -200, 60, -200, 120, -140);
+      cairo_curve_to(cr, 180, -80, 260, -60, 330, -90);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, 16);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      cairo_stroke_preserve(cr);
+      setColor(cr, pal::white.mix(c, 0.3));
+      cairo_set_line_width(cr, 8);
+      cairo_stroke(cr);
+      showerHead(cr, -262, 204 - 18, -158, -84, 46, c, flower);
+    };
+  };
+  tool(2, 640, 600, 520, 420, "The sky-blue hand shower." + showerNote,
+       showerBody(pal::sky, false));
+  tool(3, 140, 110, 330, 460,
+       "The mint towel that follows the finger (centred, 50 higher). The towel's hidden target "
+       "(60 x 60) sits at its centre and wipes the drops it passes over.",
+       [](cairo_t* cr) { towel(cr, 1.15, pal::mint); });
+  const std::string pluckerNote =
+      " 140 x 120, tip 40 left of and 30 above the centre, exactly where the plucker's hidden "
+      "tip target sits.";
+  tool(4, 140, 120, 350, 452, "Open tweezers." + pluckerNote,
+       [](cairo_t* cr) { tweezers(cr, -40, 30 * kSqueeze, 52, -40, false); });
+  add(cat, "Lag_Spa_plucke_close.png", 4, 140, 120, 350, 452, kScreen,
+      "The same tweezers pinched shut on a plucked hair." + pluckerNote,
+      iconAt(350, 452, [](cairo_t* cr) {
+        tweezers(cr, -40, 30 * kSqueeze, 52, -40, true);
+        line(cr, -40, 26, -48, 36, pal::hair.darker(0.45), 2.6);
+      }));
+  tool(5, 170, 70, 376, 493.1,
+       "Wooden spatula with honey wax on its broad end, drawn level; the screen turns it 30 "
+       "degrees so the waxy end leads down-left, about 50 left of the centre, as the spreading "
+       "stroke at x 376 over the left shin expects. Its box (about 180 x 145 turned) meets the "
+       "wax layer anywhere on the shin.",
+       [](cairo_t* cr) { spatula(cr, 160, true); });
+  // Tool 6, the wax strip, is the laid strip's frame, registered with the strips above.
+  tool(7, 210, 150, 421.94, 386.27,
+       "The white cream tube, nozzle 92 left of and 60 above the centre: where the dollop lands "
+       "when the tube stops at (421.94, 386.27). 210 x 150 so that box meets the shin-sized "
+       "dollop box as soon as the tube is over the leg.",
+       [](cairo_t* cr) {
+         tube(cr, -92, 60 * kSqueeze, 150, 40, pal::white.mix(pal::sky, 0.25), pal::mint);
+       });
+  tool(8, 200, 70, 387, 500,
+       "Mask brush with green clay on its bristles at the left end, drawn level; the screen tilts "
+       "it 40 degrees from the first stroke on, bristles down-left on the shin. 200 x 70: "
+       "carried 40 left of and 60 above the finger, its box reaches wax spot 1 (the left leg) "
+       "and the point (433.92, 498.02) (the right leg) from anywhere on the upper shin.",
+       [](cairo_t* cr) { maskBrush(cr, 190); });
+  tool(9, 640, 600, 530, 420, "The lilac rinse shower with a flower-shaped face." + showerNote,
+       showerBody(pal::lilac, true));
+  tool(10, 150, 140, 388.93, 497.02,
+       "The rose cream pump bottle, spout 59 left of and 51 below the centre: where the dollop "
+       "lands when it stops at (388.93, 497.02). 150 x 140 so its box meets the dollop box over "
+       "the shin.",
+       [](cairo_t* cr) { roseBottle(cr, -56, -50 * kSqueeze, 0.9); });
+
+  // --- Hint overlay (sheet 4) ---
+  add(cat, "Hand.png", 4, 150, 110, 450, 600, kHints,
+      "A pointing hand in a blue cuff, fingertip at the middle of the frame's left edge (the "
+      "hand's anchor), so the finger touches the spot it is placed at and the hand reaches in "
+      "from the right.",
+      iconAt(450, 600, [](cairo_t* cr) {
+        cairo_translate(cr, -75 + 2, -4);
+        pointingHand(cr);
+      }));
+  add(cat, "Arrow.png", 4, 130, 90, 300, 600, kHints,
+      "A fat lemon arrow pointing right, tip at the middle of the frame's right edge (the "
+      "arrow's anchor), so it points exactly at the spot it is placed at.",
+      iconAt(300, 600, [](cairo_t* cr) {
+        cairo_translate(cr, 65 - 3, 0);
+        hintArrow(cr);
+      }));
+}
 
 }  // namespace assetgen
