@@ -176,28 +176,37 @@ std::optional<Image> openAtlas(std::span<const uint8_t> bytes, const AtlasKey& k
       return fail("wrong key or damaged file");
   }
 
-  std::vector<uint8_t> texture(textureSize);
+  // Inflate straight into the pixel buffer, header included, then slide the pixels to the front:
+  // touching one fresh buffer instead of two is most of the cost of opening an atlas.
+  static_assert(kPvrHeaderSize % 4 == 0);
+  constexpr std::size_t kHeaderWords = kPvrHeaderSize / 4;
+  std::vector<uint32_t> buffer(kHeaderWords + std::size_t(width) * height);
+  auto* out = reinterpret_cast<uint8_t*>(buffer.data());
   {
     std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> dec(
         libdeflate_alloc_decompressor());
     if (!dec) return fail("out of memory");
-    if (libdeflate_deflate_decompress(dec.get(), plain.data(), plain.size(), texture.data(),
-                                      texture.size(), nullptr) != LIBDEFLATE_SUCCESS)
+    if (libdeflate_deflate_decompress(dec.get(), plain.data(), plain.size(), out, textureSize,
+                                      nullptr) != LIBDEFLATE_SUCCESS)
       return fail("damaged file (bad compressed data)");
   }
   plain = {};
 
-  const uint8_t* p = texture.data();
+  const uint8_t* p = out;
   if (get32(p) != kPvrVersion) return fail("damaged file (not a PVR version 3 texture)");
   if (get64(p + 8) != kPvrRgba8888 || get32(p + 20) != 0)
     return fail("unsupported texture format (8-bit RGBA expected)");
   if (get32(p + 24) != height || get32(p + 28) != width || get32(p + 32) != 1 ||
       get32(p + 36) != 1 || get32(p + 40) != 1 || get32(p + 44) != 1 || get32(p + 48) != 0)
     return fail("damaged file (texture header does not match)");
+  const bool premultiplied = get32(p + 4) & kPvrPremultiplied;
 
-  Image img(static_cast<int>(width), static_cast<int>(height));
-  std::memcpy(img.pixels.data(), p + kPvrHeaderSize, img.pixels.size() * 4);
-  if (!(get32(p + 4) & kPvrPremultiplied))
+  buffer.erase(buffer.begin(), buffer.begin() + kHeaderWords);
+  Image img;
+  img.width = static_cast<int>(width);
+  img.height = static_cast<int>(height);
+  img.pixels = std::move(buffer);
+  if (!premultiplied)
     for (uint32_t& px : img.pixels) px = premultiplyPixel(px);
   return img;
 }
