@@ -1557,8 +1557,8 @@ void registerLegSpaArt(Catalogue& cat) {
       "towel's centre), the plucker tip at 0.25 (30 x 30) and wax spot 1 at 0.25 (30 x 30, "
       "under the left shin, where the green mask brush must reach).",
       iconAt(384, 512, [](cairo_t* cr) {
-        ellipsePath(cr, 0, 0, 56, 56);
-        fillRadial(cr, pal::coral.lighter(0.3), pal::coral, -10, 10, 60);
+        ellipsePath(cr, 0, 0, 48, 48);
+        fillRadial(cr, pal::coral.lighter(0.3), pal::coral, -10, 10, 52);
         line(cr, -20, -20, 20, 20, pal::white, 10);
         line(cr, -20, 20, 20, -20, pal::white, 10);
       }));
@@ -1683,13 +1683,13 @@ void registerLegSpaArt(Catalogue& cat) {
       cairo_curve_to(cr, -120, -200, 60, -200, 120, -140);
       cairo_curve_to(cr, 180, -80, 260, -60, 330, -90);
       setColor(cr, pal::outline);
-      cairo_set_line_width(cr, 16);
+      cairo_set_line_width(cr, 20);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       cairo_stroke_preserve(cr);
-      setColor(cr, pal::white.mix(c, 0.3));
-      cairo_set_line_width(cr, 8);
+      setColor(cr, pal::white.mix(c, 0.4));
+      cairo_set_line_width(cr, 12);
       cairo_stroke(cr);
-      showerHead(cr, -262, 204 - 18, -158, -84, 46, c, flower);
+      showerHead(cr, -262, 204 - 20, -158, -84, 52, c, flower);
     };
   };
   tool(2, 640, 600, 520, 420, "The sky-blue hand shower." + showerNote,
@@ -1728,7 +1728,7 @@ void registerLegSpaArt(Catalogue& cat) {
        "it 40 degrees from the first stroke on, bristles down-left on the shin. 200 x 70: "
        "carried 40 left of and 60 above the finger, its box reaches wax spot 1 (the left leg) "
        "and the point (433.92, 498.02) (the right leg) from anywhere on the upper shin.",
-       [](cairo_t* cr) { maskBrush(cr, 190); });
+       [](cairo_t* cr) { maskBrush(cr, 178); });
   tool(9, 640, 600, 530, 420, "The lilac rinse shower with a flower-shaped face." + showerNote,
        showerBody(pal::lilac, true));
   tool(10, 150, 140, 388.93, 497.02,
