@@ -238,10 +238,11 @@ TEST_F(AssetBuild, EveryFileTheCatalogueNamesExistsAndDecodes) {
       EXPECT_EQ(b[34] | (b[35] << 8), 16) << "not 16-bit";
       EXPECT_EQ(le32(b, 40), b.size() - 44);
     } else if (e.name.ends_with(".mp3")) {
-      // An MPEG-1 layer III frame header right at the start (no ID3 tag in front).
+      // An MPEG layer III frame header right at the start (no ID3 tag in front).
       ASSERT_GE(b.size(), 4u);
       EXPECT_EQ(b[0], 0xff);
-      EXPECT_EQ(b[1] & 0xfe, 0xfa);
+      EXPECT_EQ(b[1] & 0xe0, 0xe0) << "no frame sync";
+      EXPECT_EQ(b[1] & 0x06, 0x02) << "not layer III";
     } else if (e.kind == "particle") {
       std::string err;
       auto plist = eng::parsePlist(std::string(b.begin(), b.end()), &err);

@@ -59,8 +59,13 @@ std::vector<Candidate> candidateSizes(long long area) {
   return c;
 }
 
+// Packs the padded rectangles into a texture of w x h. The padding of a frame on the texture's
+// border may hang outside it: sampling clamps to the edge there, which is the same as extruding.
+// So the packing area is the texture grown by the padding on every side.
 bool tryPack(std::vector<stbrp_rect>& rects, int w, int h, int heuristic) {
   if (rects.empty()) return true;
+  w += 2 * kPadding;
+  h += 2 * kPadding;
   stbrp_context ctx;
   std::vector<stbrp_node> nodes(static_cast<std::size_t>(w));
   stbrp_init_target(&ctx, w, h, nodes.data(), static_cast<int>(nodes.size()));
@@ -102,7 +107,10 @@ bool packAtlas(std::vector<Placed> frames, Atlas& out, std::string& error) {
     area += static_cast<long long>(rects[i].w) * rects[i].h;
   }
   bool packed = false;
-  for (Candidate c : candidateSizes(std::max(1LL, area))) {
+  long long inner = 0;  // the frames alone, a lower bound for the texture
+  for (const Placed& p : frames)
+    inner += static_cast<long long>(p.frame.pixels.width) * p.frame.pixels.height;
+  for (Candidate c : candidateSizes(std::max(1LL, inner))) {
     for (int heuristic :
          {STBRP_HEURISTIC_Skyline_BF_sortHeight, STBRP_HEURISTIC_Skyline_BL_sortHeight}) {
       if (tryPack(rects, c.w, c.h, heuristic)) {
@@ -123,7 +131,8 @@ bool packAtlas(std::vector<Placed> frames, Atlas& out, std::string& error) {
   out.image = eng::Image(out.width, out.height);
   for (const stbrp_rect& r : rects) {
     Placed& p = frames[static_cast<std::size_t>(r.id)];
-    p.rect = {r.x + kPadding, r.y + kPadding, p.frame.pixels.width, p.frame.pixels.height};
+    // The packing area starts kPadding before the texture, and the frame kPadding into its rect.
+    p.rect = {r.x, r.y, p.frame.pixels.width, p.frame.pixels.height};
     blit(out.image, p);
   }
   out.frames = std::move(frames);

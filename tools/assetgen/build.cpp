@@ -319,8 +319,11 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
       seconds, opt.jobs);
   for (int sheet = 0; sheet < kSheetCount; ++sheet) {
     const Atlas& a = atlases[static_cast<std::size_t>(sheet)];
-    std::printf("  %s: %zu frames, %dx%d\n", sheetName(sheet).c_str(), a.frames.size(), a.width,
-                a.height);
+    long long used = 0;
+    for (const Placed& p : a.frames) used += static_cast<long long>(p.rect.w) * p.rect.h;
+    std::printf("  %s: %zu frames, %dx%d, %.0f%% filled\n", sheetName(sheet).c_str(),
+                a.frames.size(), a.width, a.height,
+                100.0 * double(used) / (double(a.width) * a.height));
   }
   return 0;
 }
