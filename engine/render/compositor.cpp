@@ -455,12 +455,62 @@ void Compositor::clear(Image& target, Color4B color) {
             Image::pack(color.r, color.g, color.b, color.a));
 }
 
+namespace {
+
+// Rough cost of one pixel of a quad, relative to a plain blended copy: turned and filtered
+// pixels are several times dearer (see the benchmark).
+double pixelCost(const DrawQuad& q) {
+  const double* m = q.transform.m;
+  int dx, dy;
+  if (integerTranslation(q.transform, dx, dy)) return 1;
+  if (!isAffine(q.transform)) return 12;
+  double c = (m[1] != 0 || m[3] != 0) ? 8 : 3;
+  if (!whiteTint(q) || q.blend == Blend::Multiply) c *= 2;
+  return c;
+}
+
+// Band edges (n + 1 rows) that share the estimated work of the list evenly between n threads.
+// Any edges give the same pixels; these only balance the time.
+std::vector<int> balancedBands(const Image& target, const DrawList& list, int n) {
+  std::vector<double> rows(static_cast<std::size_t>(target.height) + 1, 0.0);
+  const Box frame{0, 0, target.width, target.height};
+  for (const DrawQuad& q : list) {
+    Footprint f;
+    if (q.src.w <= 0 || q.src.h <= 0 || !footprint(q, f)) continue;
+    Box b = intersect(f.box, frame);
+    if (b.empty()) continue;
+    double perRow = (b.x1 - b.x0) * pixelCost(q) + 64;  // plus a little for the call itself
+    rows[b.y0] += perRow;
+    rows[b.y1] -= perRow;
+  }
+  // rows[] holds changes of the cost per row; turn it into a running total of work.
+  std::vector<double> total(static_cast<std::size_t>(target.height) + 1, 0.0);
+  double rate = 0;
+  for (int y = 0; y < target.height; ++y) {
+    rate += rows[y];
+    total[y + 1] = total[y] + rate + 1;
+  }
+  std::vector<int> edges(static_cast<std::size_t>(n) + 1, 0);
+  edges[n] = target.height;
+  int y = 0;
+  for (int i = 1; i < n; ++i) {
+    const double want = total[target.height] * i / n;
+    while (y < target.height && total[y + 1] < want) ++y;
+    edges[i] = std::max(edges[i - 1], y);
+  }
+  return edges;
+}
+
+}  // namespace
+
 void Compositor::composite(Image& target, const DrawList& list) {
   if (target.empty() || list.empty()) return;
-  int n = std::min(impl_->threads, target.height);
+  const int n = std::min(impl_->threads, target.height);
+  std::vector<int> edges =
+      n > 1 ? balancedBands(target, list, n) : std::vector<int>{0, target.height};
   auto drawBand = [&](int index) {
-    if (index >= n) return;
-    Box band{0, target.height * index / n, target.width, target.height * (index + 1) / n};
+    if (index >= n || edges[index] >= edges[index + 1]) return;
+    Box band{0, edges[index], target.width, edges[index + 1]};
     BandPainter painter(target, band);
     for (const DrawQuad& q : list) painter.draw(q);
   };

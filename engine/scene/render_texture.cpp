@@ -31,7 +31,7 @@ Color4B premultiplied(Color4B c) {
 
 RenderTexture* RenderTexture::create(int width, int height) {
   auto* rt = new RenderTexture();
-  if (!rt->init(width, height)) {
+  if (!rt->allocate(width, height)) {
     delete rt;
     return nullptr;
   }
@@ -39,7 +39,7 @@ RenderTexture* RenderTexture::create(int width, int height) {
   return rt;
 }
 
-bool RenderTexture::init(int width, int height) {
+bool RenderTexture::allocate(int width, int height) {
   if (width <= 0 || height <= 0) return false;
   image_ = std::make_shared<Image>(width, height);
   setAnchorPoint({0.5f, 0.5f});

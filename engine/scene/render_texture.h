@@ -57,7 +57,7 @@ class RenderTexture : public Node {
   void draw(DrawContext& ctx, const Mat4& nodeToWorld) override;
 
  private:
-  bool init(int width, int height);
+  bool allocate(int width, int height);
 
   std::shared_ptr<Image> image_;
   DrawList queued_;
