@@ -1,0 +1,104 @@
+#include "app/app.h"
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/first_run.h"
+#include "app/globals.h"
+#include "atlas_key.h"
+#include "audio/audio.h"
+#include "resources/atlas_container.h"
+#include "resources/atlas_loader.h"
+#include "resources/sprite_frame_cache.h"
+#include "resources/texture_cache.h"
+#include "scene/director.h"
+#include "storage/settings_store.h"
+
+namespace {
+
+constexpr uint32_t kKeyWords[4] = {kAtlasKeyWord0, kAtlasKeyWord1, kAtlasKeyWord2, kAtlasKeyWord3};
+
+std::string sheetName(const char* pattern, int i) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, pattern, i);
+  return buf;
+}
+
+// Opens the sealed atlas textures on two threads and puts them into the texture cache, so that
+// addTextures() only has to read the frame lists. A texture that cannot be opened is left for
+// addTextures() to report.
+void prefetchTextures(const std::vector<eng::AtlasFiles>& atlases) {
+  std::vector<std::optional<eng::Image>> images(atlases.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < atlases.size();) {
+      std::string error;
+      images[i] = eng::TextureCache::decodeFile(atlases[i].texture, &error);
+    }
+  };
+  std::thread helper(work);
+  work();
+  helper.join();
+  for (std::size_t i = 0; i < atlases.size(); ++i)
+    if (images[i])
+      eng::TextureCache::instance().add(atlases[i].texture,
+                                        std::make_shared<const eng::Image>(std::move(*images[i])));
+}
+
+}  // namespace
+
+void addTextures(const std::string& textureFile, const std::string& frameListFile) {
+  eng::SpriteFrameCache::instance().addFramesFromFiles(textureFile, frameListFile);
+}
+
+bool QuillmereApp::applicationDidFinishLaunching() {
+  // 1. The atlas key, word by word.
+  for (int i = 0; i < 4; ++i) eng::setAtlasKeyWord(i, kKeyWords[i]);
+
+  // 2. Every atlas. Opening the sealed textures is the slow part, so they are opened on two
+  // threads first; registering the frames then finds them in the texture cache.
+  std::vector<eng::AtlasFiles> atlases;
+  for (int i = 0; i <= TOTAL_SHEET; ++i)
+    atlases.push_back(
+        {sheetName("QuillmereSheet-%d.pvr.ccz", i), sheetName("QuillmereSheet-%d.plist", i)});
+  prefetchTextures(atlases);
+  for (const auto& a : atlases) addTextures(a.texture, a.frameList);
+
+  // 3-5. The view, frame interval and design resolution.
+  auto& director = eng::Director::instance();
+  director.setFrameInterval(1.0 / 60);
+  director.setDesignResolution({768, 1024});
+
+  // 6. The first screen.
+  checkDevice();
+
+  // 7. The music.
+  auto& audio = eng::Audio::shared();
+  audio.preload("Main_bg.mp3");
+  audio.play("Main_bg.mp3", true);
+  audio.setVolume(0.3f);
+
+  // 8-9. Stored settings.
+  writeLaunchSettings(eng::settings());
+  return true;
+}
+
+void QuillmereApp::applicationDidEnterBackground() {
+  eng::Director::instance().stopLoop();
+  eng::Audio::shared().pause();
+}
+
+void QuillmereApp::applicationWillEnterForeground() {
+  eng::Director::instance().startLoop();
+  if (sound != 0) eng::Audio::shared().resume();
+}
+
+void QuillmereApp::checkDevice() {
+  isIphone5 = true;
+  eng::Director::instance().runWithScene(createFirstScene());
+}

@@ -1,0 +1,243 @@
+#include "app/program.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/exit.h"
+#include "app/script.h"
+#include "audio/audio.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "host/desktop_host.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "resources/file_locations.h"
+#include "scene/director.h"
+#include "storage/settings_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quillmere [options]\n"
+    "  --headless            no window and no audio device\n"
+    "  --size WxH            window or headless frame size in pixels (headless default 768x1024)\n"
+    "  --assets DIR          the game's assets (default: assets/ beside the program)\n"
+    "  --data-dir DIR        writable directory and settings store (default: the XDG data dir)\n"
+    "  --script FILE         commands for a headless run\n"
+    "  --shots DIR           where \"shot NAME\" writes its pictures\n"
+    "  --log FILE            the debug log, one line each\n"
+    "  --trace               adds event lines to the log\n"
+    "  --seed N              seed of the random source (default 1)\n"
+    "  --rewards MODE        rewarded videos: grant, deny or ask (default grant)\n"
+    "  --help                this text\n";
+
+struct Options {
+  bool headless = false;
+  int width = 0, height = 0;
+  std::string assets, dataDir, script, shots, logFile;
+  bool trace = false;
+  uint32_t seed = 1;
+  RewardMode rewards = RewardMode::Grant;
+  bool help = false;
+};
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "quillmere: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+bool parseSize(const std::string& s, int* w, int* h) {
+  char x = 0;
+  std::istringstream in(s);
+  if (!(in >> *w >> x >> *h) || x != 'x' || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384)
+    return false;
+  return in.peek() == EOF;
+}
+
+std::string programDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// The debug log: every line to the log file (or stderr) and into memory for "expect".
+class LogBook {
+ public:
+  explicit LogBook(const std::string& file) {
+    if (!file.empty()) {
+      out_.open(file, std::ios::out | std::ios::trunc);
+      if (!out_) std::fprintf(stderr, "quillmere: cannot write the log file %s\n", file.c_str());
+    }
+    eng::setLogSink([this](std::string_view line) { write(line); });
+  }
+  ~LogBook() { eng::setLogSink({}); }
+  bool contains(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& l : lines_)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  bool ok() const { return !out_.is_open() || out_.good(); }
+
+ private:
+  void write(std::string_view line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines_.emplace_back(line);
+    std::ostream& o = out_.is_open() ? static_cast<std::ostream&>(out_) : std::cerr;
+    o << line;
+    if (line.empty() || line.back() != '\n') o << '\n';
+    o.flush();
+  }
+  std::ofstream out_;
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  Options o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= args.size()) return false;
+      *out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else if (a == "--size") {
+      if (!value(&v) || !parseSize(v, &o.width, &o.height))
+        return usageError("--size needs WxH, for example 768x1024");
+    } else if (a == "--assets") {
+      if (!value(&o.assets)) return usageError("--assets needs a directory");
+    } else if (a == "--data-dir") {
+      if (!value(&o.dataDir)) return usageError("--data-dir needs a directory");
+    } else if (a == "--script") {
+      if (!value(&o.script)) return usageError("--script needs a file");
+    } else if (a == "--shots") {
+      if (!value(&o.shots)) return usageError("--shots needs a directory");
+    } else if (a == "--log") {
+      if (!value(&o.logFile)) return usageError("--log needs a file");
+    } else if (a == "--seed") {
+      char* end = nullptr;
+      if (!value(&v)) return usageError("--seed needs a number");
+      unsigned long n = std::strtoul(v.c_str(), &end, 10);
+      if (v.empty() || *end || v[0] == '-' || n > 0xffffffffUL)
+        return usageError("--seed needs a whole number from 0 to 4294967295");
+      o.seed = static_cast<uint32_t>(n);
+    } else if (a == "--rewards") {
+      if (!value(&v)) return usageError("--rewards needs grant, deny or ask");
+      if (v == "grant")
+        o.rewards = RewardMode::Grant;
+      else if (v == "deny")
+        o.rewards = RewardMode::Deny;
+      else if (v == "ask")
+        o.rewards = RewardMode::Ask;
+      else
+        return usageError("--rewards needs grant, deny or ask, not \"" + v + "\"");
+    } else {
+      return usageError("unknown option \"" + a + "\"");
+    }
+  }
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!o.script.empty() && !o.headless) return usageError("--script needs --headless");
+
+  // Read the script before anything starts, so a bad line stops the run at once.
+  std::vector<ScriptCommand> commands;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) return usageError("cannot read the script " + o.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptError error;
+    auto parsed = parseScript(text.str(), &error);
+    if (!parsed) {
+      std::fprintf(stderr, "quillmere: %s:%d: %s\n", o.script.c_str(), error.line,
+                   error.message.c_str());
+      return 2;
+    }
+    commands = std::move(*parsed);
+  }
+
+  LogBook logBook(o.logFile);
+  eng::setTraceEnabled(o.trace);
+  eng::setTraceClock([] { return eng::Director::instance().gameTime(); });
+  eng::Random::global().seed(o.seed);
+
+  eng::setAssetsDir(o.assets.empty() ? programDir() + "/assets" : o.assets);
+  fs::path dataDir =
+      o.dataDir.empty() ? eng::SettingsStore::defaultDirectory() : fs::path(o.dataDir);
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  if (ec)
+    eng::warn("cannot create the data directory %s: %s", dataDir.c_str(), ec.message().c_str());
+  eng::setWritableDir(dataDir.string());
+  eng::setSettings(std::make_unique<eng::SettingsStore>(dataDir));
+
+  DesktopHostSettings hostSettings;
+  hostSettings.rewards = o.rewards;
+  DesktopHost desktopHost(hostSettings);
+  setHost(&desktopHost);
+
+  QuillmereApp app;
+  int status = 0;
+  if (o.headless) {
+    eng::Audio::shared().setBackend(nullptr);  // recording: no audio device
+    eng::HeadlessPlatform platform(eng::Size(static_cast<float>(o.width ? o.width : 768),
+                                             static_cast<float>(o.height ? o.height : 1024)));
+    app.applicationDidFinishLaunching();
+    if (commands.empty()) {
+      platform.advance(3.0);
+    } else {
+      ScriptHooks hooks;
+      hooks.background = [&app] { app.applicationDidEnterBackground(); };
+      hooks.foreground = [&app] { app.applicationWillEnterForeground(); };
+      hooks.shotsDir = o.shots;
+      hooks.logContains = [&logBook](const std::string& t) { return logBook.contains(t); };
+      status = runScript(commands, platform, hooks);
+    }
+    if (status == 0 && eng::Director::instance().isEnded()) status = exitStatus();
+  } else {
+    eng::SdlPlatform platform;
+    eng::WindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    if (!platform.open(kWindowName, wo)) {
+      std::fprintf(stderr, "quillmere: cannot open a window (try --headless)\n");
+      setHost(nullptr);
+      return 1;
+    }
+    desktopHost.attach(&platform);
+    eng::Director::instance().setDrawEveryFrame(true);
+    app.applicationDidFinishLaunching();
+    platform.run({.onBackground = [&app] { app.applicationDidEnterBackground(); },
+                  .onForeground = [&app] { app.applicationWillEnterForeground(); }});
+    status = exitStatus();
+  }
+  eng::settings().flush();
+  setHost(nullptr);
+  return status;
+}

@@ -1,0 +1,44 @@
+#include "common/helpers.h"
+
+#include <string>
+
+#include "actions/actions.h"
+#include "audio/audio.h"
+#include "base/log.h"
+#include "host/host.h"
+#include "scene/director.h"
+#include "scene/layer.h"
+#include "scene/render_texture.h"
+
+void scaleInOutEffect(eng::Node* node, float delay, int times) {
+  const float sx = node->getScaleX();
+  const float sy = node->getScaleY();
+  auto* pulse = eng::Sequence::create(
+      {eng::ScaleTo::create(0.3, sx + 0.1f, sy + 0.1f), eng::ScaleTo::create(0.3, sx, sy)});
+  node->runAction(eng::Sequence::create(
+      {eng::DelayTime::create(delay), eng::Repeat::create(pulse, static_cast<uint32_t>(times))}));
+}
+
+void TapSound() {
+  eng::Audio::shared().playEffect("click_btn.mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void TakePhotoForSharing() {
+  eng::Scene* scene = eng::Director::instance().getRunningScene();
+  if (!scene) return;
+  auto* target = eng::RenderTexture::create(768, 1024);
+  target->setPosition(384, 512);
+
+  // A banner squeeze must not show in the picture.
+  const float squeeze = scene->getScaleY();
+  scene->setScaleY(1.0f);
+  target->begin();
+  target->render(scene);
+  target->end();
+  scene->setScaleY(squeeze);
+
+  target->saveToFile("ScreenShot.png", [](eng::RenderTexture*, const std::string& path) {
+    eng::log("%s", path.c_str());
+    host().shareImage(path);
+  });
+}

@@ -1,0 +1,53 @@
+#include "common/screen.h"
+
+#include "base/log.h"
+#include "scene/director.h"
+
+bool Screen::init() {
+  return eng::Layer::init();
+}
+
+void Screen::setTouchRegister() {
+  auto& dispatcher = eng::Director::instance().eventDispatcher();
+  auto* touches = eng::TouchListener::create();
+  touches->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+  touches->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
+  touches->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+  touches->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+  dispatcher.addListenerWithSceneGraphPriority(touches, this);
+
+  auto* keys = eng::KeyListener::create();
+  keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* e) { onKeyReleased(code, e); };
+  dispatcher.addListenerWithSceneGraphPriority(keys, this);
+}
+
+void Screen::registerTouchAfter(double delay) {
+  scheduleOnce([this](float) { setTouchRegister(); }, delay, "setTouchRegister");
+}
+
+void Screen::EnableTouch() {
+  eng::trace("input on");
+  eng::Director::instance().eventDispatcher().setEnabled(true);
+}
+
+void Screen::DisableTouch() {
+  eng::trace("input off");
+  eng::Director::instance().eventDispatcher().setEnabled(false);
+}
+
+void Screen::HoldTouchOFF(float seconds) {
+  DisableTouch();
+  unschedule("EnableTouch");
+  scheduleOnce([this](float) { EnableTouch(); }, seconds, "EnableTouch");
+}
+
+void Screen::refreshTouchPoint(eng::Touch* touch) {
+  eng::Vec2 world = eng::Director::instance().viewToWorld(touch->getLocationInView());
+  touchPoint_ = convertToNodeSpace(world);
+}
+
+void Screen::logTouchPosition(const char* format) {
+  eng::log(format, debugCounter_, static_cast<double>(touchPoint_.x),
+           static_cast<double>(touchPoint_.y));
+  ++debugCounter_;
+}

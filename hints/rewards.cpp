@@ -1,0 +1,35 @@
+#include "hints/rewards.h"
+
+#include "app/globals.h"
+#include "audio/audio.h"
+#include "host/host.h"
+#include "storage/settings_store.h"
+
+void unlockFromPendingRequest() {
+  auto& store = eng::settings();
+  if (whichLevel == 1) {
+    store.setBool(keyFor(keys::kToolLocked, whichLevel), false);
+  } else if (whichLevel == 4) {
+    static constexpr const char* kPanels[] = {keys::kHairLocked, keys::kDressLocked,
+                                              keys::kShoksLocked, keys::kShoesLocked,
+                                              keys::kGlassLocked};
+    if (adreq_PanelID >= 0 && adreq_PanelID <= 4)
+      store.setBool(keyFor(kPanels[adreq_PanelID], adreq_ItemID), false);
+  }
+  store.flush();
+  if (sound != 0) eng::Audio::shared().resume();
+}
+
+void reportVideoNotAvailable() {
+  if (sound != 0) eng::Audio::shared().resume();
+  host().messageBox("Could Not Load Video, Try again after sometime !", "Message");
+}
+
+void grantHintReward() {
+  auto& store = eng::settings();
+  if (!store.getBool(keys::kIsRequestedHint)) return;
+  int total = store.getInt(keys::kTotalHint);
+  store.setBool(keys::kIsRequestedHint, false);
+  store.setInt(keys::kTotalHint, total + 1);
+  store.flush();
+}
