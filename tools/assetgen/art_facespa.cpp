@@ -1,8 +1,1229 @@
+// The face spa: the spa room, the girl's face in layers, the foam, drops, mask and patches, the
+// fifteen drag images and the 21 tool bar icons.
+//
+// The face is drawn once in design space by spaFace(); every layer's frame is cut from it around
+// the point where the screen places that sprite, so the layers line up. The screen layer is
+// squeezed to 0.85, so the drawing is made in look space (look.h): look::y() gives where a
+// layer-space height shows.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "catalogue.h"
+#include "look.h"
 #include "style.h"
 
 namespace assetgen {
+namespace {
 
-void registerFaceSpaArt(Catalogue& cat) { (void)cat; }
+using look::fillFlat;
+using look::kPi;
+namespace pal = palette;
+
+constexpr const char* kScreen = "SpaView";
+
+// Face geometry, in look space.
+constexpr double kCx = 388;
+constexpr double kEyeY = 636, kEyeRx = 40, kEyeRy = 29;
+constexpr double kEyeX[2] = {298, 478};
+constexpr double kMouthY = 505;
+
+const Rgb kIris = hex(0x5aa6d8);
+const Rgb kBrow = hex(0x7a4630);
+const Rgb kTowel = hex(0xffb8d2);
+const Rgb kClay = hex(0x8fd18f);
+
+enum class Layer {
+  White,
+  Eyeballs,
+  Body,
+  Eyebrows,
+  EyeLine,
+  EyesClosed,
+  Towel,
+  Dirt,
+  GreenMask,
+  DarkCircleL,
+  DarkCircleR,
+};
+
+// A tiny fixed-seed generator so that speckles come out the same on every build.
+struct Lcg {
+  uint32_t s;
+  double next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / 16777216.0;
+  }
+};
+
+void facePath(cairo_t* cr, double inset = 0) {
+  cairo_save(cr);
+  cairo_translate(cr, kCx, 610);
+  double k = 1 - inset;
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -kCx, -610);
+  cairo_move_to(cr, 222, 650);
+  cairo_curve_to(cr, 218, 540, 282, 430, kCx, 428);
+  cairo_curve_to(cr, 494, 430, 558, 540, 554, 650);
+  cairo_curve_to(cr, 556, 770, 480, 818, kCx, 818);
+  cairo_curve_to(cr, 296, 818, 220, 770, 222, 650);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+
+void eyePath(cairo_t* cr, int side, double grow = 0) {
+  ellipsePath(cr, kEyeX[side], kEyeY, kEyeRx + grow, kEyeRy + grow);
+}
+
+void drawBody(cairo_t* cr) {
+  // Spa robe over the shoulders, with a pink collar.
+  cairo_move_to(cr, 100, 120);
+  cairo_curve_to(cr, 104, 300, 170, 372, 300, 392);
+  cairo_line_to(cr, 476, 392);
+  cairo_curve_to(cr, 606, 372, 672, 300, 676, 120);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::white, hex(0xe9eefa), 120, 392);
+  // Neck and the V of the robe.
+  cairo_move_to(cr, 342, 470);
+  cairo_line_to(cr, 338, 384);
+  cairo_curve_to(cr, 360, 330, 416, 330, 438, 384);
+  cairo_line_to(cr, 434, 470);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::skin, pal::skinShade, 340, 470);
+  cairo_move_to(cr, 300, 392);
+  cairo_curve_to(cr, 330, 330, 360, 300, kCx, 262);
+  cairo_curve_to(cr, 416, 300, 446, 330, 476, 392);
+  cairo_curve_to(cr, 450, 372, 430, 360, kCx, 300);
+  cairo_curve_to(cr, 346, 360, 326, 372, 300, 392);
+  cairo_close_path(cr);
+  fillSoft(cr, kTowel.lighter(0.2), kTowel, 262, 392);
+  for (int i = 0; i < 6; ++i) {
+    heartPath(cr, 170 + i * 90 + (i > 2 ? 30 : -30), 190 + (i % 2) * 60, 9);
+    setColor(cr, kTowel, 0.7);
+    cairo_fill(cr);
+  }
+  // Ears.
+  for (int side : {-1, 1}) {
+    ellipsePath(cr, kCx + side * 166, 612, 22, 34);
+    fillSoft(cr, pal::skin, pal::skinShade, 578, 646);
+    ellipsePath(cr, kCx + side * 168, 610, 9, 18);
+    setColor(cr, pal::skinShade, 0.8);
+    cairo_fill(cr);
+  }
+  // Face.
+  facePath(cr);
+  cairo_pattern_t* p = cairo_pattern_create_radial(kCx - 30, 640, 40, kCx, 610, 230);
+  cairo_pattern_add_color_stop_rgb(p, 0, pal::skin.lighter(0.3).r, pal::skin.lighter(0.3).g,
+                                   pal::skin.lighter(0.3).b);
+  cairo_pattern_add_color_stop_rgb(p, 0.7, pal::skin.r, pal::skin.g, pal::skin.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  look::strokeOutline(cr);
+  // Blush, nose and smile.
+  for (int side : {0, 1}) look::glow(cr, kEyeX[side] + (side ? 6 : -6), 560, 42, pal::rose, 0.35);
+  cairo_move_to(cr, kCx - 10, 570);
+  cairo_curve_to(cr, kCx - 4, 562, kCx + 4, 562, kCx + 10, 570);
+  setColor(cr, pal::skinShade.darker(0.25));
+  cairo_set_line_width(cr, 4);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_move_to(cr, kCx - 34, kMouthY + 8);
+  cairo_curve_to(cr, kCx - 16, kMouthY - 16, kCx + 16, kMouthY - 16, kCx + 34, kMouthY + 8);
+  cairo_curve_to(cr, kCx + 14, kMouthY + 2, kCx - 14, kMouthY + 2, kCx - 34, kMouthY + 8);
+  cairo_close_path(cr);
+  fillFlat(cr, pal::rose, 3.5);
+  // Eye holes: the whites and eyeballs lie behind the face.
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  eyePath(cr, 0);
+  eyePath(cr, 1);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void drawTowel(cairo_t* cr) {
+  // A terry towel wrapped round the hair: a dome with a band across the forehead and a roll on
+  // top.
+  auto outer = [&] {
+    cairo_move_to(cr, 210, 652);
+    cairo_curve_to(cr, 232, 730, 290, 768, kCx, 768);
+    cairo_curve_to(cr, 486, 768, 544, 730, 566, 652);
+    cairo_curve_to(cr, 600, 680, 618, 740, 608, 790);
+    cairo_curve_to(cr, 590, 880, 500, 912, kCx, 912);
+    cairo_curve_to(cr, 276, 912, 186, 880, 168, 790);
+    cairo_curve_to(cr, 158, 740, 176, 680, 210, 652);
+    cairo_close_path(cr);
+  };
+  look::shadow(cr, kCx, 768, 190, 26, 0.25);
+  outer();
+  fillSoft(cr, kTowel.lighter(0.35), kTowel, 652, 912);
+  // Band edge.
+  cairo_move_to(cr, 214, 690);
+  cairo_curve_to(cr, 250, 780, 320, 800, kCx, 800);
+  cairo_curve_to(cr, 456, 800, 526, 780, 562, 690);
+  look::strokeOutline(cr, 3);
+  // Stripes near the band.
+  cairo_save(cr);
+  outer();
+  cairo_clip(cr);
+  cairo_move_to(cr, 190, 676);
+  cairo_curve_to(cr, 250, 762, 320, 784, kCx, 784);
+  cairo_curve_to(cr, 456, 784, 526, 762, 586, 676);
+  setColor(cr, pal::white, 0.8);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  // Terry loops.
+  Lcg rng{7};
+  for (int i = 0; i < 70; ++i) {
+    double x = 180 + rng.next() * 416, y = 800 + rng.next() * 110;
+    cairo_arc(cr, x, y, 2.2, 0, 2 * kPi);
+    setColor(cr, pal::white, 0.45);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // The roll on top.
+  cairo_move_to(cr, 300, 870);
+  cairo_curve_to(cr, 320, 940, 460, 950, 478, 880);
+  cairo_curve_to(cr, 470, 900, 420, 910, kCx, 892);
+  cairo_curve_to(cr, 350, 910, 316, 894, 300, 870);
+  cairo_close_path(cr);
+  fillSoft(cr, kTowel.lighter(0.45), kTowel.lighter(0.1), 870, 940);
+  look::gloss(cr, 300, 860, 70, 26, 0.35);
+}
+
+void drawEyebrows(cairo_t* cr) {
+  for (int side : {-1, 1}) {
+    auto px = [&](double dx) { return kCx + side * dx; };
+    cairo_move_to(cr, px(142), 669);
+    cairo_curve_to(cr, px(120), 686, px(78), 686, px(42), 672);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, kBrow.darker(0.2));
+    cairo_set_line_width(cr, 11);
+    cairo_stroke_preserve(cr);
+    setColor(cr, kBrow);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+  }
+}
+
+void drawWhites(cairo_t* cr) {
+  for (int side : {0, 1}) {
+    eyePath(cr, side, 5);
+    fillSoft(cr, hex(0xe3e8f7), pal::white, kEyeY - kEyeRy, kEyeY + kEyeRy, 0);
+  }
+}
+
+void drawEyeballs(cairo_t* cr) {
+  for (int side : {0, 1}) {
+    double x = kEyeX[side] + (side ? -3 : 3), y = kEyeY - 1;
+    cairo_arc(cr, x, y, 25, 0, 2 * kPi);
+    fillSoft(cr, kIris.lighter(0.3), kIris.darker(0.2), y - 25, y + 25, 3);
+    cairo_arc(cr, x, y, 12, 0, 2 * kPi);
+    setColor(cr, hex(0x2a1a2e));
+    cairo_fill(cr);
+    cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
+    cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+}
+
+void drawEyeLine(cairo_t* cr) {
+  for (int side : {0, 1}) {
+    const double x = kEyeX[side], outer = side ? 1 : -1;
+    // Upper lid along the top of the eye hole, lashes at the outer corner.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x, kEyeY);
+    cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
+    cairo_arc(cr, 0, 0, 1, kPi * 0.03, kPi * 0.97);
+    cairo_restore(cr);
+    setColor(cr, pal::outline.darker(0.3));
+    cairo_set_line_width(cr, 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (int l = 0; l < 3; ++l) {
+      double a = kPi * (0.5 - outer * (0.22 + 0.13 * l));
+      double bx = x + (kEyeRx + 1) * std::cos(a), by = kEyeY + (kEyeRy + 1) * std::sin(a);
+      cairo_move_to(cr, bx, by);
+      cairo_line_to(cr, bx + outer * (9 + 3 * l), by + 10 - 2 * l);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+    }
+    // Lower lid, faint.
+    cairo_save(cr);
+    cairo_translate(cr, x, kEyeY);
+    cairo_scale(cr, kEyeRx, kEyeRy);
+    cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
+    cairo_restore(cr);
+    setColor(cr, pal::outline, 0.55);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+}
+
+void drawEyesClosed(cairo_t* cr) {
+  for (int side : {0, 1}) {
+    const double x = kEyeX[side], outer = side ? 1 : -1;
+    eyePath(cr, side, 4);
+    fillSoft(cr, pal::skin.mix(pal::skinShade, 0.45), pal::skin, kEyeY - kEyeRy, kEyeY + kEyeRy, 0);
+    // The closed lid: a soft smile-shaped curve with lashes hanging down.
+    cairo_move_to(cr, x - kEyeRx, kEyeY + 2);
+    cairo_curve_to(cr, x - 16, kEyeY - 18, x + 16, kEyeY - 18, x + kEyeRx, kEyeY + 2);
+    setColor(cr, pal::outline.darker(0.3));
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    for (int l = 0; l < 3; ++l) {
+      double t = 0.55 + 0.17 * l, bx = x + outer * (t * kEyeRx * 0.95), by = kEyeY - 12 + 12 * t;
+      cairo_move_to(cr, bx, by);
+      cairo_line_to(cr, bx + outer * 6, by - 10);
+      cairo_set_line_width(cr, 3.5);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void smudge(cairo_t* cr, double x, double y, double rx, double ry, double a) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  Rgb c = hex(0x8a6a4a);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+void drawDirt(cairo_t* cr) {
+  const double blobs[][5] = {{330, 735, 38, 18, 0.35},    {452, 728, 30, 16, 0.3},
+                             {268, 548, 36, 28, 0.35},    {508, 560, 34, 26, 0.32},
+                             {kCx + 6, 596, 20, 16, 0.3}, {402, 458, 32, 16, 0.3},
+                             {300, 480, 20, 14, 0.25}};
+  for (auto& b : blobs) smudge(cr, b[0], b[1], b[2], b[3], b[4]);
+  Lcg rng{11};
+  for (int i = 0; i < 26; ++i) {
+    double x = 250 + rng.next() * 280, y = 450 + rng.next() * 300;
+    cairo_arc(cr, x, y, 2 + rng.next() * 2.5, 0, 2 * kPi);
+    setColor(cr, hex(0x7a5a3a), 0.35);
+    cairo_fill(cr);
+  }
+}
+
+void drawGreenMask(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  facePath(cr, 0.035);
+  for (int side : {0, 1}) ellipsePath(cr, kEyeX[side], kEyeY, kEyeRx + 12, kEyeRy + 10);
+  ellipsePath(cr, kCx, kMouthY - 2, 44, 22);
+  cairo_clip_preserve(cr);
+  fillSoft(cr, kClay.lighter(0.15), kClay.darker(0.08), 430, 800, 0);
+  // Thicker clay towards the middle, thinner at the edge.
+  look::glow(cr, kCx, 620, 200, hex(0x6fbf72), 0.35);
+  // Brush strokes and speckles of the clay.
+  Lcg rng{3};
+  for (int i = 0; i < 18; ++i) {
+    double x = 240 + rng.next() * 300, y = 450 + rng.next() * 330, w = 30 + rng.next() * 40;
+    cairo_move_to(cr, x - w, y);
+    cairo_curve_to(cr, x - w / 2, y + 8, x + w / 2, y + 8, x + w, y);
+    setColor(cr, pal::white, 0.16);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 90; ++i) {
+    double x = 230 + rng.next() * 320, y = 440 + rng.next() * 360;
+    cairo_arc(cr, x, y, 1.5 + rng.next() * 2.5, 0, 2 * kPi);
+    setColor(cr, rng.next() < 0.5 ? hex(0x5aa65e) : hex(0xc8efc0), 0.55);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  // A soft rim.
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  facePath(cr, 0.035);
+  for (int side : {0, 1}) ellipsePath(cr, kEyeX[side], kEyeY, kEyeRx + 12, kEyeRy + 10);
+  ellipsePath(cr, kCx, kMouthY - 2, 44, 22);
+  setColor(cr, hex(0x4f9a55), 0.7);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void drawDarkCircle(cairo_t* cr, int side) {
+  const double x = kEyeX[side];
+  cairo_save(cr);
+  cairo_translate(cr, x, kEyeY - 34);
+  cairo_scale(cr, 40, 14);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  Rgb c = hex(0x8a6a9a);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
+void spaFace(cairo_t* cr, Layer layer) {
+  look::begin(cr);
+  switch (layer) {
+    case Layer::White:
+      drawWhites(cr);
+      break;
+    case Layer::Eyeballs:
+      drawEyeballs(cr);
+      break;
+    case Layer::Body:
+      drawBody(cr);
+      break;
+    case Layer::Eyebrows:
+      drawEyebrows(cr);
+      break;
+    case Layer::EyeLine:
+      drawEyeLine(cr);
+      break;
+    case Layer::EyesClosed:
+      drawEyesClosed(cr);
+      break;
+    case Layer::Towel:
+      drawTowel(cr);
+      break;
+    case Layer::Dirt:
+      drawDirt(cr);
+      break;
+    case Layer::GreenMask:
+      drawGreenMask(cr);
+      break;
+    case Layer::DarkCircleL:
+      drawDarkCircle(cr, 0);
+      break;
+    case Layer::DarkCircleR:
+      drawDarkCircle(cr, 1);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small things placed many times: drawn around their own frame centre (look space).
+
+void pimple(cairo_t* cr, double x, double y) {
+  look::glow(cr, x, y, 15, pal::coral, 0.55);
+  cairo_arc(cr, x, y, 7.5, 0, 2 * kPi);
+  fillSoft(cr, hex(0xff9a8a), hex(0xe5584f), y - 7.5, y + 7.5, 2);
+  cairo_arc(cr, x - 2, y + 2.5, 2.2, 0, 2 * kPi);
+  setColor(cr, pal::white, 0.8);
+  cairo_fill(cr);
+}
+
+void foam(cairo_t* cr, double x, double y, double s) {
+  const double b[][3] = {{-18, -8, 17}, {14, -10, 15}, {-2, 10, 19},
+                         {22, 10, 11},  {-24, 14, 10}, {4, -18, 10}};
+  for (auto& c : b) {
+    double bx = x + c[0] * s, by = y + c[1] * s, r = c[2] * s;
+    cairo_arc(cr, bx, by, r, 0, 2 * kPi);
+    fillSoft(cr, pal::white, hex(0xdcefff), by - r, by + r, 2.5);
+    cairo_arc(cr, bx - r * 0.35, by + r * 0.35, r * 0.28, 0, 2 * kPi);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
+    cairo_arc(cr, bx + r * 0.3, by - r * 0.2, r * 0.55, -0.3, 1.0);
+    setColor(cr, pal::sky, 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+void waterDrop(cairo_t* cr, double x, double y, double s) {
+  cairo_move_to(cr, x, y + 20 * s);
+  cairo_curve_to(cr, x + 6 * s, y + 8 * s, x + 14 * s, y - 2 * s, x + 14 * s, y - 8 * s);
+  cairo_curve_to(cr, x + 14 * s, y - 17 * s, x + 7 * s, y - 22 * s, x, y - 22 * s);
+  cairo_curve_to(cr, x - 7 * s, y - 22 * s, x - 14 * s, y - 17 * s, x - 14 * s, y - 8 * s);
+  cairo_curve_to(cr, x - 14 * s, y - 2 * s, x - 6 * s, y + 8 * s, x, y + 20 * s);
+  cairo_close_path(cr);
+  fillSoft(cr, hex(0xd6f0ff), pal::blue, y - 22 * s, y + 20 * s, 2.5);
+  ellipsePath(cr, x - 5 * s, y - 8 * s, 3 * s, 5 * s);
+  setColor(cr, pal::white, 0.9);
+  cairo_fill(cr);
+}
+
+void cucumber(cairo_t* cr, double x, double y, double rx, double ry) {
+  ellipsePath(cr, x, y, rx, ry);
+  fillSoft(cr, hex(0x5fbf5f), hex(0x2f8a3f), y - ry, y + ry);
+  ellipsePath(cr, x, y, rx * 0.84, ry * 0.84);
+  fillSoft(cr, hex(0xe8fbd0), hex(0xbfe89a), y - ry, y + ry, 0);
+  ellipsePath(cr, x, y, rx * 0.42, ry * 0.42);
+  setColor(cr, hex(0xd2f0a8));
+  cairo_fill(cr);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * kPi / 4 + 0.3;
+    ellipsePath(cr, x + rx * 0.55 * std::cos(a), y + ry * 0.55 * std::sin(a), rx * 0.07, ry * 0.1);
+    setColor(cr, hex(0xf4ffe4));
+    cairo_fill(cr);
+  }
+  look::gloss(cr, x - rx * 0.2, y + ry * 0.45, rx * 0.5, ry * 0.25, 0.5);
+}
+
+// An under-eye gel patch, curved along the lower lid; `side` 0 left, 1 right.
+void gelPatch(cairo_t* cr, double x, double y, int side) {
+  const double m = side ? -1 : 1;  // the inner corner points towards the nose
+  cairo_move_to(cr, x - 50 * m, y + 12);
+  cairo_curve_to(cr, x - 20 * m, y - 8, x + 20 * m, y - 8, x + 50 * m, y + 14);
+  cairo_curve_to(cr, x + 48 * m, y - 12, x + 26 * m, y - 30, x - 2 * m, y - 28);
+  cairo_curve_to(cr, x - 30 * m, y - 26, x - 52 * m, y - 10, x - 50 * m, y + 12);
+  cairo_close_path(cr);
+  fillSoft(cr, hex(0xffe3a3), hex(0xf7b55a), y - 30, y + 14, 3);
+  look::gloss(cr, x - 10 * m, y - 10, 24, 6, 0.7);
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, x - 30 * m + i * 14 * m, y - 16 + (i % 2) * 4, 2, 0, 2 * kPi);
+    setColor(cr, pal::white, 0.8);
+    cairo_fill(cr);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tools, drawn around a centre point in look space.
+
+void sponge(cairo_t* cr, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  cairo_rotate(cr, 0.15);
+  roundedRectPath(cr, -52, -32, 104, 64, 24);
+  fillSoft(cr, hex(0xffd36b), hex(0xf5a742), -32, 32);
+  Lcg rng{5};
+  for (int i = 0; i < 14; ++i) {
+    ellipsePath(cr, -40 + rng.next() * 80, -22 + rng.next() * 44, 3 + rng.next() * 3,
+                2 + rng.next() * 2);
+    setColor(cr, hex(0xd98a2a), 0.6);
+    cairo_fill(cr);
+  }
+  foam(cr, -10, 34, 0.9);
+  foam(cr, 30, 30, 0.6);
+  cairo_restore(cr);
+}
+
+// A hand shower: the head at (hx, hy) looking up-left, the handle and hose down-left.
+void showerHead(cairo_t* cr, double hx, double hy, double s, Rgb body, bool longHose = true) {
+  cairo_save(cr);
+  cairo_translate(cr, hx, hy);
+  cairo_scale(cr, s, s);
+  // Hose.
+  cairo_move_to(cr, -91, -93);
+  if (longHose)
+    cairo_curve_to(cr, -170, -170, -60, -260, -200, -330);
+  else
+    cairo_curve_to(cr, -120, -120, -120, -140, -150, -160);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 20);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, hex(0xd8dde8));
+  cairo_set_line_width(cr, 12);
+  cairo_stroke(cr);
+  cairo_rotate(cr, 0.75);
+  // Handle, to the side of the head (an L-shaped hand shower).
+  roundedRectPath(cr, -136, -22, 130, 34, 16);
+  fillSoft(cr, body.lighter(0.3), body, -22, 12);
+  // Head: a wide cup facing up.
+  cairo_move_to(cr, -48, 30);
+  cairo_curve_to(cr, -40, -10, -20, -20, 0, -20);
+  cairo_curve_to(cr, 20, -20, 40, -10, 48, 30);
+  cairo_close_path(cr);
+  fillSoft(cr, body.lighter(0.35), body.darker(0.05), -20, 30);
+  ellipsePath(cr, 0, 30, 48, 14);
+  fillSoft(cr, hex(0xf2f6ff), hex(0xc9d3e8), 16, 44);
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -1; j <= 1; ++j) {
+      if (std::abs(i) == 2 && j != 0) continue;
+      cairo_arc(cr, i * 15, 30 + j * 7, 2.6, 0, 2 * kPi);
+      setColor(cr, hex(0x5a7aa0));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+void towel(cairo_t* cr, double x, double y, double s, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  roundedRectPath(cr, -54, -38, 108, 56, 14);
+  fillSoft(cr, c.lighter(0.2), c.darker(0.05), -38, 18);
+  roundedRectPath(cr, -54, -2, 108, 40, 14);
+  fillSoft(cr, c.lighter(0.35), c.lighter(0.1), -2, 38);
+  cairo_rectangle(cr, -54, -28, 108, 7);
+  setColor(cr, pal::white, 0.75);
+  cairo_fill(cr);
+  cairo_rectangle(cr, -54, 8, 108, 6);
+  cairo_fill(cr);
+  // The soft fold on the left and a fringe on the right.
+  cairo_move_to(cr, -40, 36);
+  cairo_curve_to(cr, -62, 30, -62, -30, -40, -36);
+  look::strokeOutline(cr, 3);
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, 54, -32 + i * 12);
+    cairo_line_to(cr, 62, -32 + i * 12);
+  }
+  look::strokeOutline(cr, 3);
+  Lcg rng{9};
+  for (int i = 0; i < 20; ++i) {
+    cairo_arc(cr, -44 + rng.next() * 90, -34 + rng.next() * 68, 1.8, 0, 2 * kPi);
+    setColor(cr, pal::white, 0.55);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void maskBrush(cairo_t* cr, double tipX, double tipY, double s) {
+  // Bristles at the tip, handle running down-right.
+  cairo_save(cr);
+  cairo_translate(cr, tipX, tipY);
+  cairo_scale(cr, s, s);
+  cairo_rotate(cr, -0.85);
+  roundedRectPath(cr, 40, -9, 120, 18, 9);
+  fillSoft(cr, hex(0xf3d3a8), hex(0xc98f5a), -9, 9);
+  roundedRectPath(cr, 24, -13, 24, 26, 4);
+  fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -13, 13);
+  cairo_move_to(cr, 26, -12);
+  cairo_curve_to(cr, 4, -16, -2, -10, 0, 0);
+  cairo_curve_to(cr, -2, 10, 4, 16, 26, 12);
+  cairo_close_path(cr);
+  fillSoft(cr, kClay.lighter(0.1), kClay.darker(0.1), -16, 16);
+  cairo_restore(cr);
+}
+
+void steamer(cairo_t* cr, double x, double y, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  look::shadow(cr, 0, -58, 52, 10, 0.3);
+  // Base, neck and a round nozzle looking up-left.
+  ellipsePath(cr, 0, -46, 46, 16);
+  fillSoft(cr, pal::white, hex(0xcfd8ea), -62, -30);
+  roundedRectPath(cr, -26, -46, 52, 40, 14);
+  fillSoft(cr, pal::white, hex(0xdce4f2), -46, -6);
+  roundedRectPath(cr, -8, -10, 16, 40, 6);
+  fillSoft(cr, hex(0xd8dde8), hex(0xa9b4c8), -10, 30);
+  cairo_save(cr);
+  cairo_translate(cr, -4, 38);
+  cairo_rotate(cr, 0.45);
+  roundedRectPath(cr, -28, -16, 56, 32, 14);
+  fillSoft(cr, pal::mint.lighter(0.3), pal::green, -16, 16);
+  ellipsePath(cr, -26, 0, 7, 13);
+  fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -13, 13, 3);
+  cairo_restore(cr);
+  cairo_arc(cr, 0, -28, 6, 0, 2 * kPi);
+  fillFlat(cr, pal::rose, 2.5);
+  // Steam puffs.
+  for (int i = 0; i < 3; ++i) {
+    double px = -40 - i * 12, py = 44 + i * 10, r = 8 + i * 2;
+    cairo_arc(cr, px, py, r, 0, 2 * kPi);
+    fillSoft(cr, pal::white, hex(0xe6eef8), py - r, py + r, 2);
+  }
+  cairo_restore(cr);
+}
+
+// The pimple remover, lying along the x axis from its loop at (-95, 27) to its grip at the right
+// (frame units, no look transform: the game turns it 50 degrees).
+void extractor(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  const double ang = std::atan2(-27.2 - 30, 94.6 + 100);
+  cairo_translate(cr, -94.6, 27.2);
+  cairo_rotate(cr, ang);
+  // Steel stem with a little loop at the working end.
+  roundedRectPath(cr, 4, -4, 110, 8, 4);
+  fillSoft(cr, pal::white, hex(0xaab4c8), -4, 4, 3);
+  roundedRectPath(cr, 100, -11, 104, 22, 11);
+  fillSoft(cr, pal::lilac.lighter(0.3), pal::purple, -11, 11);
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, 120 + i * 18, -8);
+    cairo_line_to(cr, 120 + i * 18, 8);
+    setColor(cr, pal::white, 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_arc(cr, 0, 0, 8, 0, 2 * kPi);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke_preserve(cr);
+  setColor(cr, hex(0xdfe5ef));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// Tweezers with their tips at (tx, ty), the hinge up to the right.
+void tweezers(cairo_t* cr, double tx, double ty, double s, bool closed) {
+  cairo_save(cr);
+  cairo_translate(cr, tx, ty);
+  cairo_scale(cr, s, s);
+  cairo_rotate(cr, -0.36);
+  const double open = closed ? 1.5 : 14;
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, 0, side * open);
+    cairo_line_to(cr, 140, side * 3);
+    cairo_line_to(cr, 140, side * 16);
+    cairo_line_to(cr, 30, side * (open + 9));
+    cairo_line_to(cr, 0, side * (open + 4));
+    cairo_close_path(cr);
+    fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -20, 20, 3);
+  }
+  ellipsePath(cr, 140, 0, 8, 17);
+  fillSoft(cr, pal::rose, pal::rose.darker(0.15), -20, 20, 3);
+  look::gloss(cr, 80, 14, 30, 3, 0.6);
+  cairo_restore(cr);
+}
+
+void wand(cairo_t* cr, double x, double y, double s, bool heart) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  cairo_save(cr);
+  cairo_rotate(cr, -0.25);
+  roundedRectPath(cr, -6, -80, 12, 90, 6);
+  fillSoft(cr, pal::white, heart ? pal::lilac : pal::pink, -80, 10);
+  for (int i = 0; i < 4; ++i) {
+    cairo_move_to(cr, -6, -70 + i * 20);
+    cairo_line_to(cr, 6, -62 + i * 20);
+    setColor(cr, heart ? pal::purple : pal::rose, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  look::glow(cr, 8, 30, 50, pal::lemon, 0.5);
+  if (heart) {
+    heartPath(cr, 8, 24, 30);
+    fillSoft(cr, pal::lilac.lighter(0.3), pal::purple, -6, 56);
+  } else {
+    starPath(cr, 8, 30, 36, 16);
+    fillSoft(cr, pal::lemon.lighter(0.3), hex(0xf5b942), -6, 66);
+  }
+  look::sparkle(cr, -26, 56, 9, pal::white);
+  look::sparkle(cr, 40, 60, 7, pal::white);
+  look::sparkle(cr, 44, 8, 6, pal::white);
+  cairo_restore(cr);
+}
+
+void bowl(cairo_t* cr, double x, double y, Rgb c, Rgb fill, bool foamy) {
+  look::shadow(cr, x, y - 30, 70, 12, 0.3);
+  ellipsePath(cr, x, y + 8, 64, 16);
+  setColor(cr, fill);
+  cairo_fill(cr);
+  if (foamy) {
+    foam(cr, x - 28, y + 14, 0.7);
+    foam(cr, x + 26, y + 16, 0.6);
+  } else {
+    ellipsePath(cr, x, y + 10, 54, 11);
+    fillSoft(cr, fill.lighter(0.25), fill.darker(0.05), y, y + 20, 0);
+  }
+  cairo_move_to(cr, x - 66, y + 8);
+  cairo_curve_to(cr, x - 60, y - 30, x - 30, y - 36, x, y - 36);
+  cairo_curve_to(cr, x + 30, y - 36, x + 60, y - 30, x + 66, y + 8);
+  cairo_curve_to(cr, x + 40, y - 6, x - 40, y - 6, x - 66, y + 8);
+  cairo_close_path(cr);
+  fillSoft(cr, c.lighter(0.3), c, y - 36, y + 8);
+  look::gloss(cr, x - 30, y - 10, 18, 8, 0.5);
+}
+
+void creamJar(cairo_t* cr, double x, double y) {
+  look::shadow(cr, x, y - 22, 30, 6, 0.3);
+  roundedRectPath(cr, x - 24, y - 22, 48, 32, 8);
+  fillSoft(cr, pal::white, hex(0xe3e8f7), y - 22, y + 10);
+  roundedRectPath(cr, x - 27, y + 6, 54, 16, 6);
+  fillSoft(cr, pal::sky.lighter(0.2), pal::blue, y + 6, y + 22);
+  heartPath(cr, x, y - 6, 8);
+  setColor(cr, pal::rose);
+  cairo_fill(cr);
+}
+
+void flower(cairo_t* cr, double x, double y, Rgb c) {
+  for (int i = 0; i < 5; ++i) {
+    double a = i * 2 * kPi / 5 + 0.3;
+    cairo_arc(cr, x + 11 * std::cos(a), y + 11 * std::sin(a), 9, 0, 2 * kPi);
+    fillFlat(cr, c, 2.5);
+  }
+  cairo_arc(cr, x, y, 7, 0, 2 * kPi);
+  fillFlat(cr, pal::lemon, 2.5);
+}
+
+void glitterPot(cairo_t* cr, double x, double y, Rgb c) {
+  look::shadow(cr, x, y - 26, 24, 6, 0.3);
+  roundedRectPath(cr, x - 18, y - 26, 36, 44, 10);
+  fillSoft(cr, c.lighter(0.4), c, y - 26, y + 18);
+  roundedRectPath(cr, x - 12, y + 16, 24, 12, 4);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), y + 16, y + 28, 3);
+  Lcg rng{static_cast<uint32_t>(x)};
+  for (int i = 0; i < 8; ++i) {
+    look::sparkle(cr, x - 12 + rng.next() * 24, y - 20 + rng.next() * 30, 3.5, pal::white);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room and panel.
+
+void spaRoom(cairo_t* cr) {
+  look::begin(cr, look::kBackground);
+  const double top = 1100, bottom = -80, horizon = 300;
+  // Tiled aqua wall.
+  cairo_rectangle(cr, 0, horizon, 768, top - horizon);
+  fillSoft(cr, hex(0xd9f4ee), hex(0xbfe8e0), horizon, top, 0);
+  setColor(cr, pal::white, 0.5);
+  cairo_set_line_width(cr, 3);
+  for (double ty = horizon; ty < top; ty += 64) {
+    cairo_move_to(cr, 0, ty);
+    cairo_line_to(cr, 768, ty);
+  }
+  for (int row = 0; row < 13; ++row)
+    for (double tx = (row % 2) * 32; tx < 768; tx += 64) {
+      cairo_move_to(cr, tx, horizon + row * 64);
+      cairo_line_to(cr, tx, horizon + row * 64 + 64);
+    }
+  cairo_stroke(cr);
+  // A round window with a garden behind it, top left.
+  cairo_arc(cr, 120, 900, 110, 0, 2 * kPi);
+  fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 790, 1010);
+  cairo_arc(cr, 120, 900, 92, 0, 2 * kPi);
+  fillSoft(cr, hex(0xbfe6ff), hex(0xeaf8ff), 808, 992, 3);
+  cairo_save(cr);
+  cairo_arc(cr, 120, 900, 90, 0, 2 * kPi);
+  cairo_clip(cr);
+  ellipsePath(cr, 80, 820, 90, 40);
+  setColor(cr, pal::green);
+  cairo_fill(cr);
+  ellipsePath(cr, 190, 830, 80, 46);
+  setColor(cr, pal::green.darker(0.1));
+  cairo_fill(cr);
+  cairo_arc(cr, 170, 950, 20, 0, 2 * kPi);
+  setColor(cr, pal::lemon);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_move_to(cr, 120, 808);
+  cairo_line_to(cr, 120, 992);
+  cairo_move_to(cr, 28, 900);
+  cairo_line_to(cr, 212, 900);
+  look::strokeOutline(cr, 6);
+  // Hanging lamps, top right.
+  for (int i = 0; i < 2; ++i) {
+    double lx = 560 + i * 120, ly = 930 - i * 40;
+    cairo_move_to(cr, lx, top);
+    cairo_line_to(cr, lx, ly + 30);
+    look::strokeOutline(cr, 3);
+    look::glow(cr, lx, ly - 10, 90, pal::lemon, 0.45);
+    cairo_move_to(cr, lx - 40, ly - 10);
+    cairo_curve_to(cr, lx - 36, ly + 30, lx + 36, ly + 30, lx + 40, ly - 10);
+    cairo_close_path(cr);
+    fillSoft(cr, pal::peach.lighter(0.3), pal::peach, ly - 10, ly + 26);
+  }
+  // Shelf with rolled towels and candles, left; a bamboo plant, right.
+  roundedRectPath(cr, 0, 520, 200, 18, 6);
+  fillSoft(cr, hex(0xd9a27a), pal::brown, 520, 538, 3);
+  const Rgb rolls[] = {pal::pink, pal::white, pal::mint};
+  for (int i = 0; i < 3; ++i) {
+    double rx = 40 + i * 52;
+    cairo_arc(cr, rx, 562, 24, 0, 2 * kPi);
+    fillSoft(cr, rolls[i].lighter(0.2), rolls[i].darker(0.05), 538, 586);
+    cairo_arc(cr, rx, 562, 10, 0, 2 * kPi);
+    setColor(cr, rolls[i].darker(0.15), 0.6);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  roundedRectPath(cr, 0, 380, 200, 18, 6);
+  fillSoft(cr, hex(0xd9a27a), pal::brown, 380, 398, 3);
+  for (int i = 0; i < 3; ++i) {
+    double cx = 40 + i * 56, h = 34 + (i % 2) * 14;
+    look::glow(cr, cx, 398 + h + 16, 30, pal::lemon, 0.5);
+    roundedRectPath(cr, cx - 15, 398, 30, h, 6);
+    fillSoft(cr, pal::cream, hex(0xf4dcc0), 398, 398 + h, 3);
+    ellipsePath(cr, cx, 398 + h + 10, 5, 9);
+    fillSoft(cr, pal::lemon, hex(0xffa64d), 398 + h, 398 + h + 20, 2);
+  }
+  for (int i = 0; i < 4; ++i) {
+    double bx = 640 + i * 30, by = 330;
+    roundedRectPath(cr, bx - 7, by, 14, 420 - i * 40, 7);
+    fillSoft(cr, hex(0xb8e07a), hex(0x7fb84a), by, by + 420 - i * 40, 3);
+    for (int k = 1; k < 4; ++k) {
+      cairo_move_to(cr, bx - 7, by + k * 100);
+      cairo_line_to(cr, bx + 7, by + k * 100);
+      look::strokeOutline(cr, 3);
+      ellipsePath(cr, bx + (i % 2 ? 26 : -26), by + k * 100 + 14, 24, 8);
+      fillSoft(cr, pal::green.lighter(0.2), pal::green, by + k * 100 + 6, by + k * 100 + 22, 3);
+    }
+  }
+  roundedRectPath(cr, 610, 270, 140, 80, 18);
+  fillSoft(cr, hex(0xf3d3a8), hex(0xc98f5a), 270, 350);
+  // Floor with boards running back.
+  cairo_rectangle(cr, 0, bottom, 768, horizon - bottom);
+  fillSoft(cr, hex(0xf7dcc4), hex(0xe8bf9c), bottom, horizon, 0);
+  setColor(cr, pal::white, 0.4);
+  cairo_set_line_width(cr, 3);
+  for (int i = -7; i <= 7; ++i) {
+    double x0 = 384 + i * 130, t = (horizon - 700) / (bottom - 700);
+    cairo_move_to(cr, 384 + (x0 - 384) * t, horizon);
+    cairo_line_to(cr, x0, bottom);
+  }
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 0, horizon - 6, 768, 12);
+  fillSoft(cr, pal::white, hex(0xe6eef0), horizon - 6, horizon + 6, 0);
+  // Spa stones, bottom right.
+  const double stones[][3] = {{660, 250, 40}, {670, 300, 30}, {664, 336, 20}};
+  for (auto& s : stones) {
+    ellipsePath(cr, s[0], s[1], s[2] * 1.5, s[2] * 0.6);
+    fillSoft(cr, hex(0xa8a0b8), hex(0x7a7290), s[1] - s[2] * 0.6, s[1] + s[2] * 0.6);
+  }
+  cairo_restore(cr);
+}
+
+void toolPanel(cairo_t* cr, double x, double y) {
+  // A soft pink shelf across the bottom of the screen; its lip is where the tools stand.
+  const double top = y + 128, bottom = y - 150;
+  cairo_move_to(cr, x - 400, bottom);
+  cairo_line_to(cr, x - 400, top - 30);
+  cairo_curve_to(cr, x - 380, top, x - 360, top, x - 330, top);
+  cairo_line_to(cr, x + 330, top);
+  cairo_curve_to(cr, x + 360, top, x + 380, top, x + 400, top - 30);
+  cairo_line_to(cr, x + 400, bottom);
+  cairo_close_path(cr);
+  fillSoft(cr, hex(0xffe1ec), hex(0xf7b6cf), bottom, top, 5);
+  roundedRectPath(cr, x - 372, y - 56, 744, 160, 30);
+  fillSoft(cr, hex(0xfff3f8), hex(0xffdbe8), y - 56, y + 104, 3);
+  const double dash[] = {12, 9};
+  roundedRectPath(cr, x - 362, y - 46, 724, 140, 24);
+  cairo_set_dash(cr, dash, 2, 0);
+  setColor(cr, pal::rose, 0.5);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// The brush stamp: opaque white where the snapshot of the bare face is kept, transparent in a
+// soft disc where it is wiped away to show the mask.
+void brushStamp(cairo_t* cr, double x, double y) {
+  cairo_rectangle(cr, x - 40, y - 40, 80, 80);
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, 38);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 1);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Art layerFrame(const char* name, Layer layer, int w, int h, double cx, double cy, const char* note,
+               int sheet = 1) {
+  Art a;
+  a.name = name;
+  a.sheet = sheet;
+  a.width = w;
+  a.height = h;
+  a.cx = cx;
+  a.cy = cy;
+  a.screens = kScreen;
+  a.note = note;
+  a.draw = [layer](cairo_t* cr) { spaFace(cr, layer); };
+  return a;
+}
+
+// An unsqueezed frame drawn directly in layer space (for sprites the game rotates).
+Art plainFrame(std::string name, int sheet, int w, int h, std::string note,
+               std::function<void(cairo_t*, double, double)> draw) {
+  Art a;
+  a.name = std::move(name);
+  a.sheet = sheet;
+  a.width = w;
+  a.height = h;
+  a.cx = 384;
+  a.cy = 512;
+  a.screens = kScreen;
+  a.note = std::move(note);
+  a.draw = [d = std::move(draw)](cairo_t* cr) { d(cr, 384, 512); };
+  return a;
+}
+
+// A drag image or bar icon whose frame has a vertical scale besides the layer's squeeze.
+Art stretchedFrame(std::string name, int sheet, double lookW, double lookH, double sy,
+                   std::string note, std::function<void(cairo_t*, double, double)> draw) {
+  Art a = look::frame(std::move(name), sheet, lookW, lookH / sy, 384, 512, kScreen, std::move(note),
+                      nullptr);
+  a.draw = [sy, d = std::move(draw)](cairo_t* cr) {
+    look::begin(cr);
+    look::unscale(cr, 384, 512, 1, sy);
+    d(cr, 384, 512);
+    cairo_restore(cr);
+  };
+  return a;
+}
+
+}  // namespace
+
+void registerFaceSpaArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  auto icon = [&](int n, double lookW, double lookH, const std::string& note,
+                  std::function<void(cairo_t*, double, double)> draw) {
+    // Bar item positions before the tool bar's 110-point drop; the frame is cut where it stands.
+    static const double kBar[22][2] = {
+        {0, 0},        {173.35, 170}, {161.37, 200}, {355.05, 180}, {592.66, 170}, {176.34, 170},
+        {230.26, 190}, {375.05, 180}, {592.66, 170}, {194.33, 180}, {164.38, 190}, {226.28, 190},
+        {576.75, 200}, {239.24, 180}, {556.72, 180}, {520, 175},    {580, 175},    {178.37, 180},
+        {375.06, 190}, {433.92, 190}, {557.71, 190}, {634.59, 190}};
+    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", 2, lookW, lookH, kBar[n][0],
+                    kBar[n][1] - 110, kScreen, note, std::move(draw)));
+  };
+
+  // Room, panel.
+  Art bg;
+  bg.name = "Spa_BG.png";
+  bg.sheet = 2;
+  bg.width = 768;
+  bg.height = 1024;
+  bg.cx = 384;
+  bg.cy = 512;
+  bg.screens = kScreen;
+  bg.note =
+      "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
+      "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
+      "as seen because the screen stretches it 1.35 inside the 0.85 layer.";
+  bg.draw = spaRoom;
+  add(bg);
+  add(look::frame("Spa_panel.png", 2, 768, 280, 384.03, 2.66, kScreen,
+                  "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 frame); it "
+                  "reaches below the screen edge and its lip sits under the tool icons.",
+                  toolPanel));
+
+  // The face, layer by layer, each cut where the screen places it.
+  add(layerFrame("spa_White-Part.png", Layer::White, 300, 100, 387.99, 654.76,
+                 "Whites of both eyes, a little larger than the eye holes of the face."));
+  add(layerFrame("spa_Eyeball.png", Layer::Eyeballs, 300, 100, 387.99, 656.76,
+                 "Blue irises with pupils and highlights; the face's eye holes frame them."));
+  add(layerFrame("spa_Body.png", Layer::Body, 600, 780, 393.98, 461.08,
+                 "Face, ears, neck and a spa robe down below the tool bar, with the eyes cut "
+                 "out (it is drawn over the whites and eyeballs)."));
+  add(layerFrame("spa_Eyebrow.png", Layer::Eyebrows, 320, 60, 385, 700.69,
+                 "Both eyebrows, just below the stray hairs."));
+  add(layerFrame("Spa_eyeline.png", Layer::EyeLine, 320, 100, 387.99, 653.77,
+                 "Upper lid lines with lashes and faint lower lids, over the eye holes."));
+  add(layerFrame("Spa_eyeclose.png", Layer::EyesClosed, 320, 100, 387.99, 656.76,
+                 "Closed lids covering both eye holes, for the blink and while the face is "
+                 "worked on."));
+  add(layerFrame("Spa_Towel.png", Layer::Towel, 480, 540, 390.99, 729.64,
+                 "Pink terry towel wrapped round the hair; its band leaves the forehead free "
+                 "down to the pimples and bubbles there."));
+  add(layerFrame("Spa_durt.png", Layer::Dirt, 380, 420, 396.98, 619.82,
+                 "Soft brown smudges on forehead, cheeks, nose and chin."));
+  add(layerFrame("spa_greenmask.png", Layer::GreenMask, 380, 440, 389.99, 616.83,
+                 "Green clay mask over the face with the eyes and lips left free; it shows "
+                 "where the brush wipes the snapshot of the bare face away."));
+  add(layerFrame("Spa_dark_circleL.png", Layer::DarkCircleL, 110, 70, 297.14, 626.81,
+                 "Soft violet shadow under the left eye. The patch tool's image must touch "
+                 "this box: 110 x 70 leaves a finger's width of slack around the shadow."));
+  add(layerFrame("Spa_dark_circleR.png", Layer::DarkCircleR, 110, 70, 478.84, 624.81,
+                 "Soft violet shadow under the right eye, sized like the left one."));
+
+  // Things placed many times, drawn around their frame centre.
+  add(look::frame(
+      "Spa_pimple.png", 1, 40, 40, 343.07, 766.58, kScreen,
+      "A red spot, 15 points across, in a 40 x 48 frame: the remover's tip box (14 x 17) "
+      "takes it when the finger comes within about 27 points, so a rub near it is enough.",
+      pimple));
+  for (int i = 1; i <= 4; ++i) {
+    const double hl[4][2] = {
+        {340.07, 705.68}, {319.11, 710.67}, {288.16, 717.66}, {250.22, 711.67}};
+    const double hr[4][2] = {
+        {437.91, 704.68}, {458.88, 711.67}, {492.82, 717.66}, {528.76, 705.68}};
+    for (int side = 0; side < 2; ++side) {
+      const double* p = side ? hr[i - 1] : hl[i - 1];
+      const double lean = (side ? 1 : -1) * (2 + i);
+      add(look::frame(
+          std::string(side ? "spa_eyebrow_hairR" : "spa_eyebrow_hairL") + std::to_string(i) +
+              ".png",
+          1, 36, 40, p[0], p[1], kScreen,
+          "A stray hair sticking up from the brow, in a 36 x 48 frame so that the plucker's "
+          "tip box (14 x 17) catches it within about 25 points.",
+          [lean](cairo_t* cr, double x, double y) {
+            cairo_move_to(cr, x - lean * 0.3, y - 8);
+            cairo_curve_to(cr, x + lean * 0.2, y, x + lean, y + 6, x + lean * 0.9, y + 13);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColor(cr, kBrow.darker(0.3));
+            cairo_set_line_width(cr, 3.5);
+            cairo_stroke(cr);
+          }));
+    }
+  }
+  add(look::frame(
+      "spa_drop.png", 1, 26, 36, 307.13, 767.58, kScreen,
+      "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
+      "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
+      "37 points, so a sweep across the face collects the drops.",
+      [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y, 0.8); }, 0.7));
+  add(look::frame(
+      "spa_face_bubble.png", 1, 84, 80, 296.14, 755.6, kScreen,
+      "A cluster of foam bubbles, 84 x 94 frame; the sponge's box (150 x 150) covers one "
+      "bubble from a palm's width away, so 85 rubs of one bubble take a few back-and-forth "
+      "strokes, and the shower's box (about 89 x 100) rinses two or three at a time.",
+      [](cairo_t* cr, double x, double y) { foam(cr, x, y, 1.05); }));
+  Art stamp = plainFrame(
+      "Brush copy.png", 1, 80, 80,
+      "Mask brush stamp and the mask markers. White and opaque at the corners (keeps the "
+      "snapshot of the bare face), transparent in a soft disc 53 points wide (wipes it away). "
+      "80 x 80: every marker box (80 x 80) is hit by a stamp within about 80 points, so the 33 "
+      "face markers are covered by a few strokes over the face. Also written as a file, which "
+      "the brush loads for its stamps.",
+      brushStamp);
+  stamp.alsoFile = true;
+  add(stamp);
+
+  // Drag images.
+  add(look::frame("spa_Move_Tool1.png", 1, 150, 150, 384, 512, kScreen,
+                  "Bubble wash: a yellow sponge with foam, 150 x 177 frame, held 50 left and 40 "
+                  "above the finger. The box is wide so that a stroke keeps a bubble under it "
+                  "for many moves.",
+                  [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 1.2); }));
+  add(stretchedFrame(
+      "spa_Move_Tool2.png", 1, 340, 440, 1.3,
+      "Shower: the head sits under the finger (150 right, 250 up of the centre) looking "
+      "up-left at the spray and the water target, hose trailing down-left. The sprite has "
+      "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 399.",
+      [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
+  add(look::frame("spa_Move_Tool3.png", 1, 130, 100, 384, 512, kScreen,
+                  "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
+                  "box is the wiper target's).",
+                  [](cairo_t* cr, double x, double y) { towel(cr, x, y, 1.1, pal::pink); }));
+  add(look::frame("spa_Move_Tool4.png", 1, 170, 190, 384, 512, kScreen,
+                  "Mask brush: green-tipped brush, its tip 40 left and 10 up of the centre "
+                  "where the stamps land, its handle under the finger (80 below the centre).",
+                  [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
+  add(look::frame(
+      "spa_Move_Tool5.png", 1, 340, 440, 384, 512, kScreen,
+      "Mask shower: a mint shower head, like the shower but unscaled, so the frame is 340 x "
+      "518; the head sits under the finger (150 right, 250 up of the centre).",
+      [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
+  add(look::frame("spa_Move_Tool6.png", 1, 130, 100, 384, 512, kScreen,
+                  "Second drop wiper: a folded mint towel, like the first in a new colour.",
+                  [](cairo_t* cr, double x, double y) { towel(cr, x, y, 1.1, pal::mint); }));
+  const char* padNote =
+      "Cucumber slice eye pad, 104 x 90 as seen (104 x 106 frame): also the two pads on the "
+      "eyes, whose boxes take the pad when the finger is anywhere over the eye.";
+  add(look::frame("spa_Move_Tool7.png", 1, 104, 90, 297.14, 659.76, kScreen, padNote,
+                  [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
+  add(look::frame("spa_Move_Tool8.png", 1, 104, 90, 470.86, 654.77, kScreen, padNote,
+                  [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
+  add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
+                  "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
+                  "steamer is over the face, so 150 moves are a few seconds of steaming.",
+                  [](cairo_t* cr, double x, double y) { steamer(cr, x, y, 0.95); }));
+  add(plainFrame("spa_Move_Tool10.png", 1, 220, 90,
+                 "Pimple remover, drawn flat because the game turns it 50 degrees: its loop "
+                 "sits at (-95, +27) of the centre, which the turn brings to the remover's tip "
+                 "point (40 left, 90 up of the finger).",
+                 extractor));
+  add(look::frame("spa_Move_Tool11.png", 1, 110, 56, 298.14, 613.83, kScreen,
+                  "Left under-eye gel patch (also the patch laid on the left eye), 110 x 66 "
+                  "frame: it meets a dark circle's box when held over the eye.",
+                  [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 0); }));
+  add(look::frame("spa_Move_Tool12.png", 1, 110, 56, 480.84, 614.83, kScreen,
+                  "Right under-eye gel patch, laid on the right eye; mirror of the left one.",
+                  [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 1); }));
+  auto pluckerFrame = [&](const char* name, int sheet, bool closed) {
+    Art a = look::frame(
+        name, sheet, 170, 100, 384, 512, kScreen,
+        "Tweezers, tips 65 left and 30 up of the centre where the plucker's "
+        "tip box is, grip under the finger. 170 x 118 frame.",
+        [closed](cairo_t* cr, double x, double y) { tweezers(cr, x - 65, y + 25, 1.0, closed); });
+    return a;
+  };
+  Art tw = pluckerFrame("spa_Move_Tool13.png", 1, false);
+  tw.alsoFile = true;
+  tw.note += " Also written as a file, the first frame of the plucking animation.";
+  add(tw);
+  Art tw2 = pluckerFrame("Spa_Plucker2.png", -1, true);
+  tw2.note += " Tips pinched shut: the second frame of the plucking animation (a file).";
+  add(tw2);
+  add(look::frame("spa_Move_Tool14.png", 1, 110, 170, 384, 512, kScreen,
+                  "Star wand, 110 x 200 frame: the box meets the face box on every pass over "
+                  "the face, so 80 moves are a short polish.",
+                  [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, false); }));
+  add(look::frame("spa_Move_Tool15.png", 1, 110, 170, 384, 512, kScreen,
+                  "Heart wand, like the star wand in lilac.",
+                  [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, true); }));
+
+  // Tool bar icons.
+  icon(1, 150, 90, "Bowl of foam under the sponge; not a tool.",
+       [](cairo_t* cr, double x, double y) { bowl(cr, x, y - 4, pal::sky, hex(0xeef8ff), true); });
+  icon(2, 120, 120, "Bubble wash sponge resting on its bowl, 120 x 142 frame.",
+       [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 0.85); });
+  icon(3, 150, 150, "Shower head, 150 x 176 frame.", [](cairo_t* cr, double x, double y) {
+    showerHead(cr, x + 30, y + 30, 0.6, pal::sky, false);
+  });
+  icon(4, 140, 110, "Pink towel (drop wiper), 140 x 129 frame.",
+       [](cairo_t* cr, double x, double y) { towel(cr, x - 4, y, 1.05, pal::pink); });
+  icon(5, 150, 90, "Bowl of green clay under the brush; not a tool.",
+       [](cairo_t* cr, double x, double y) { bowl(cr, x, y - 4, pal::pink, kClay, false); });
+  icon(6, 120, 140, "Mask brush dipped in the bowl, 120 x 165 frame.",
+       [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 38, y - 26, 0.75); });
+  icon(7, 150, 150, "Mint shower head for rinsing the mask, 150 x 176 frame.",
+       [](cairo_t* cr, double x, double y) {
+         showerHead(cr, x + 30, y + 30, 0.6, pal::mint, false);
+       });
+  icon(8, 140, 110, "Mint towel (second drop wiper).",
+       [](cairo_t* cr, double x, double y) { towel(cr, x - 4, y, 1.05, pal::mint); });
+  icon(9, 190, 70, "Saucer under the two cucumber slices; not a tool.",
+       [](cairo_t* cr, double x, double y) {
+         look::shadow(cr, x, y - 16, 96, 14, 0.3);
+         ellipsePath(cr, x, y - 4, 92, 24);
+         fillSoft(cr, pal::white, hex(0xd6e2f2), y - 28, y + 20);
+         ellipsePath(cr, x, y, 66, 14);
+         setColor(cr, pal::sky, 0.35);
+         cairo_fill(cr);
+       });
+  icon(10, 70, 64, "Cucumber slice (eye pads A), 70 x 75 frame.",
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 33, 28); });
+  icon(11, 70, 64, "Cucumber slice (eye pads B), 70 x 75 frame.",
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 33, 28); });
+  icon(12, 130, 150, "Facial steamer, 130 x 176 frame.",
+       [](cairo_t* cr, double x, double y) { steamer(cr, x, y, 0.95); });
+  icon(13, 160, 100, "Pimple remover lying on the shelf, 160 x 118 frame.",
+       [](cairo_t* cr, double x, double y) {
+         cairo_save(cr);
+         cairo_translate(cr, x, y);
+         cairo_scale(cr, 0.75, 0.75);
+         cairo_rotate(cr, -0.25);
+         extractor(cr, 0, 0);
+         cairo_restore(cr);
+       });
+  icon(14, 130, 110,
+       "Pair of gel patches, 130 x 129 frame; the jar and the flower beside it "
+       "stand at its lower corners.",
+       [](cairo_t* cr, double x, double y) {
+         gelPatch(cr, x - 14, y + 30, 0);
+         gelPatch(cr, x + 16, y + 8, 1);
+       });
+  icon(15, 90, 90,
+       "A little cream jar beside the patches. It selects tool 12, which has no job: taps "
+       "that fall inside the patches' box pick the patches first.",
+       [](cairo_t* cr, double x, double y) { creamJar(cr, x - 16, y - 12); });
+  icon(16, 80, 80, "A pink flower in front of the patches; not a tool.",
+       [](cairo_t* cr, double x, double y) { flower(cr, x + 14, y - 18, pal::pink); });
+  icon(17, 160, 100, "Tweezers (plucker), 160 x 118 frame.",
+       [](cairo_t* cr, double x, double y) { tweezers(cr, x - 62, y + 16, 0.85, false); });
+  icon(18, 110, 150, "Star wand (shine tool A), 110 x 176 frame.",
+       [](cairo_t* cr, double x, double y) { wand(cr, x, y - 6, 0.85, false); });
+  icon(19, 70, 80, "Glitter pot between the wands; not a tool.",
+       [](cairo_t* cr, double x, double y) { glitterPot(cr, x + 4, y - 8, pal::sky); });
+  icon(20, 70, 80, "Glitter pot beside the heart wand; not a tool.",
+       [](cairo_t* cr, double x, double y) { glitterPot(cr, x - 10, y - 8, pal::pink); });
+  icon(21, 110, 150, "Heart wand (shine tool B), 110 x 176 frame.",
+       [](cairo_t* cr, double x, double y) { wand(cr, x, y - 6, 0.85, true); });
+}
 
 }  // namespace assetgen

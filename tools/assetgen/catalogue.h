@@ -30,6 +30,9 @@ struct Art {
   std::string screens;  // which screens use it, e.g. "SpaView"
   std::string note;     // how it is drawn and why it has this size (hit areas come from it)
   std::function<void(cairo_t*)> draw;
+  // An atlas entry (sheet 0..9) that the game also loads as an image file of the same name
+  // (a brush stamp, an animation frame): the drawing is written to the assets directory too.
+  bool alsoFile = false;
 };
 
 // A sound effect or the music: mono or stereo float samples in [-1, 1].
