@@ -174,30 +174,11 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     produced.insert(name);
   };
 
-  // Drawings: frames are trimmed for packing, loose images written as PNG files.
+  // Drawings (frames are trimmed for packing, loose images written as PNG files), sounds and
+  // music, all on the worker threads. Sounds go first: the music is the longest single task.
   std::vector<Trimmed> trimmed(cat.art.size());
-  parallelFor(static_cast<int>(cat.art.size()), opt.jobs, [&](int i) {
-    const Art& art = cat.art[static_cast<std::size_t>(i)];
-    try {
-      eng::Image img = renderArt(art);
-      if (art.sheet >= 0) {
-        trimmed[static_cast<std::size_t>(i)] = trim(img);
-      } else {
-        std::string err;
-        std::vector<uint8_t> png = eng::encodePng(img, &err);
-        if (png.empty())
-          errors.add(art.name + ": cannot encode PNG: " + err);
-        else
-          emit(art.name, png.data(), png.size());
-      }
-    } catch (const std::exception& e) {
-      errors.add(art.name + ": drawing failed: " + e.what());
-    }
-  });
-
-  // Sounds and music.
   std::vector<std::size_t> soundSamples(cat.sounds.size());
-  parallelFor(static_cast<int>(cat.sounds.size()), opt.jobs, [&](int i) {
+  auto makeSound = [&](int i) {
     const Sound& s = cat.sounds[static_cast<std::size_t>(i)];
     try {
       std::vector<float> samples = s.generate ? s.generate() : std::vector<float>{};
@@ -223,6 +204,31 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     } catch (const std::exception& e) {
       errors.add(s.name + ": sound generation failed: " + e.what());
     }
+  };
+  auto makeArt = [&](int i) {
+    const Art& art = cat.art[static_cast<std::size_t>(i)];
+    try {
+      eng::Image img = renderArt(art);
+      if (art.sheet >= 0) {
+        trimmed[static_cast<std::size_t>(i)] = trim(img);
+      } else {
+        std::string err;
+        std::vector<uint8_t> png = eng::encodePng(img, &err);
+        if (png.empty())
+          errors.add(art.name + ": cannot encode PNG: " + err);
+        else
+          emit(art.name, png.data(), png.size());
+      }
+    } catch (const std::exception& e) {
+      errors.add(art.name + ": drawing failed: " + e.what());
+    }
+  };
+  const int soundCount = static_cast<int>(cat.sounds.size());
+  parallelFor(soundCount + static_cast<int>(cat.art.size()), opt.jobs, [&](int i) {
+    if (i < soundCount)
+      makeSound(i);
+    else
+      makeArt(i - soundCount);
   });
 
   for (const Particle& p : cat.particles) {
@@ -233,26 +239,23 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
       emit(p.name, xml.data(), xml.size());
   }
 
-  // Atlases: pack, seal, list.
-  std::vector<Atlas> atlases(kSheetCount);
+  // Atlases: pack, seal, list, one sheet per task.
+  std::vector<std::vector<Placed>> sheetFrames(kSheetCount);
   long long trimmedPixels = 0;
-  for (int sheet = 0; sheet < kSheetCount; ++sheet) {
-    std::vector<Placed> frames;
-    for (std::size_t i = 0; i < cat.art.size(); ++i) {
-      if (cat.art[i].sheet != sheet) continue;
-      trimmedPixels += static_cast<long long>(trimmed[i].pixels.width) * trimmed[i].pixels.height;
-      frames.push_back({cat.art[i].name, std::move(trimmed[i]), {}});
-    }
-    std::string err;
-    if (!packAtlas(std::move(frames), atlases[static_cast<std::size_t>(sheet)], err))
-      errors.add(sheetName(sheet) + ": " + err);
+  for (std::size_t i = 0; i < cat.art.size(); ++i) {
+    if (cat.art[i].sheet < 0) continue;
+    trimmedPixels += static_cast<long long>(trimmed[i].pixels.width) * trimmed[i].pixels.height;
+    sheetFrames[static_cast<std::size_t>(cat.art[i].sheet)].push_back(
+        {cat.art[i].name, std::move(trimmed[i]), {}});
   }
-  if (errors.any()) {
-    errors.print();
-    return 1;
-  }
+  std::vector<Atlas> atlases(kSheetCount);
   parallelFor(kSheetCount, opt.jobs, [&](int sheet) {
-    const Atlas& atlas = atlases[static_cast<std::size_t>(sheet)];
+    Atlas& atlas = atlases[static_cast<std::size_t>(sheet)];
+    std::string packError;
+    if (!packAtlas(std::move(sheetFrames[static_cast<std::size_t>(sheet)]), atlas, packError)) {
+      errors.add(sheetName(sheet) + ": " + packError);
+      return;
+    }
     std::vector<uint8_t> sealed = eng::sealAtlas(atlas.image, opt.key);
     emit(sheetName(sheet) + ".pvr.ccz", sealed.data(), sealed.size());
 
@@ -284,6 +287,11 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
   std::string listing = catalogueListing(cat, soundSamples);
   emit("catalogue.tsv", listing.data(), listing.size());
 
+  if (errors.any()) {
+    errors.print();
+    return 1;
+  }
+
   // Files of entries that left the catalogue would be shipped without anyone asking for them.
   for (const auto& entry : fs::directory_iterator(opt.outDir, ec)) {
     if (!entry.is_regular_file()) continue;
@@ -292,11 +300,6 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     const bool ours = std::any_of(std::begin(kOurs), std::end(kOurs),
                                   [&](const char* x) { return endsWith(name, x); });
     if (ours && !produced.count(name)) fs::remove(entry.path(), ec);
-  }
-
-  if (errors.any()) {
-    errors.print();
-    return 1;
   }
 
   long long totalBytes = 0;
