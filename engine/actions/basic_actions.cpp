@@ -44,7 +44,7 @@ void MoveBy::update(double t) {
   // Someone else moved the node since our last step: keep their change.
   Vec2 now = target_->getPosition();
   if (!(now == last_)) start_ += now - last_;
-  Vec2 p = t >= 1.0 ? start_ + delta_
+  Vec2 p = t == 1.0 ? start_ + delta_
                     : Vec2{lerp(start_.x, start_.x + delta_.x, t),
                            lerp(start_.y, start_.y + delta_.y, t)};
   target_->setPosition(p);
@@ -61,7 +61,7 @@ void MoveTo::start(Node* target) {
 }
 
 void MoveTo::update(double t) {
-  if (t >= 1.0) {
+  if (t == 1.0) {
     target_->setPosition(end_);
     last_ = end_;
     return;
@@ -84,7 +84,7 @@ void JumpBy::update(double t) {
   Vec2 now = target_->getPosition();
   if (!(now == last_)) start_ += now - last_;
   Vec2 p;
-  if (t >= 1.0) {
+  if (t == 1.0) {
     p = start_ + delta_;
   } else {
     double frac = std::fmod(t * jumps_, 1.0);

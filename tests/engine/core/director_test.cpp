@@ -1,0 +1,102 @@
+#include <string>
+#include <vector>
+
+#include "actions/actions.h"
+#include "base/log.h"
+#include "base/task_queue.h"
+#include "engine_fixture.h"
+
+namespace eng::testing {
+namespace {
+
+using DirectorTest = EngineTest;
+
+TEST_F(DirectorTest, ReplacementWaitsForTheNextFrameAndEndsTheOldScene) {
+  bool oldGone = false;
+  Scene* first = Scene::create();
+  Watched* screen = Watched::create(&oldGone);
+  first->addChild(screen);
+  director().runWithScene(first);
+  int timer = 0;
+  screen->schedule([&](float) { ++timer; }, 0.1, "poll");
+  screen->runAction(RepeatForever::create(MoveBy::create(1.0, {1, 0})));
+  auto* keys = KeyListener::create();
+  int backs = 0;
+  keys->onKeyReleased = [&](KeyCode, Event*) { ++backs; };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(keys, screen);
+  platform.step(6);
+  EXPECT_EQ(timer, 1);
+
+  Scene* second = Scene::create();
+  director().replaceScene(second);
+  EXPECT_EQ(director().getRunningScene(), first);  // not yet
+  platform.key(KeyCode::Back);
+  platform.step();  // input and timers of this frame still reach the old scene
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(director().getRunningScene(), second);
+  EXPECT_TRUE(oldGone);  // released with its scene at the end of the frame
+  EXPECT_EQ(director().eventDispatcher().listenerCount(), 0u);
+  platform.key(KeyCode::Back);
+  platform.advance(1.0);
+  EXPECT_EQ(backs, 1);
+}
+
+TEST_F(DirectorTest, TheFrameRunsTasksInputTimersAndActionsInOrder) {
+  Scene* scene = runScene();
+  std::vector<std::string> order;
+  auto* l = TouchListener::create();
+  l->onTouchBegan = [&](Touch*, Event*) {
+    order.push_back("input");
+    return false;
+  };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(l, scene);
+  scene->scheduleOnce([&](float) { order.push_back("timer"); }, 0, "t");
+  scene->runAction(CallFunc::create([&] { order.push_back("action"); }));
+  TaskQueue::main().post([&] { order.push_back("task"); });
+  platform.touchBeganAt(0, {1, 1});
+  platform.step();
+  EXPECT_EQ(order, (std::vector<std::string>{"task", "input", "timer", "action"}));
+}
+
+TEST_F(DirectorTest, StoppedLoopStandsStillAndEndIsAFlag) {
+  Scene* scene = runScene();
+  int ticks = 0;
+  scene->schedule([&](float) { ++ticks; }, 0, "every frame");
+  platform.step(10);
+  EXPECT_EQ(ticks, 10);
+  director().stopLoop();
+  platform.step(10);
+  EXPECT_EQ(ticks, 10);
+  EXPECT_NEAR(director().gameTime(), 10.0 / 60, 1e-9);
+  director().startLoop();
+  platform.step(5);
+  EXPECT_EQ(ticks, 15);
+  director().end();
+  EXPECT_TRUE(director().isEnded());
+  platform.step(5);
+  EXPECT_EQ(ticks, 15);
+  // The trace clock is the game time.
+  setTraceEnabled(true);
+  LogCapture log;
+  trace("tap");
+  setTraceEnabled(false);
+  EXPECT_TRUE(log.contains("~ 0.250 tap"));
+}
+
+TEST_F(DirectorTest, DrawsOnlyWhenAFrameIsWanted) {
+  Scene* scene = runScene();
+  Sprite* box = Sprite::createWithFrameName("no such frame");  // a magenta placeholder
+  box->setPosition(384, 512);
+  scene->addChild(box);
+  platform.step();
+  EXPECT_EQ(platform.frameBuffer().at(384, 512), 0u);  // nothing drawn yet
+  const Image& frame = platform.drawFrame();
+  ASSERT_EQ(frame.width, 768);
+  ASSERT_EQ(frame.height, 1024);
+  EXPECT_EQ(frame.at(384, 512), Image::pack(255, 0, 255, 255));
+  EXPECT_EQ(frame.at(10, 10), Image::pack(0, 0, 0, 255));
+  EXPECT_FALSE(director().isDrawRequested());
+}
+
+}  // namespace
+}  // namespace eng::testing
