@@ -67,7 +67,7 @@ bool writeContactSheet(const Atlas& atlas, const std::string& title, const std::
     const double scale = std::min(1.0, double(kBox) / std::max(t.sourceWidth, t.sourceHeight));
     const double w = t.sourceWidth * scale, h = t.sourceHeight * scale;
     const double x = cellX + (kCell - w) / 2, y = cellY + (kCell - h) / 2;
-    paintChecker(cr, x, y, w, h, 8);
+    paintChecker(cr, x, y, w, h, 8, true);
     cairo_surface_t* s = surfaceFromImage(t.pixels);
     cairo_save(cr);
     cairo_translate(cr, x, y);

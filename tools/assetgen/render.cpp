@@ -44,13 +44,14 @@ eng::Image renderArt(const Art& art) {
   return img;
 }
 
-void paintChecker(cairo_t* cr, double x, double y, double w, double h, double cell) {
+void paintChecker(cairo_t* cr, double x, double y, double w, double h, double cell, bool dark) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  const double light = dark ? 0.62 : 1.0, shade = dark ? 0.52 : 0.86;
+  cairo_set_source_rgb(cr, light, light, light + 0.02);
   cairo_paint(cr);
-  cairo_set_source_rgb(cr, 0.86, 0.86, 0.88);
+  cairo_set_source_rgb(cr, shade, shade, shade + 0.02);
   for (int row = 0; row * cell < h; ++row)
     for (int col = row % 2; col * cell < w; col += 2)
       cairo_rectangle(cr, x + col * cell, y + row * cell, cell, cell);

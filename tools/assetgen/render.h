@@ -29,7 +29,9 @@ eng::Image renderArt(const Art& art);
 // a 768 x 1024 picture over a light checkerboard. Returns the number of entries drawn.
 int composeScreen(const Catalogue& cat, const std::string& screen, const std::string& pngPath);
 
-// Paints a grey-and-white checkerboard of `cell` pixels over the rectangle.
-void paintChecker(cairo_t* cr, double x, double y, double w, double h, double cell);
+// Paints a checkerboard of `cell` pixels over the rectangle: white and light grey, or two mid
+// greys (`dark`) so that white shapes stand out.
+void paintChecker(cairo_t* cr, double x, double y, double w, double h, double cell,
+                  bool dark = false);
 
 }  // namespace assetgen
