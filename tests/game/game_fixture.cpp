@@ -1,0 +1,91 @@
+#include "game/game_fixture.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/globals.h"
+#include "audio/audio.h"
+#include "base/random.h"
+#include "base/task_queue.h"
+#include "input/touch.h"
+#include "resources/file_locations.h"
+#include "scene/sprite.h"
+
+namespace fs = std::filesystem;
+
+void GameTest::SetUp() {
+  static int counter = 0;
+  dir = fs::temp_directory_path() /
+        ("quillmere-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+
+  log = std::make_unique<eng::LogCapture>();
+  resetGlobals();
+  eng::Director::instance().reset();
+  eng::TaskQueue::main().runPending();
+  eng::Random::global().seed(1);
+  eng::setAssetsDir(QM_ASSETS_DIR);
+  eng::setWritableDir(dir.string());
+  eng::setSettings(std::make_unique<eng::SettingsStore>(dir));
+  audio = &eng::installRecordingAudio();
+  setHost(&hostRequests);
+  platform = std::make_unique<eng::HeadlessPlatform>();
+}
+
+void GameTest::TearDown() {
+  eng::Director::instance().reset();
+  eng::TaskQueue::main().runPending();
+  setHost(nullptr);
+  eng::setSettings(nullptr);
+  platform.reset();
+  log.reset();
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+void GameTest::launch() {
+  app.applicationDidFinishLaunching();
+  step();
+}
+
+void GameTest::reopenStore() {
+  eng::setSettings(std::make_unique<eng::SettingsStore>(dir));
+}
+
+void GameTest::back() {
+  platform->keyReleased(eng::KeyCode::Back);
+  step();
+}
+
+std::string GameTest::screenKind() const {
+  eng::Scene* s = scene();
+  if (!s || s->getChildren().empty()) return "";
+  return s->getChildren().front()->kind();
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int runQuillmere(const fs::path& dir, const std::string& script, const std::string& extraArgs) {
+  fs::create_directories(dir);
+  {
+    std::ofstream out(dir / "run.play");
+    out << script;
+  }
+  std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
+                    QM_ASSETS_DIR + "\" --data-dir \"" + (dir / "data").string() +
+                    "\" --script \"" + (dir / "run.play").string() + "\" --shots \"" +
+                    (dir / "shots").string() + "\" --log \"" + (dir / "log.txt").string() + "\" " +
+                    extraArgs + " 2>\"" + (dir / "stderr.txt").string() + "\"";
+  int rc = std::system(cmd.c_str());
+  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}

@@ -1,0 +1,61 @@
+// Boots the real game headless for a test: a fresh temporary writable directory and settings
+// store, the generated assets, a recording host and recording audio, the log captured, the
+// virtual clock at 0. Atlases are loaded once per test process (they never change).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "audio/recording/recording_audio.h"
+#include "base/geometry.h"
+#include "base/log.h"
+#include "host/recording_host.h"
+#include "platform/headless/headless_platform.h"
+#include "scene/director.h"
+#include "scene/layer.h"
+#include "storage/settings_store.h"
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the start-up sequence (atlas key, atlases, view, first scene, music, stored defaults).
+  void launch();
+  // Re-opens the settings store from its file, as a new process would.
+  void reopenStore();
+
+  // Frames and input, in design points.
+  void step(int frames = 1) { platform->step(frames); }
+  void advance(double seconds) { platform->advance(seconds); }
+  void tap(eng::Vec2 p) { platform->tap(p); }
+  void drag(eng::Vec2 from, eng::Vec2 to, int steps) { platform->drag(from, to, steps); }
+  void back();
+
+  eng::Scene* scene() const { return eng::Director::instance().getRunningScene(); }
+  // The running scene's screen (its only child), cast to T, or null.
+  template <class T>
+  T* screen() const {
+    eng::Scene* s = scene();
+    if (!s || s->getChildren().empty()) return nullptr;
+    return dynamic_cast<T*>(s->getChildren().front());
+  }
+  std::string screenKind() const;
+
+  std::filesystem::path dir;  // the writable directory and the store's home
+  std::unique_ptr<eng::HeadlessPlatform> platform;
+  RecordingHost hostRequests;
+  eng::RecordingAudio* audio = nullptr;
+  std::unique_ptr<eng::LogCapture> log;
+  QuillmereApp app;
+};
+
+// Writes `text` to a script file in `dir` and runs the quillmere program headless on it with
+// `dir` as its data directory; returns the exit status; the log goes to dir/log.txt.
+int runQuillmere(const std::filesystem::path& dir, const std::string& script,
+                 const std::string& extraArgs = "");
+std::string readText(const std::filesystem::path& file);
