@@ -1,0 +1,282 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "audio/audio.h"
+#include "audio/sdl/sdl_audio.h"
+#include "base/log.h"
+#include "input/touch.h"
+#include "scene/director.h"
+
+namespace eng {
+namespace {
+
+constexpr int kFingerId = 0;
+// After a slow frame the game catches up at most this many frames (undrawn) before it gives the
+// lost time up; a stall (a debugger, a suspended laptop) must not fast-forward the game.
+constexpr int kMaxCatchUp = 4;
+
+bool isBackKey(SDL_Keycode k) {
+  return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+
+// 3:4 at 90% of the usable height, narrower if the display is narrow.
+void fitToDisplay(int& w, int& h) {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) {
+    w = 600;
+    h = 800;
+    return;
+  }
+  h = r.h * 9 / 10;
+  w = h * 3 / 4;
+  if (w > r.w * 9 / 10) {
+    w = r.w * 9 / 10;
+    h = w * 4 / 3;
+  }
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  // The sound device closes first, while SDL is still there.
+  if (audioOpened_) Audio::shared().setBackend(nullptr);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+}
+
+bool SdlPlatform::open(const std::string& title, const WindowOptions& options) {
+  if (window_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    warn("no window: SDL video cannot start (%s)", SDL_GetError());
+    return false;
+  }
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) fitToDisplay(w, h);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    warn("no window: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    warn("no window: no renderer (%s)", SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+
+  // Opening a window on X11 reports it shown, hidden and shown again; that is not the app going
+  // to the background. The window is up by now, so those reports are dropped.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  Director::instance().setViewSize(windowSize());
+  if (options.audio) {
+    installSdlAudio();
+    audioOpened_ = true;
+  }
+  return true;
+}
+
+Size SdlPlatform::windowSize() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlPlatform::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::toggleFullscreen() {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Director::instance().setViewSize(windowSize());
+}
+
+void SdlPlatform::goBackground(const AppCallbacks& app) {
+  if (background_) return;
+  background_ = true;
+  // A finger on the glass when the app leaves is lost, as on a phone.
+  if (fingerDown_) {
+    Director::instance().eventDispatcher().queueTouch(TouchPhase::Cancelled, kFingerId, lastMouse_);
+    fingerDown_ = false;
+  }
+  clickKept_ = false;
+  if (app.onBackground) {
+    app.onBackground();
+  } else {
+    Director::instance().stopLoop();
+  }
+}
+
+void SdlPlatform::goForeground(const AppCallbacks& app) {
+  if (!background_) return;
+  background_ = false;
+  if (app.onForeground) {
+    app.onForeground();
+  } else {
+    Director::instance().startLoop();
+  }
+}
+
+void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
+  EventDispatcher& input = Director::instance().eventDispatcher();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      goBackground(app);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      goForeground(app);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Director::instance().setViewSize(windowSize());
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          goBackground(app);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          goForeground(app);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || clickKept_) break;
+      lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      if (clickFilter_ && clickFilter_(e.button.x, e.button.y)) {
+        clickKept_ = true;
+      } else {
+        fingerDown_ = true;
+        input.queueTouch(TouchPhase::Began, kFingerId, lastMouse_);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (!fingerDown_) break;
+      lastMouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      input.queueTouch(TouchPhase::Moved, kFingerId, lastMouse_);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      if (fingerDown_) input.queueTouch(TouchPhase::Ended, kFingerId, lastMouse_);
+      fingerDown_ = false;
+      clickKept_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, true);
+      if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+      break;
+    case SDL_KEYUP:
+      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::present() {
+  const Image& frame = Director::instance().frameBuffer();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (!frame.empty()) {
+    if (!texture_ || textureW_ != frame.width || textureH_ != frame.height) {
+      if (texture_) SDL_DestroyTexture(texture_);
+      // RGBA32 is the byte order R, G, B, A whatever the machine's endianness: the frame's own.
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                   frame.width, frame.height);
+      textureW_ = frame.width;
+      textureH_ = frame.height;
+      if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    if (texture_) {
+      SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);  // stretched over the whole window
+    }
+  }
+  if (overlay_) {
+    // The overlay draws in window pixels, the units of the clicks it filters.
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ww > 0 && wh > 0)
+      SDL_RenderSetScale(renderer_, static_cast<float>(ow) / static_cast<float>(ww),
+                         static_cast<float>(oh) / static_cast<float>(wh));
+    overlay_(renderer_, ww, wh);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::run(const AppCallbacks& app) {
+  if (!window_) return;
+  Director& director = Director::instance();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+  double next = now();  // when the next frame is due, in seconds
+  quit_ = false;
+  while (!quit_ && !director.isEnded()) {
+    SDL_Event e;
+    if (background_) {
+      // Nothing moves in the background: wait for the window instead of spinning.
+      if (SDL_WaitEventTimeout(&e, 100)) handle(e, app);
+      while (SDL_PollEvent(&e)) handle(e, app);
+      next = now();
+      continue;
+    }
+    while (SDL_PollEvent(&e)) handle(e, app);
+    if (quit_ || director.isEnded() || background_) continue;
+
+    const double interval = director.frameInterval();
+    // Behind by whole frames after a slow one: move game time on without drawing them.
+    int caughtUp = 0;
+    while (now() >= next + interval && caughtUp < kMaxCatchUp) {
+      director.setDrawEveryFrame(false);
+      director.stepFrame();
+      next += interval;
+      ++caughtUp;
+    }
+    if (now() >= next + interval) next = now();
+    director.setDrawEveryFrame(true);
+    director.stepFrame();
+    present();
+    next += interval;
+
+    // With vsync the present has already waited for the display; wait on only where the display
+    // runs faster than the game (a 120 Hz screen), so frames keep to the frame interval.
+    double ahead = next - now();
+    if (ahead > (vsync_ ? 0.002 : 0.0)) SDL_Delay(static_cast<Uint32>(ahead * 1000.0));
+  }
+  if (quit_) director.end();
+}
+
+}  // namespace eng

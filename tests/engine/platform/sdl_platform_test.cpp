@@ -1,0 +1,163 @@
+// The window shell on SDL's offscreen "dummy" video driver: events are pushed from the overlay,
+// which runs once per drawn frame, so each batch arrives at a known frame.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_fixture.h"
+#include "input/event_dispatcher.h"
+
+namespace {
+
+using eng::testing::EngineTest;
+
+void pushMouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = SDL_BUTTON_LMASK;
+  } else {
+    e.button.x = x;
+    e.button.y = y;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  SDL_PushEvent(&e);
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+class SdlPlatformTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    const char* old = std::getenv("SDL_VIDEODRIVER");
+    if (old) oldDriver_ = old;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    if (oldDriver_.empty()) {
+      unsetenv("SDL_VIDEODRIVER");
+    } else {
+      setenv("SDL_VIDEODRIVER", oldDriver_.c_str(), 1);
+    }
+    EngineTest::TearDown();
+  }
+  std::string oldDriver_;
+};
+
+TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
+  eng::SdlPlatform window;
+  eng::WindowOptions options;
+  options.width = 300;
+  options.height = 400;
+  options.audio = false;
+  ASSERT_TRUE(window.open("Quillmere", options));
+  EXPECT_EQ(director().viewSize(), eng::Size(300, 400));
+
+  std::vector<std::string> seen;
+  auto note = [&seen](const char* what, eng::Touch* t) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f", what, static_cast<double>(t->getLocation().x),
+                  static_cast<double>(t->getLocation().y));
+    seen.push_back(buf);
+  };
+  eng::Scene* scene = runScene();
+  auto* touches = eng::TouchListener::create();
+  touches->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+    note("began", t);
+    return true;
+  };
+  touches->onTouchMoved = [&](eng::Touch* t, eng::Event*) { note("moved", t); };
+  touches->onTouchEnded = [&](eng::Touch* t, eng::Event*) { note("ended", t); };
+  touches->onTouchCancelled = [&](eng::Touch* t, eng::Event*) { note("cancelled", t); };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
+  auto* keys = eng::KeyListener::create();
+  keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) {
+    seen.push_back("key " + std::to_string(static_cast<int>(k)));
+  };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(keys, scene);
+
+  // The top 40 pixels are a banner strip of the host's: its clicks never reach the game.
+  window.setClickFilter([](int, int y) { return y < 40; });
+  int frames = 0;
+  std::vector<std::pair<int, int>> overlaySizes;
+  window.setOverlay([&](SDL_Renderer* r, int w, int h) {
+    EXPECT_EQ(r, window.renderer());
+    overlaySizes.emplace_back(w, h);
+    switch (frames++) {
+      case 0:
+        pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // on the banner
+        pushMouse(SDL_MOUSEMOTION, 20, 200);
+        pushMouse(SDL_MOUSEBUTTONUP, 20, 200);
+        pushMouse(SDL_MOUSEBUTTONDOWN, 150, 200);
+        pushMouse(SDL_MOUSEBUTTONDOWN, 150, 200, SDL_BUTTON_RIGHT);
+        pushMouse(SDL_MOUSEMOTION, 75, 100);
+        break;
+      case 1:
+        pushMouse(SDL_MOUSEBUTTONUP, 75, 100);
+        pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+        pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+        pushKey(SDL_KEYUP, SDLK_a);
+        break;
+      case 2:
+        pushMouse(SDL_MOUSEBUTTONDOWN, 0, 400);
+        break;
+      case 3:  // the finger is still down when the window is minimised
+        pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+        pushWindow(SDL_WINDOWEVENT_RESTORED);
+        break;
+      case 5: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  std::vector<std::string> lifecycle;
+  eng::AppCallbacks app;
+  app.onBackground = [&] {
+    lifecycle.push_back("background");
+    director().stopLoop();
+  };
+  app.onForeground = [&] {
+    lifecycle.push_back("foreground");
+    director().startLoop();
+  };
+  window.run(app);
+
+  EXPECT_TRUE(director().isEnded());  // closing the window ends the game
+  // A window pixel is 768/300 by 1024/400 design points; y turns upwards.
+  const std::vector<std::string> expected = {"began 384,512", "moved 192,768", "ended 192,768",
+                                             "key 6",         "began 0,0",     "cancelled 0,0"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(lifecycle, (std::vector<std::string>{"background", "foreground"}));
+  ASSERT_GE(overlaySizes.size(), 6u);
+  EXPECT_EQ(overlaySizes[0], std::make_pair(300, 400));
+  EXPECT_EQ(director().frameBuffer().width, 768);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# A real window under Xvfb: the window opens at 3:4 fitted to the display, clicks and drags arrive
+# as touches at the right design points, hiding and showing the window sends the app to the
+# background and back, and the back key ends the game.
+#
+#   window_smoke.sh BUILD_DIR
+#
+# Without xvfb-run or xdotool the test fails, unless QM_ALLOW_SKIP is set: then it says
+# "skipped" and passes.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  probe=$2
+  out=$3
+  fail() {
+    echo "FAIL: $1" >&2
+    [ -f "$out/probe.log" ] && sed 's/^/  probe: /' "$out/probe.log" >&2
+    exit 1
+  }
+
+  # Default size: 90% of the 768-pixel screen height, 3:4.
+  timeout 30 "$probe" --size-only >"$out/size.log" 2>&1 || fail "probe --size-only failed: $(cat "$out/size.log")"
+  grep -qx "window 518x691" "$out/size.log" || fail "default window size: $(cat "$out/size.log")"
+
+  # Half the design size, so a window pixel is two design points on each axis.
+  timeout 60 "$probe" --size 384x512 >"$out/probe.log" 2>&1 &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Window Probe$' | head -n 1) ||
+    fail "the probe window never showed"
+  xdotool mousemove --window "$wid" 96 128 click 1
+  xdotool mousemove --window "$wid" 48 64 mousedown 1 mousemove --window "$wid" 192 256 mouseup 1
+  xdotool windowunmap --sync "$wid"
+  xdotool windowmap --sync "$wid"
+  xdotool windowfocus --sync "$wid" key Escape
+  rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || fail "the probe ended with status $rc (124: it did not end on the back key)"
+
+  # Touches and keys reach the game at the next frame, the app's background and foreground
+  # handlers at once, so the two kinds are compared each in its own order.
+  cat >"$out/expected" <<'LINES'
+touch began view=(96,128) design=(192.00,768.00)
+touch ended view=(96,128) design=(192.00,768.00)
+touch began view=(48,64) design=(96.00,896.00)
+touch moved view=(192,256) design=(384.00,512.00)
+touch ended view=(192,256) design=(384.00,512.00)
+key released 6
+app background
+app foreground
+LINES
+  { grep -E '^(touch|key) ' "$out/probe.log" || true; grep -E '^app ' "$out/probe.log" || true; } >"$out/seen"
+  diff -u "$out/expected" "$out/seen" >&2 || fail "the input did not arrive as expected"
+  [ "$(grep -E '^(touch|app|key) ' "$out/probe.log" | tail -n 1)" = "key released 6" ] ||
+    fail "the back key was not the last thing the game saw"
+  grep -q '^probe done' "$out/probe.log" || fail "the probe did not leave its loop"
+  echo "window smoke test passed"
+  exit 0
+fi
+
+build=${1:?usage: window_smoke.sh BUILD_DIR}
+probe=$build/window_probe
+skip() {
+  if [ -n "${QM_ALLOW_SKIP:-}" ]; then
+    echo "skipped: $1"
+    exit 0
+  fi
+  echo "FAIL: $1 (set QM_ALLOW_SKIP=1 to let this test skip)" >&2
+  exit 1
+}
+command -v xvfb-run >/dev/null 2>&1 || skip "xvfb-run is not installed"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed"
+[ -x "$probe" ] || { echo "FAIL: $probe is not built" >&2; exit 1; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export SDL_AUDIODRIVER=dummy
+# In a sanitizer build the system libraries a window loads (D-Bus, the GL driver) keep a few
+# allocations to the end, which the leak checker would report as the probe's. Our own code is
+# leak-checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$probe" "$out"
