@@ -74,7 +74,7 @@ struct Output {
         continue;
       }
       Entry e{f[0], f[1], std::stoi(f[2])};
-      if (e.kind == "frame" || e.kind == "image")
+      if (e.kind == "frame" || e.kind == "image" || e.kind == "frame+image")
         std::sscanf(f[3].c_str(), "%dx%d", &e.width, &e.height);
       entries.push_back(e);
     }
@@ -103,7 +103,7 @@ class AssetBuild : public ::testing::Test {
 TEST_F(AssetBuild, EveryCatalogueFrameIsInItsOwnSheetWithItsUntrimmedSize) {
   std::map<std::string, const Entry*> frames;
   for (const Entry& e : output().entries)
-    if (e.kind == "frame") frames[e.name] = &e;
+    if (e.kind.starts_with("frame")) frames[e.name] = &e;
 
   std::set<std::string> listed;
   for (int s = 0; s < kSheets; ++s) {
@@ -219,12 +219,12 @@ uint32_t le32(const std::vector<uint8_t>& b, std::size_t at) {
 
 TEST_F(AssetBuild, EveryFileTheCatalogueNamesExistsAndDecodes) {
   for (const Entry& e : output().entries) {
-    if (e.kind == "frame") continue;
+    if (e.kind == "frame") continue;  // "frame+image" is also a file
     SCOPED_TRACE(e.name);
     const fs::path p = output().dir / e.name;
     ASSERT_TRUE(fs::is_regular_file(p)) << "the build did not make " << p;
     std::vector<uint8_t> b = readBytes(p);
-    if (e.kind == "image") {
+    if (e.kind.ends_with("image")) {
       std::string err;
       auto img = eng::decodePng(b, &err);
       ASSERT_TRUE(img) << err;

@@ -29,7 +29,7 @@ const std::map<std::string, Size>& frameSizes() {
       std::stringstream ls(line);
       for (std::string part; std::getline(ls, part, '\t');) f.push_back(part);
       int w = 0, h = 0;
-      if (f.size() >= 4 && f[1] == "frame" && std::sscanf(f[3].c_str(), "%dx%d", &w, &h) == 2)
+      if (f.size() >= 4 && f[1].starts_with("frame") && std::sscanf(f[3].c_str(), "%dx%d", &w, &h) == 2)
         m[f[0]] = {double(w), double(h)};
     }
     return m;

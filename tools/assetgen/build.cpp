@@ -127,9 +127,12 @@ std::string formatSeconds(double s) {
 std::string catalogueListing(const Catalogue& cat, const std::vector<std::size_t>& soundSamples) {
   std::string t = "name\tkind\tsheet\tsize\tscreens\tnote\n";
   for (const Art& a : cat.art) {
-    t += field(a.name) + '\t' + (a.sheet >= 0 ? "frame" : "image") + '\t' +
-         std::to_string(a.sheet) + '\t' + std::to_string(a.width) + 'x' + std::to_string(a.height) +
-         '\t' + field(a.screens) + '\t' + field(a.note) + '\n';
+    t += field(a.name) + '\t' +
+         (a.sheet < 0  ? "image"
+          : a.alsoFile ? "frame+image"
+                       : "frame") +
+         '\t' + std::to_string(a.sheet) + '\t' + std::to_string(a.width) + 'x' +
+         std::to_string(a.height) + '\t' + field(a.screens) + '\t' + field(a.note) + '\n';
   }
   for (std::size_t i = 0; i < cat.sounds.size(); ++i) {
     const Sound& s = cat.sounds[i];
@@ -209,9 +212,8 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     const Art& art = cat.art[static_cast<std::size_t>(i)];
     try {
       eng::Image img = renderArt(art);
-      if (art.sheet >= 0) {
-        trimmed[static_cast<std::size_t>(i)] = trim(img);
-      } else {
+      if (art.sheet >= 0) trimmed[static_cast<std::size_t>(i)] = trim(img);
+      if (art.sheet < 0 || art.alsoFile) {
         std::string err;
         std::vector<uint8_t> png = eng::encodePng(img, &err);
         if (png.empty())
