@@ -36,9 +36,11 @@ TEST_F(DirectorTest, ReplacementWaitsForTheNextFrameAndEndsTheOldScene) {
   EXPECT_EQ(director().getRunningScene(), second);
   EXPECT_TRUE(oldGone);  // released with its scene at the end of the frame
   EXPECT_EQ(director().eventDispatcher().listenerCount(), 0u);
+  int timerBefore = timer;
   platform.key(KeyCode::Back);
   platform.advance(1.0);
   EXPECT_EQ(backs, 1);
+  EXPECT_EQ(timer, timerBefore);
 }
 
 TEST_F(DirectorTest, TheFrameRunsTasksInputTimersAndActionsInOrder) {
