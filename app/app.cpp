@@ -37,6 +37,7 @@ void prefetchTextures(const std::vector<eng::AtlasFiles>& atlases) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < atlases.size();) {
+      if (eng::TextureCache::instance().find(atlases[i].texture)) continue;  // already open
       std::string error;
       images[i] = eng::TextureCache::decodeFile(atlases[i].texture, &error);
     }

@@ -30,7 +30,11 @@ Compositor& Director::compositor() {
 
 void Director::enterScene(Scene* scene) {
   running_ = scene;
-  if (scene) scene->onEnter();
+  if (!scene) return;
+  // Traced by the screen's name: a scene holds one screen, its first child.
+  const auto& children = scene->getChildren();
+  trace("scene %s", children.empty() ? scene->kind().c_str() : children.front()->kind().c_str());
+  scene->onEnter();
 }
 
 void Director::leaveScene(Scene* scene) {

@@ -23,8 +23,7 @@ void dumpNode(Node* n, int depth, const std::function<void(std::string)>& out) {
   std::string line = "@ ";
   line.append(static_cast<std::size_t>(depth) * 2, ' ');
   line += n->kind();
-  std::string res = n->resourceName();
-  if (!res.empty()) line += " \"" + res + "\"";
+  line += " \"" + n->resourceName() + "\"";  // "" when the node shows no frame or file
   Vec2 p = n->getPosition();
   line += " pos=(" + dumpNumber(p.x) + "," + dumpNumber(p.y) + ")";
   line += " scale=(" + dumpNumber(n->getScaleX()) + "," + dumpNumber(n->getScaleY()) + ")";

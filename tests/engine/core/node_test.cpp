@@ -225,9 +225,9 @@ TEST_F(NodeTest, DumpWritesOneLinePerNodeInDrawingOrder) {
   dumpTree(scene, [&](std::string l) { lines.push_back(std::move(l)); });
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0],
-            "@ Scene pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=0 actions=0");
+            "@ Scene \"\" pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=0 actions=0");
   EXPECT_EQ(lines[1],
-            "@   Node pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=-1 actions=0");
+            "@   Node \"\" pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=-1 actions=0");
   EXPECT_EQ(lines[2],
             "@   Sprite \"btn.png\" pos=(350.06,176) scale=(0.50,0.50) rot=-20 opacity=150 "
             "visible=0 tag=12 z=3 actions=0");
