@@ -1,7 +1,7 @@
 #include "app/app.h"
-#include "scene/layer.h"
+#include "screens/Main_screen.h"
 
-// Until the main menu exists the game starts on a plain scene.
+// `checkDevice` starts the main menu.
 eng::Scene* createFirstScene() {
-  return eng::Scene::create();
+  return Main_screen::createScene();
 }

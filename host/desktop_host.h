@@ -43,6 +43,7 @@ class DesktopHost final : public Host {
   void addImageToGallery(const std::string& path) override;
   void openUrl(const std::string& url) override;
   void messageBox(const std::string& text, const std::string& title) override;
+  std::string storeUrl() const override { return settings_.storeUrl; }
 
   // The last file share or gallery wrote (empty if it failed).
   const std::filesystem::path& lastCopy() const { return lastCopy_; }

@@ -52,6 +52,7 @@ class TracingHost final : public Host {
     eng::trace("host url %s", url.c_str());
     t().openUrl(url);
   }
+  std::string storeUrl() const override { return target ? target->storeUrl() : kDefaultStoreUrl; }
   void messageBox(const std::string& text, const std::string& title) override {
     eng::trace("host message \"%s\" \"%s\"", text.c_str(), title.c_str());
     t().messageBox(text, title);
@@ -64,6 +65,10 @@ TracingHost& tracing() {
 }
 
 }  // namespace
+
+std::string Host::storeUrl() const {
+  return kDefaultStoreUrl;
+}
 
 Host& host() {
   return tracing();

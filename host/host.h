@@ -17,6 +17,8 @@ class Host {
   virtual void addImageToGallery(const std::string& path) = 0;
   virtual void openUrl(const std::string& url) = 0;
   virtual void messageBox(const std::string& text, const std::string& title) = 0;
+  // The maker's developer page in the app store, for the main menu's more-apps button.
+  virtual std::string storeUrl() const;
 };
 
 // The host the game talks to. Requests are traced ("host ...") before they reach it.
