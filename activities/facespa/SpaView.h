@@ -1,0 +1,190 @@
+// The face spa (level 1): the girl's face above a five-page tool bar of fifteen tools. Each tool
+// has one job, measured by a counter with a fixed threshold; a finished job plays a burst over
+// the face and, for most tools, greys the tool's icon. When the thirteen required jobs are done a
+// star celebration starts and the next button pulses.
+//
+// The screen keeps its state in its nodes (opacity 255 = an icon can be picked, 150 = greyed;
+// tags mark wiped drops, covered mask markers and plucked hairs) and in the counters below, which
+// tests read directly. Set-up and the frame live in SpaView.cpp, the washing and mask tools
+// (1 to 6) in SpaView_wash.cpp, the eye, skin and finishing tools (7 to 15) in SpaView_eyes.cpp.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/ref.h"
+#include "common/screen.h"
+#include "scene/sprite.h"
+
+namespace eng {
+class Layer;
+class ParticleSystem;
+class RenderTexture;
+}  // namespace eng
+
+class SpaView : public Screen {
+ public:
+  QM_SCREEN_CREATE(SpaView)
+
+  static constexpr int kTools = 15;
+  static constexpr int kBarItems = 21;
+  static constexpr int kBubbles = 19;
+  static constexpr int kDrops = 15;
+  static constexpr int kMarkers = 34;
+  static constexpr int kPimples = 6;
+  static constexpr int kHairs = 4;
+
+  ~SpaView() override = default;
+  void update(float dt) override {}
+  bool init() override;
+  void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+  void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+  void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+  void charecter_setup();
+  // Clears half-done washing and mask work when the bar turns a page: the bubbles and their rub
+  // levels, the drops' and the green mask's opacity, the mask shower's opacity source.
+  void reset();
+  // The celebration check, every 0.5 s.
+  void Phase_done();
+  // Draws the bare face into the snapshot that lies over the green mask.
+  void visit_method();
+  void plucker_animation();
+  void RedirectView();
+  void sound_play() { rubSoundBusy = false; }
+  void Eyeblink();
+  void StopEyeBlink();
+
+  // The bar item that selects a tool (0 for none).
+  static int barItemOf(int tool);
+
+  // --- state -----------------------------------------------------------------------------
+  float layoutOffset = 0;
+  eng::Layer* characterLayer = nullptr;
+  int selectedTool = 0;
+  int toolPage = 0;
+  std::array<bool, kTools + 1> taskDone{};  // index = tool id, 1 to 15
+  bool allTasksDone = false;
+  bool goNext = false;
+  bool rubSoundBusy = false;
+  unsigned loopSoundId = 0;
+  unsigned steamSoundId = 0;
+  eng::ParticleSystem* completionParticle = nullptr;
+  eng::ParticleSystem* partyParticle = nullptr;
+  eng::RenderTexture* maskSnapshot = nullptr;
+
+  // Index = tool id / item number / marker number where the tables count from 1.
+  std::array<eng::Sprite*, kTools + 1> dragImages{};
+  std::array<eng::Sprite*, kBarItems + 1> barItems{};
+  std::array<eng::Sprite*, 2> eyePads{};
+  std::array<eng::Sprite*, kBubbles> bubbles{};
+  std::array<int, kBubbles> bubbleLevel{};
+  std::array<eng::Sprite*, kDrops + 1> drops{};
+  std::array<eng::Sprite*, kMarkers + 1> maskMarkers{};
+  std::array<eng::Sprite*, kPimples + 1> pimples{};
+  std::array<eng::Sprite*, kHairs + 1> hairsLeft{};
+  std::array<eng::Sprite*, kHairs + 1> hairsRight{};
+  eng::Sprite* patchLeft = nullptr;
+  eng::Sprite* patchRight = nullptr;
+  eng::Sprite* nozzleTarget = nullptr;
+  eng::Sprite* wipeTarget = nullptr;
+  eng::Sprite* faceTarget = nullptr;
+  eng::Sprite* pimpleTip = nullptr;
+  eng::Sprite* pluckerTip = nullptr;
+
+  eng::Sprite* background = nullptr;
+  eng::Sprite* nextButton = nullptr;
+  eng::Sprite* menuButton = nullptr;
+  eng::Sprite* toolPanel = nullptr;
+  eng::Sprite* nextArrow = nullptr;
+  eng::Sprite* prevArrow = nullptr;
+  eng::Sprite* whiteEyes = nullptr;
+  eng::Sprite* eyeballs = nullptr;
+  eng::Sprite* body = nullptr;
+  eng::Sprite* eyebrows = nullptr;
+  eng::Sprite* eyeLine = nullptr;
+  eng::Sprite* closedEyes = nullptr;
+  eng::Sprite* towel = nullptr;
+  eng::Sprite* dirt = nullptr;
+  eng::Sprite* greenMask = nullptr;
+  eng::Sprite* darkCircleL = nullptr;
+  eng::Sprite* darkCircleR = nullptr;
+  eng::ParticleSystem* showerSpray = nullptr;
+  eng::ParticleSystem* steam = nullptr;
+  eng::ParticleSystem* shine = nullptr;
+
+  int rinseValue = 0;
+  int rinseHits = 0;
+  int maskRinseValue = 0;
+  int wipeCount = 0;
+  int wipeCount2 = 0;
+  int markerCount = 0;
+  int rubTotal = 0;
+  int steamHits = 0;
+  int patchCount = 0;
+  int hairsPlucked = 0;
+  int shineHitsA = 0;
+  int shineHitsB = 0;
+
+  // Brush stamps of the latest stroke; they only draw into the snapshot.
+  std::vector<eng::RefPtr<eng::Sprite>> stamps;
+  eng::RefPtr<eng::Sprite> lastStamp;
+
+ private:
+  // The touch's latest and previous locations in world space, for the mask brush.
+  eng::Vec2 touchWorld_;
+  eng::Vec2 touchWorldPrevious_;
+
+  void turnPage(int delta);
+  void showPage(int page);
+  void startRedirect(eng::Sprite* button);
+
+  // The common end of a job: the icon back, greyed; the burst over the face; the flag.
+  void completeTask(int tool);
+  void restartCompletionParticle(eng::Vec2 at);
+  // The usual release: icon shown, drag image hidden, nothing selected, eyes blink again.
+  void usualRelease(int tool);
+  // The first steps of a drag: icon hidden, drag image shown, eyes closed.
+  void beginDragStep(int tool);
+  // Plays a rub sound at most once per `interval` seconds.
+  void rubSound(const char* file, double interval);
+
+  void pickTool(int tool);
+  void dragTool(int tool, eng::Touch* touch, eng::Event* event);
+  void releaseTool(int tool);
+
+  // Washing, drops and mask (SpaView_wash.cpp).
+  void dragBubbleWash();
+  void pickShower();
+  void dragShower();
+  void completeShower();
+  void releaseShower();
+  void dragWiper(int tool, int& count, const char* debugLine);
+  void pickMaskBrush();
+  void dragMaskBrush();
+  void completeMaskBrush();
+  void pickMaskShower();
+  void dragMaskShower();
+  void completeMaskShower();
+  void releaseMaskShower();
+
+  // Eyes, skin and finishing (SpaView_eyes.cpp).
+  void dragEyePads(int tool, eng::Touch* touch, eng::Event* event);
+  void eyePadDone(int tool);
+  void pickSteamer();
+  void dragSteamer();
+  void completeSteamer();
+  void releaseSteamer();
+  void dragPimpleRemover();
+  void dragPatch();
+  void layPatch(eng::Sprite* patch);
+  void completePatch();
+  void dragPlucker();
+  void releasePlucker();
+  void pickCreamJar();
+  void pickShine();
+  void dragShine(int tool, int& hits);
+  void completeShine(int tool);
+  void releaseShine(int tool);
+};

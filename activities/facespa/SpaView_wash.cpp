@@ -1,0 +1,247 @@
+// The washing, drop and mask tools: bubble wash, shower, drop wiper, mask brush, mask shower and
+// second drop wiper (tool bar pages 0 and 1).
+//
+// Opacities are 8-bit: setting one from a counter keeps the counter's low 8 bits, so the
+// showers' falling counters (0, -1, -2, ...) show as 0, 255, 254, ...
+#include <cmath>
+
+#include "activities/facespa/SpaView.h"
+#include "activities/facespa/spa_common.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "scene/particle_system.h"
+#include "scene/render_texture.h"
+#include "scene/sprite.h"
+
+using eng::Vec2;
+
+namespace {
+
+constexpr Vec2 kParked{50000, 50000};
+
+bool hits(const eng::Node* a, const eng::Node* b) {
+  return a->getBoundingBox().intersects(b->getBoundingBox());
+}
+
+}  // namespace
+
+// --- tool 1: bubble wash -----------------------------------------------------------------------
+
+void SpaView::dragBubbleWash() {
+  beginDragStep(1);
+  Vec2 p = touchPoint_;
+  dragImages[1]->setPosition(p.x - 50, p.y + 40);
+  rubSound("rub1.mp3", 0.65);
+  for (int i = 0; i < kBubbles; ++i) {
+    // Bubbles at 254 or 255 are full and no longer rubbed.
+    if (!hits(dragImages[1], bubbles[i]) || bubbles[i]->getOpacity() > 253) continue;
+    bubbles[i]->setOpacity(bubbleLevel[i]);
+    bubbleLevel[i] += 3;
+    ++rubTotal;
+    eng::log("counter is%d", rubTotal);
+    if (bubbleLevel[i] == 255) {
+      for (eng::Sprite* b : bubbles) b->setOpacity(255);
+      completeTask(1);
+    }
+  }
+}
+
+// --- tool 2: shower ----------------------------------------------------------------------------
+
+void SpaView::pickShower() {
+  dragImages[2]->setPosition(touchPoint_);
+  loopSoundId = spa::playLoop("spa_shower.mp3");
+}
+
+void SpaView::dragShower() {
+  beginDragStep(2);
+  Vec2 p = touchPoint_;
+  showerSpray->setVisible(true);
+  dragImages[2]->setPosition(p.x - 150, p.y - 250);
+  showerSpray->setPosition(p.x - 140, p.y + 380);
+  showerSpray->setRotation(-20);
+  nozzleTarget->setPosition(p.x - 200, p.y + 220);
+  for (int i = 0; i < kBubbles; ++i) {
+    // Only foam the wash has made visible enough can be rinsed.
+    if (!hits(bubbles[i], nozzleTarget) || bubbles[i]->getOpacity() < 41) continue;
+    bubbles[i]->setOpacity(rinseValue);
+    --rinseValue;
+    ++rinseHits;
+    if (rinseHits == 230) completeShower();
+  }
+}
+
+void SpaView::completeShower() {
+  for (eng::Sprite* b : bubbles) b->setOpacity(0);
+  nozzleTarget->setPosition(500000, 500000);
+  showerSpray->setVisible(false);
+  showerSpray->setPosition(kParked);
+  barItems[3]->setVisible(true);
+  dragImages[2]->setVisible(false);
+  selectedTool = 0;
+  for (int i = 1; i <= kDrops; ++i) {
+    drops[i]->setTag(0);
+    drops[i]->setScale(0.7f);
+    drops[i]->setOpacity(255);
+  }
+  barItems[3]->setOpacity(255);  // the shower stays selectable
+  dirt->setVisible(false);
+  spa::stopEffect(loopSoundId);
+  restartCompletionParticle(faceTarget->getPosition());
+  Eyeblink();
+  taskDone[2] = true;
+}
+
+void SpaView::releaseShower() {
+  selectedTool = 0;
+  barItems[3]->setVisible(true);
+  dragImages[2]->setVisible(false);
+  showerSpray->setVisible(false);
+  showerSpray->setPosition(kParked);
+  spa::stopEffect(loopSoundId);
+  Eyeblink();
+}
+
+// --- tools 3 and 6: drop wipers ----------------------------------------------------------------
+
+// Both wipers test the drops' tags, not their looks: a drop still too small to see can be wiped,
+// and a drop one wiper took is gone for the other.
+void SpaView::dragWiper(int tool, int& count, const char* debugLine) {
+  beginDragStep(tool);
+  dragImages[tool]->setPosition(touchPoint_);
+  wipeTarget->setPosition(touchPoint_);
+  rubSound("rubb.mp3", 0.73);
+  for (int i = 1; i <= kDrops; ++i) {
+    if (!hits(drops[i], wipeTarget) || drops[i]->getTag() != 0) continue;
+    drops[i]->setScale(0);
+    ++count;
+    drops[i]->setTag(10);
+    if (debugLine) eng::log(debugLine, count);
+    if (count == 14) completeTask(tool);
+  }
+}
+
+// --- tool 4: mask brush ------------------------------------------------------------------------
+
+void SpaView::pickMaskBrush() {
+  for (int i = 1; i <= kDrops; ++i) drops[i]->setOpacity(0);
+  if (greenMask->getOpacity() == 0) {
+    // The mask is drawn in full but hidden under a picture of the bare face; the brush wipes
+    // the picture away.
+    greenMask->setOpacity(255);
+    visit_method();
+  }
+}
+
+void SpaView::dragMaskBrush() {
+  beginDragStep(4);
+  Vec2 p = touchPoint_;
+  dragImages[4]->setPosition(p.x, p.y + 80);
+  rubSound("crem rub.mp3", 0.73);
+
+  // The stroke: stamps along the finger's path in world space, each multiplying the snapshot by
+  // the brush picture, so the snapshot turns transparent under the brush's soft disc.
+  Vec2 c = touchWorld_;
+  Vec2 prev = touchWorldPrevious_;
+  float d = (prev - c).length();
+  maskSnapshot->begin();
+  if (d > 1) {
+    int n = static_cast<int>(d);
+    stamps.clear();
+    for (int k = 0; k < n; ++k) {
+      eng::Sprite* s = eng::Sprite::createWithFile("Brush copy.png");
+      s->setBlend(eng::Blend::Multiply);
+      stamps.emplace_back(s);
+    }
+    lastStamp = stamps.back();
+    for (int k = 0; k < n; ++k) {
+      eng::Sprite* s = stamps[k].get();
+      s->setPosition(c + (prev - c) * (static_cast<float>(k) / d) + Vec2{-40, 90});
+      s->setRotation(static_cast<float>(eng::Random::global().nextInt(0, 359)));
+      maskSnapshot->render(s);
+    }
+  }
+  maskSnapshot->end();
+
+  // A move of a point or less draws nothing and tests with an earlier stroke's last stamp.
+  if (lastStamp) {
+    for (int i = 1; i <= kMarkers; ++i) {
+      if (maskMarkers[i]->getTag() != 0 || !hits(lastStamp.get(), maskMarkers[i])) continue;
+      maskMarkers[i]->setTag(1);
+      ++markerCount;
+      eng::log("bubble_count%d", markerCount);
+    }
+  }
+  if (markerCount > 32) completeMaskBrush();
+}
+
+void SpaView::completeMaskBrush() {
+  selectedTool = 0;
+  barItems[6]->setVisible(true);
+  dragImages[4]->setVisible(false);
+  barItems[4]->setOpacity(150);  // an unfinished drop wiper stays unfinished for good
+  maskSnapshot->clear({0, 0, 0, 0});
+  restartCompletionParticle(greenMask->getPosition());
+  spa::playEffect("particle sound dress.mp3");
+  barItems[6]->setOpacity(150);
+  barItems[7]->setOpacity(255);
+  taskDone[4] = true;
+}
+
+// --- tool 5: mask shower -----------------------------------------------------------------------
+
+void SpaView::pickMaskShower() {
+  Vec2 p = touchPoint_;
+  loopSoundId = spa::playLoop("spa_shower.mp3");
+  dragImages[5]->setPosition(p.x - 150, p.y - 100);
+  showerSpray->setPosition(p.x - 140, p.y + 530);
+}
+
+void SpaView::dragMaskShower() {
+  beginDragStep(5);
+  Vec2 p = touchPoint_;
+  showerSpray->setVisible(true);
+  dragImages[5]->setPosition(p.x - 150, p.y - 250);
+  showerSpray->setPosition(p.x - 140, p.y + 230);
+  showerSpray->setRotation(-20);
+  nozzleTarget->setPosition(p.x - 200, p.y + 180);
+  if (!hits(greenMask, nozzleTarget) || taskDone[5]) return;
+  // A fresh counter hides the mask for one move, then it shows at 255, 254, ...
+  greenMask->setOpacity(maskRinseValue);
+  --maskRinseValue;
+  dirt->setOpacity(0);
+  dirt->setVisible(false);
+  if (greenMask->getOpacity() == 40) completeMaskShower();
+}
+
+void SpaView::completeMaskShower() {
+  for (int i = 1; i <= kDrops; ++i) {
+    drops[i]->setTag(0);
+    drops[i]->setScale(0.7f);
+    drops[i]->setOpacity(255);
+  }
+  barItems[8]->setOpacity(255);
+  maskRinseValue = 0;
+  greenMask->setOpacity(0);
+  dirt->setOpacity(0);
+  barItems[7]->setVisible(true);
+  dragImages[5]->setVisible(false);
+  selectedTool = 0;
+  restartCompletionParticle(faceTarget->getPosition());
+  spa::playEffect("particle sound dress.mp3");
+  showerSpray->setVisible(false);
+  showerSpray->setPosition(kParked);
+  spa::stopEffect(loopSoundId);
+  Eyeblink();
+  taskDone[5] = true;
+}
+
+void SpaView::releaseMaskShower() {
+  barItems[7]->setVisible(true);
+  dragImages[5]->setVisible(false);
+  selectedTool = 0;
+  Eyeblink();
+  showerSpray->setVisible(false);
+  showerSpray->setPosition(kParked);
+  spa::stopEffect(loopSoundId);
+}

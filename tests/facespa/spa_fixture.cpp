@@ -1,0 +1,84 @@
+#include "facespa/spa_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "resources/png.h"
+#include "scene/sprite.h"
+
+namespace fs = std::filesystem;
+
+void SpaTest::SetUp() {
+  GameTest::SetUp();
+  launch();
+  eng::Director::instance().replaceScene(SpaView::createScene());
+  step();
+  spa = screen<SpaView>();
+  ASSERT_NE(spa, nullptr);
+  step();  // listeners arrive at the first tick
+}
+
+eng::Vec2 SpaTest::world(eng::Vec2 local) const {
+  return spa->convertToWorldSpace(local);
+}
+
+eng::Vec2 SpaTest::at(const eng::Node* node) const {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+void SpaTest::down(eng::Vec2 local) {
+  platform->touchBeganAt(0, world(local));
+  step();
+}
+
+void SpaTest::move(eng::Vec2 local) {
+  platform->touchMovedAt(0, world(local));
+  step();
+}
+
+void SpaTest::up(eng::Vec2 local) {
+  platform->touchEndedAt(0, world(local));
+  step();
+}
+
+void SpaTest::tapAt(eng::Vec2 local) {
+  down(local);
+  up(local);
+}
+
+void SpaTest::stroke(int item, const std::vector<eng::Vec2>& points, bool lift) {
+  eng::Vec2 start = spa->barItems[item]->getPosition() + eng::Vec2{3, 2};
+  down(start);
+  for (eng::Vec2 p : points) move(p);
+  if (lift) up(points.empty() ? start : points.back());
+}
+
+std::vector<eng::Vec2> SpaTest::zigzag(eng::Vec2 a, eng::Vec2 b, int times) {
+  std::vector<eng::Vec2> out;
+  for (int i = 0; i < times; ++i) {
+    float t = static_cast<float>(i % 10) / 9.0f;
+    if ((i / 10) % 2) t = 1 - t;
+    out.push_back(a + (b - a) * t);
+  }
+  return out;
+}
+
+void SpaTest::turnPages(int pages) {
+  for (int i = 0; i < std::abs(pages); ++i) {
+    tapAt((pages > 0 ? spa->nextArrow : spa->prevArrow)->getPosition());
+    advance(0.4);
+  }
+}
+
+std::string SpaTest::shot(const std::string& name) {
+  const char* env = std::getenv("QM_SHOTS_DIR");
+  fs::path d = env ? fs::path(env) : dir / "shots";
+  fs::create_directories(d);
+  std::string path = (d / (name + ".png")).string();
+  eng::writePng(platform->drawFrame(), path);
+  return path;
+}
+
+int SpaTest::opacityOf(int item) const {
+  return spa->barItems[item]->getOpacity();
+}
