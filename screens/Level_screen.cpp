@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "activities/facespa/SpaView.h"
 #include "app/globals.h"
 #include "audio/audio.h"
 #include "host/host.h"
@@ -17,13 +18,13 @@ namespace {
 // a tap on it only plays its burst.
 std::array<Level_screen::SceneMaker, Level_screen::kLevels + 1>& routes() {
   static std::array<Level_screen::SceneMaker, Level_screen::kLevels + 1> table = {
-      nullptr,  // no level 0
-      nullptr,  // 1: face spa (SpaView)
-      nullptr,  // 2: leg spa and waxing (LagSpaView)
-      nullptr,  // 3: makeup (MakeupView)
-      nullptr,  // 4: girl dress-up (Dressup)
-      nullptr,  // 5: boy dress-up (Boy_Dressup)
-      nullptr,  // 6: photo (CameraView)
+      nullptr,                // no level 0
+      &SpaView::createScene,  // 1: face spa
+      nullptr,                // 2: leg spa and waxing (LagSpaView)
+      nullptr,                // 3: makeup (MakeupView)
+      nullptr,                // 4: girl dress-up (Dressup)
+      nullptr,                // 5: boy dress-up (Boy_Dressup)
+      nullptr,                // 6: photo (CameraView)
   };
   return table;
 }

@@ -1,12 +1,12 @@
 // Where the face spa leads.
 #include "activities/facespa/spa_common.h"
-#include "base/log.h"
+#include "scene/director.h"
+#include "screens/Level_screen.h"
 
 namespace spa {
 
 void goToLevelScreen() {
-  // The level screen takes over here once it is in the game.
-  eng::log("face spa: no level screen to go back to yet");
+  eng::Director::instance().replaceScene(Level_screen::createScene());
 }
 
 void goToLegSpa() {
