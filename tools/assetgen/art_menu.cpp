@@ -54,6 +54,11 @@ void numberBadge(cairo_t* cr, double x, double y, int n, Rgb c) {
 void salonBackground(cairo_t* cr) {
   look::begin(cr, look::kBackground);
   const double top = 1100, bottom = -80, horizon = 330;
+  // An opaque base: where the wall's and the floor's soft edges meet on a fractional row, nothing
+  // of what lies behind the background may show through.
+  cairo_rectangle(cr, 0, bottom, 768, top - bottom);
+  setColor(cr, hex(0xf6b8d0));
+  cairo_fill(cr);
   // Wall with soft stripes.
   cairo_rectangle(cr, 0, horizon, 768, top - horizon);
   fillSoft(cr, hex(0xffe3ee), hex(0xffd0e2), horizon, top, 0);
