@@ -1,0 +1,75 @@
+// The makeover girl, shared by the makeup screen (a big portrait) and the girl dress-up (a small
+// full figure, also shown by the photo scene). Her head is drawn in "head space": origin between
+// the eyes, y up, one unit = one look-space point of the makeup portrait, whose eyes sit exactly
+// where the face spa's eye line frame puts them. A Head says where a screen shows that origin in
+// look space and how big; every item that the selection globals choose (hair, eye colour, lashes,
+// eye shadow, blush, lips, earrings, necklace) is drawn here once, so that item n looks the same
+// on every screen.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+
+#include "catalogue.h"
+#include "style.h"
+
+namespace assetgen::girl {
+
+struct Head {
+  double x = 0, y = 0;  // look-space position of the point between the eyes
+  double s = 1;         // head-space units to look points
+};
+
+enum class Part {
+  Whites,     // whites of both eyes
+  Eyeballs,   // irises, variant 0..9
+  Face,       // face, ears and brows with the eye holes cut out (no neck)
+  EyeLine,    // upper lid lines
+  EyeShadow,  // variant 1..9
+  Blush,      // variant 1..8
+  Lashes,     // variant 1..9
+  Lips,       // variant 1..8
+  Earrings,   // variant 1..9
+  Necklace,   // variant 1..9
+  Hair,       // variant 1..10
+};
+
+// Draws one part of the head at `h` in the current (look-space) coordinates.
+void draw(cairo_t* cr, Head h, Part part, int variant = 1);
+
+// A small front view of the head with only the given hair style, for the hair thumbnails.
+void drawHairModel(cairo_t* cr, Head h, int hairStyle);
+
+// Head-space geometry that the screens' bodies join up with.
+inline constexpr double kEyeDx = 90, kEyeRx = 40, kEyeRy = 29;
+inline constexpr double kChinY = -208, kMouthY = -131;
+inline constexpr double kNeckHalf = 58;  // half width of the neck
+inline constexpr double kEarX = 166, kEarY = -24;
+
+// Outline width for a drawing at head scale s: thinner on a small head, but never hair-thin.
+double ink(double s, double w = kOutline);
+
+// The house thumbnail card (the same for both screens): a rounded white card with a soft
+// coloured rim and shadow, `w` x `h` as seen, centred on (x, y).
+void card(cairo_t* cr, double x, double y, double w, double h, Rgb tint);
+
+// Draws `item` (in look space) scaled and centred to fit the box (x, y, w, h as seen around the
+// centre), using the ink extents of the drawing. `maxScale` caps enlarging small items.
+void fitInto(cairo_t* cr, double x, double y, double w, double h,
+             const std::function<void(cairo_t*)>& item, double maxScale = 3.0);
+
+// Frames cut from a drawing: an atlas frame centred on the layer-space point (cx, cy) of a screen
+// whose layer is squeezed by `squeeze` about y = 512. `look` draws in look space. The frame is made
+// just big enough (symmetric about the centre) for the drawing's ink plus a small margin, so the
+// layer, placed at (cx, cy), shows the drawing where it was drawn.
+Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::string screens,
+        std::string note, std::function<void(cairo_t*)> look);
+
+// Converts a layer-space height to look space for the squeeze.
+constexpr double lookY(double layerY, double squeeze) {
+  return 512 + (layerY - 512) * squeeze;
+}
+
+}  // namespace assetgen::girl
