@@ -167,3 +167,10 @@ TEST_F(LevelTest, WigglesStartAfterEachButtonsOwnPause) {
   for (int level = 1; level <= Level_screen::kLevels; ++level)
     EXPECT_NEAR(firstMove[level], level, 2.5 / 60) << level;
 }
+
+TEST_F(LevelTest, LevelOneOpensTheFaceSpaASecondLater) {
+  Level_screen* levels = openLevels();
+  const double tapped = now();
+  tapNode(levels->levelButton(1));
+  EXPECT_NEAR(stepUntilScreen("SpaView", 2.0) - tapped, 1.0, 2.5 / 60);
+}
