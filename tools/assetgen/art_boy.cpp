@@ -1566,15 +1566,15 @@ const Rgb kCardTint[6] = {pal::lemon, pal::pink, pal::sky, pal::mint, pal::lilac
 
 // A thumbnail: the item on a rounded card with a tinted inside.
 void card(cairo_t* cr, double x, double y, int category, int n) {
-  const double w = 108, h = 108;
-  look::shadow(cr, x, y - 8, 60, 58, 0.22);
+  const double w = 100, h = 110;
+  look::shadow(cr, x, y - 8, 52, 60, 0.22);
   roundedRectPath(cr, x - w / 2, y - h / 2, w, h, 20);
   fillSoft(cr, pal::white, pal::cream, y - h / 2, y + h / 2);
   roundedRectPath(cr, x - w / 2 + 8, y - h / 2 + 8, w - 16, h - 16, 14);
   const Rgb t = kCardTint[category];
   fillSoft(cr, t.lighter(0.6), t.lighter(0.3), y - h / 2, y + h / 2, 0);
   look::glow(cr, x, y + 6, 44, pal::white, 0.7);
-  itemInBox(cr, category, n, x, y, 84);
+  itemInBox(cr, category, n, x, y, 80);
   look::gloss(cr, x - 20, y + 36, 24, 7, 0.35);
 }
 
@@ -1637,12 +1637,13 @@ void registerBoyArt(Catalogue& cat) {
       char name[64];
       std::snprintf(name, sizeof name, kThumb[c], n);
       const double* slot = kSlot[(n - 1) % 3];
-      add(look::frame(name, kSheet, 116, 116, slot[0], slot[1], kScreen,
-                      "Thumbnail: the item on a rounded card, 116 x 116 as seen (116 x 137 frame). "
-                      "The slots are 170 and 154 points apart, so the three cards of a page never "
-                      "touch and a tap anywhere on a card picks it; 116 wide keeps the card inside "
-                      "the screen's right edge at x 713.",
-                      [c, n](cairo_t* cr, double x, double y) { card(cr, x, y, c, n); }));
+      add(look::frame(
+          name, kSheet, 104, 116, slot[0], slot[1], kScreen,
+          "Thumbnail: the item on a rounded card, 104 x 116 as seen (104 x 137 frame). "
+          "The slots are 170 and 154 points apart, so the three cards of a page never "
+          "touch and a tap anywhere on a card picks it; 104 wide keeps every card inside "
+          "the screen's right edge (the slots stand at x 711 to 716).",
+          [c, n](cairo_t* cr, double x, double y) { card(cr, x, y, c, n); }));
     }
   }
 

@@ -1,0 +1,133 @@
+// The boy dress-up and the photo scene take their hit boxes and the framed photo's fit from the
+// frame sizes of the asset build. These checks put the frames where the screens put them: every
+// frame the two screens load exists, a tap on a thumbnail or a category button can only ever hit
+// that one, the buttons of the photo scene stay apart, and the captured picture, scaled the way
+// the photo scene scales it, lies inside the picture frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Size {
+  double w = 0, h = 0;
+};
+
+// Frame and image sizes from the asset build's listing.
+const std::map<std::string, Size>& assetSizes() {
+  static const std::map<std::string, Size> sizes = [] {
+    std::map<std::string, Size> m;
+    std::ifstream in(std::filesystem::path(QM_ASSETS_DIR) / "catalogue.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+      std::vector<std::string> f;
+      std::stringstream ls(line);
+      for (std::string part; std::getline(ls, part, '\t');) f.push_back(part);
+      int w = 0, h = 0;
+      if (f.size() >= 4 && std::sscanf(f[3].c_str(), "%dx%d", &w, &h) == 2)
+        m[f[0]] = {double(w), double(h)};
+    }
+    return m;
+  }();
+  return sizes;
+}
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+  return os << "(" << b.x0 << ", " << b.y0 << ") - (" << b.x1 << ", " << b.y1 << ")";
+}
+
+// The box of a sprite of `name` centred on (x, y) at scale (sx, sy).
+Box boxOf(const std::string& name, double x, double y, double sx = 1, double sy = 1) {
+  auto it = assetSizes().find(name);
+  if (it == assetSizes().end()) {
+    ADD_FAILURE() << "no \"" << name << "\" in the asset build";
+    return {x, y, x, y};
+  }
+  const double hw = it->second.w * sx / 2, hh = it->second.h * sy / 2;
+  return {x - hw, y - hh, x + hw, y + hh};
+}
+
+std::string format(const char* pattern, int n) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
+}
+
+const char* const kBoyThumbs[6] = {"Dressup_Sirt_Panel_%d.png",   "Dressup_Pent_Panel_%d.png",
+                                   "Dressup_Coat_Panel_%d.png",   "Dressup_Tie_Panel_%d.png",
+                                   "Dressup_Googal_Panel_%d.png", "Dressup_BoyShoes_Panel_%d.png"};
+
+TEST(BoyDressupFrames, EveryLayerAndThumbnailOfEveryItemExists) {
+  const char* const layers[6] = {"Dressup_Sirt_%d.png",   "Dressup_1_Pent%d.png",
+                                 "Dressup_1_Coat%d.png",  "BoyDressup_Tie_%d.png",
+                                 "Dressup_Googal_%d.png", "BoyDressup_Shoes_%d.png"};
+  for (int c = 0; c < 6; ++c) {
+    for (int n = 1; n <= 10; ++n) {
+      EXPECT_TRUE(assetSizes().count(format(layers[c], n))) << format(layers[c], n);
+      EXPECT_TRUE(assetSizes().count(format(kBoyThumbs[c], n))) << format(kBoyThumbs[c], n);
+    }
+    EXPECT_TRUE(assetSizes().count(format("Boy_Dressup_Thumb_Panel_%d.png", c + 1)));
+  }
+  EXPECT_TRUE(assetSizes().count("Boy_Dressup_Character.png"));
+}
+
+TEST(BoyDressupFrames, ATapPicksOneThumbnailOrOneCategoryButton) {
+  // The three thumbnails of a page never overlap, and they stay on the screen.
+  const double slots[3][2] = {{713.46, 663.75}, {715.46, 493.03}, {711.46, 339.28}};
+  const Box screen{0, 0, 768, 1024};
+  for (int c = 0; c < 6; ++c) {
+    for (int page = 0; page < 4; ++page) {
+      std::vector<Box> shown;
+      for (int i = 3 * page; i < 3 * page + 3 && i < 10; ++i)
+        shown.push_back(boxOf(format(kBoyThumbs[c], i + 1), slots[i % 3][0], slots[i % 3][1]));
+      for (std::size_t a = 0; a < shown.size(); ++a) {
+        EXPECT_TRUE(shown[a].inside(screen))
+            << format(kBoyThumbs[c], 3 * page + int(a) + 1) << " at " << shown[a];
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+          EXPECT_FALSE(shown[a].overlaps(shown[b])) << format(kBoyThumbs[c], 1) << " page " << page;
+      }
+    }
+  }
+  const double buttonY[6] = {797, 670, 544, 417, 290, 166};
+  for (int c = 0; c + 1 < 6; ++c) {
+    Box a = boxOf(format("Boy_Dressup_Thumb_Panel_%d.png", c + 1), 79, buttonY[c]);
+    Box b = boxOf(format("Boy_Dressup_Thumb_Panel_%d.png", c + 2), 79, buttonY[c + 1]);
+    EXPECT_FALSE(a.overlaps(b)) << "category buttons " << c + 1 << " and " << c + 2;
+  }
+}
+
+TEST(PhotoFrames, ButtonsStayApartAndTheCapturedPictureFitsTheFrame) {
+  for (int n = 1; n <= 5; ++n) {
+    Box bg = boxOf(format("CemeraBG%d.png", n), 384, 512);
+    EXPECT_GE(bg.x1 - bg.x0, 768);
+    EXPECT_GE((bg.y1 - bg.y0) * 1.25, 1024) << "a backdrop must fill the screen when stretched";
+  }
+  EXPECT_FALSE(boxOf("CemeraBg_btn.png", 695.49, 77.71)
+                   .overlaps(boxOf("CemeraPhoto_btn.png", 695.49, 203.51)));
+
+  // The picture is the 768 x 1024 screen, scaled by frame height / picture height across and
+  // frame width / picture width - 0.16 up, at (384, 465.45): it must lie within the frame and
+  // still fill most of it.
+  const Box frame = boxOf("Frame.png", 384, 512);
+  const double fw = frame.x1 - frame.x0, fh = frame.y1 - frame.y0;
+  const double pw = 768 * (fh / 1024), ph = 1024 * (fw / 768 - 0.16);
+  const Box picture{384 - pw / 2, 465.45 - ph / 2, 384 + pw / 2, 465.45 + ph / 2};
+  EXPECT_TRUE(picture.inside(frame)) << "picture " << picture << " frame " << frame;
+  EXPECT_GT(pw * ph, 0.6 * fw * fh) << "the picture should fill most of the frame";
+  Box veil = boxOf("Frame_TBg.png", 384, 512);
+  EXPECT_TRUE(Box({0, 0, 768, 1024}).inside(veil)) << "the veil covers the whole screen";
+}
+
+}  // namespace
