@@ -303,22 +303,26 @@ void drawEyeShadow(cairo_t* cr, int v) {
   for (int side : {0, 1}) {
     const double x = side ? kEyeDx : -kEyeDx, out = side ? 1 : -1;
     cairo_save(cr);
-    // The lid between the eye and the brow, the eye itself left free.
+    // The lid between the eye and the brow; the eye itself is left free.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, x - 200, -200, 400, 400);
+    ellipsePath(cr, x, 0, kEyeRx + 1, kEyeRy + 1);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, x, -2);
     cairo_scale(cr, kEyeRx + 10, kEyeRy + 26);
     cairo_arc(cr, 0, 0, 1, 0, kPi);
     cairo_restore(cr);
+    cairo_close_path(cr);
     if (k.shape == 1) {
-      cairo_line_to(cr, x - out * (kEyeRx + 8), 0);
-      cairo_line_to(cr, x + out * (kEyeRx + 30), 22);
-      cairo_close_path(cr);
-    } else {
+      // A wing flicked up at the outer corner.
+      cairo_move_to(cr, x + out * (kEyeRx - 14), 26);
+      cairo_line_to(cr, x + out * (kEyeRx + 34), 26);
+      cairo_line_to(cr, x + out * (kEyeRx + 2), -2);
       cairo_close_path(cr);
     }
-    ellipsePath(cr, x, 0, kEyeRx + 1, kEyeRy + 1);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 56);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.85);
     cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, 0.55);
