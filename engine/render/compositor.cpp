@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "render/bilinear_blit.h"
+
 namespace eng {
 
 namespace {
@@ -306,6 +308,31 @@ bool copiesOpaque(const DrawQuad& q, const Footprint& f, const Box& box) {
          edgeOk(f.y1, box.y1, false);
 }
 
+// Filtered images that are scaled or turned, going over or onto the frame, take our own bilinear
+// path (opaque copies padded, as pixman would pad them); pixman keeps whole-pixel moves (its fast
+// path), unfiltered and projective quads, multiply and the placeholder.
+bool drawsOwnWay(const DrawQuad& q) {
+  int dx, dy;
+  return q.image && q.bilinear && q.blend != Blend::Multiply && isAffine(q.transform) &&
+         !integerTranslation(q.transform, dx, dy);
+}
+
+BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
+  BilinearBlit b;
+  b.source = q.image.get();
+  b.region = q.src;
+  std::copy(inv, inv + 6, b.inverse);
+  b.additive = q.blend == Blend::Additive;
+  if (whiteTint(q)) {
+    b.multiplier = {q.opacity, q.opacity, q.opacity, q.opacity};
+  } else {
+    const unsigned a = mul255(q.opacity, q.tint.a);
+    b.multiplier = {mul255(q.tint.r, a), mul255(q.tint.g, a), mul255(q.tint.b, a),
+                    static_cast<uint8_t>(a)};
+  }
+  return b;
+}
+
 void BandPainter::draw(const DrawQuad& q) {
   if (q.src.w <= 0 || q.src.h <= 0) return;
   if (q.image) {
@@ -323,6 +350,11 @@ void BandPainter::draw(const DrawQuad& q) {
 
   const bool multiply = q.blend == Blend::Multiply;
   const bool copy = copiesOpaque(q, f, box);
+  if (drawsOwnWay(q)) {
+    BilinearBlit b = ownBlit(q, inv);
+    b.pad = copy;
+    if (blitBilinear(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, b)) return;
+  }
   int ox = 0, oy = 0;
   pixman_image_t* src = makeSource(q, inv, box, multiply || copy, ox, oy);
   pixman_image_t* mask = makeMask(q);

@@ -1,5 +1,6 @@
-// Draws a draw list into a frame buffer with pixman. The frame can be split into horizontal bands
-// composited on several threads.
+// Draws a draw list into a frame buffer: scaled and turned images through our own bilinear path
+// (render/bilinear_blit.h), everything else with pixman. The frame can be split into horizontal
+// bands composited on several threads.
 #pragma once
 
 #include <memory>

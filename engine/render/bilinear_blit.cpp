@@ -1,0 +1,503 @@
+#include "render/bilinear_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+
+namespace {
+
+constexpr int32_t kOne = 1 << 16;  // 1.0 in 16.16 fixed point
+// Largest region side, transform entry and atlas width the stepping can hold: sample points stay
+// within 31 bits, and tap offsets are formed from 16-bit halves.
+constexpr int kLimit = 1 << 14;
+constexpr int kStrideLimit = 32767;
+
+// Narrows the pixels [x0, x1) of a row to those where lo <= a + x * d <= hi. The sample point
+// moves linearly along the row, so the pixels that pass form one run. Its ends are estimated in
+// floating point and then settled by exact integer tests, so no pixel outside ever passes.
+void narrow(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int& x0, int& x1) {
+  if (x0 >= x1) return;
+  auto inside = [&](int64_t x) {
+    const int64_t s = a + x * d;
+    return s >= lo && s <= hi;
+  };
+  if (d == 0) {
+    if (!inside(0)) x1 = x0;
+    return;
+  }
+  double t0 = double(lo - a) * reciprocal, t1 = double(hi - a) * reciprocal;
+  if (t0 > t1) std::swap(t0, t1);
+  // Estimates are kept just beyond the row, where the exact tests cannot overflow.
+  const double below = x0 - 2.0, above = x1 + 1.0;
+  int64_t first = static_cast<int64_t>(std::clamp(std::ceil(t0), below, above));
+  int64_t last = static_cast<int64_t>(std::clamp(std::floor(t1), below, above));
+  if (inside(first - 1))
+    --first;
+  else if (!inside(first))
+    ++first;
+  if (inside(last + 1))
+    ++last;
+  else if (!inside(last))
+    --last;
+  first = std::max<int64_t>(first, x0);
+  last = std::min<int64_t>(last, x1 - 1);
+  if (first > last) {
+    x1 = x0;
+    return;
+  }
+  x0 = static_cast<int>(first);
+  x1 = static_cast<int>(last + 1);
+}
+
+struct Source {
+  const uint32_t* base;  // the region's top-left pixel
+  std::ptrdiff_t stride;
+  int w, h;
+  bool pad;  // taps outside repeat the nearest edge pixel instead of being transparent
+
+  uint32_t tap(int x, int y) const {
+    if (pad) return base[std::clamp(y, 0, h - 1) * stride + std::clamp(x, 0, w - 1)];
+    return x >= 0 && x < w && y >= 0 && y < h ? base[y * stride + x] : 0u;
+  }
+  // Row y of the region, or null where it counts as transparent.
+  const uint32_t* row(int y) const {
+    if (pad) return base + std::clamp(y, 0, h - 1) * stride;
+    return y >= 0 && y < h ? base + y * stride : nullptr;
+  }
+};
+
+// A run of pixels along a row: the sample point of its first pixel and the step per pixel, in
+// 16.16 fixed point, already moved half a pixel back so the whole part names the top-left tap.
+struct Run {
+  uint32_t* dst;
+  int n;
+  int64_t u, v, du, dv;
+
+  int32_t uAt(int i) const { return static_cast<int32_t>(u + i * du); }
+  int32_t vAt(int i) const { return static_cast<int32_t>(v + i * dv); }
+};
+
+// ---- portable path ------------------------------------------------------------------------------
+// Every step of the SSE2 path below computes exactly these numbers.
+
+int channel(uint32_t p, int shift) {
+  return static_cast<int>((p >> shift) & 0xff);
+}
+
+// a * b / 255, rounded, for a, b in 0..255.
+int mul255(int a, int b) {
+  const int t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Taps top-left, top-right, bottom-left, bottom-right; 7-bit weights wx, wy pull towards the
+// right and bottom taps. First down each column, then across.
+uint32_t lerp(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int wx, int wy) {
+  uint32_t out = 0;
+  for (int c = 0; c < 32; c += 8) {
+    const int t0 = channel(tl, c), t1 = channel(tr, c), b0 = channel(bl, c), b1 = channel(br, c);
+    const int left = (t0 << 7) + (b0 - t0) * wy, right = (t1 << 7) + (b1 - t1) * wy;
+    out |= uint32_t((left * (128 - wx) + right * wx + (1 << 13)) >> 14) << c;
+  }
+  return out;
+}
+
+uint32_t multiply(uint32_t s, Color4B m) {
+  return Image::pack(mul255(channel(s, 0), m.r), mul255(channel(s, 8), m.g),
+                     mul255(channel(s, 16), m.b), mul255(channel(s, 24), m.a));
+}
+
+uint32_t blend(uint32_t s, uint32_t d, bool additive) {
+  const int keep = 255 - channel(s, 24);
+  uint32_t out = 0;
+  for (int c = 0; c < 32; c += 8) {
+    const int sum = channel(s, c) + (additive ? channel(d, c) : mul255(channel(d, c), keep));
+    out |= uint32_t(std::min(sum, 255)) << c;
+  }
+  return out;
+}
+
+void portableRun(const Run& r, const Source& src, Color4B m, bool tinted, bool additive) {
+  for (int i = 0; i < r.n; ++i) {
+    const int32_t u = r.uAt(i), v = r.vAt(i);
+    const int x = u >> 16, y = v >> 16;
+    uint32_t s = lerp(src.tap(x, y), src.tap(x + 1, y), src.tap(x, y + 1), src.tap(x + 1, y + 1),
+                      (u >> 9) & 127, (v >> 9) & 127);
+    if (tinted) s = multiply(s, m);
+    if (s != 0) r.dst[i] = blend(s, r.dst[i], additive);
+  }
+}
+
+// ---- SSE2 path: four pixels at a time ----------------------------------------------------------
+#ifdef __SSE2__
+
+// The pixel kernels are inlined into their loops: as calls they would pass every vector through
+// memory.
+#define QM_INLINE [[gnu::always_inline]] inline
+
+// a * b / 255, rounded, in each 16-bit lane.
+QM_INLINE __m128i mul255x8(__m128i a, __m128i b) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Pixel K of a group: its taps (top pair at p, bottom pair at p + below) mixed with the K-th
+// weights, rounded; the four channels in 32-bit lanes.
+template <int K>
+QM_INLINE __m128i mixOne(const uint32_t* p, std::ptrdiff_t below, __m128i xw, __m128i yw) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i bottom =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + below)), zero);
+  const __m128i wy = _mm_shuffle_epi32(yw, K * 0x55);
+  const __m128i down =
+      _mm_add_epi16(_mm_slli_epi16(top, 7), _mm_mullo_epi16(_mm_sub_epi16(bottom, top), wy));
+  // Left and right columns side by side per channel, then across in one multiply-add.
+  const __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
+  const __m128i sum = _mm_madd_epi16(pairs, _mm_shuffle_epi32(xw, K * 0x55));
+  return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << 13)), 14);
+}
+
+// Blends four mixed pixels (lo holds pixels 0 and 1, hi pixels 2 and 3, as 16-bit channels)
+// into d[0..3], after the multiplier.
+template <bool kAdditive, bool kTinted>
+QM_INLINE void finish4(uint32_t* d, __m128i lo, __m128i hi, __m128i mult) {
+  if constexpr (kTinted) {
+    lo = mul255x8(lo, mult);
+    hi = mul255x8(hi, mult);
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i s = _mm_packus_epi16(lo, hi);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xffff) return;  // nothing to add
+  __m128i* out = reinterpret_cast<__m128i*>(d);
+  if constexpr (kAdditive) {
+    _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), s));
+  } else {
+    // All four opaque: they hide the frame.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+      _mm_storeu_si128(out, s);
+      return;
+    }
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i keepLo =
+        _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xff), 0xff));
+    const __m128i keepHi =
+        _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xff), 0xff));
+    const __m128i dst = _mm_loadu_si128(out);
+    const __m128i keptLo = mul255x8(_mm_unpacklo_epi8(dst, zero), keepLo);
+    const __m128i keptHi = mul255x8(_mm_unpackhi_epi8(dst, zero), keepHi);
+    _mm_storeu_si128(out, _mm_adds_epu8(_mm_packus_epi16(keptLo, keptHi), s));
+  }
+}
+
+// The same for up to four pixels: the rest of the lanes are mixed but never written.
+template <bool kAdditive, bool kTinted>
+QM_INLINE void finishFew(uint32_t* d, int n, __m128i lo, __m128i hi, __m128i mult) {
+  uint32_t px[4] = {};
+  std::memcpy(px, d, n * sizeof(uint32_t));
+  finish4<kAdditive, kTinted>(px, lo, hi, mult);
+  std::memcpy(d, px, n * sizeof(uint32_t));
+}
+
+// 7-bit weights from bits 9..15 of the sample points: (128 - w, w) pairs for mixing across, and
+// w twice for mixing down.
+QM_INLINE __m128i acrossWeights(__m128i u) {
+  const __m128i w = _mm_srli_epi32(_mm_slli_epi32(u, 16), 25);
+  return _mm_or_si128(_mm_slli_epi32(w, 16), _mm_sub_epi32(_mm_set1_epi32(128), w));
+}
+QM_INLINE __m128i downWeights(__m128i v) {
+  const __m128i w = _mm_srli_epi32(_mm_slli_epi32(v, 16), 25);
+  return _mm_or_si128(_mm_slli_epi32(w, 16), w);
+}
+
+// Samples four pixels (taps at p[k] and p[k] + below, sample points in the lanes of u and v) and
+// blends them into d[0..n), n <= 4.
+template <bool kAdditive, bool kTinted>
+QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdiff_t below,
+                      __m128i u, __m128i v, __m128i mult) {
+  const __m128i xw = acrossWeights(u), yw = downWeights(v);
+  const __m128i lo =
+      _mm_packs_epi32(mixOne<0>(p[0], below, xw, yw), mixOne<1>(p[1], below, xw, yw));
+  const __m128i hi =
+      _mm_packs_epi32(mixOne<2>(p[2], below, xw, yw), mixOne<3>(p[3], below, xw, yw));
+  if (n == 4)
+    finish4<kAdditive, kTinted>(d, lo, hi, mult);
+  else
+    finishFew<kAdditive, kTinted>(d, n, lo, hi, mult);
+}
+
+// Pixels near the region's rim (and the last few of a run): taps are gathered one by one, those
+// outside the region transparent, four pixels at a time.
+template <bool kAdditive, bool kTinted>
+void gatherRun(const Run& r, const Source& src, __m128i mult) {
+  for (int i = 0; i < r.n; i += 4) {
+    const int m = std::min(4, r.n - i);
+    int32_t u[4] = {}, v[4] = {};
+    uint32_t taps[4][4] = {};
+    for (int k = 0; k < m; ++k) {
+      u[k] = r.uAt(i + k);
+      v[k] = r.vAt(i + k);
+      const int x = u[k] >> 16, y = v[k] >> 16;
+      taps[k][0] = src.tap(x, y);
+      taps[k][1] = src.tap(x + 1, y);
+      taps[k][2] = src.tap(x, y + 1);
+      taps[k][3] = src.tap(x + 1, y + 1);
+    }
+    const uint32_t* const p[4] = {taps[0], taps[1], taps[2], taps[3]};
+    shade4<kAdditive, kTinted>(r.dst + i, m, p, 2, _mm_setr_epi32(u[0], u[1], u[2], u[3]),
+                               _mm_setr_epi32(v[0], v[1], v[2], v[3]), mult);
+  }
+}
+
+// A run whose four taps all lie inside the region: tap offsets come straight from the sample
+// points, with no bounds checks. Leaves the last n % 4 pixels to gatherRun.
+template <bool kAdditive, bool kTinted>
+void innerRun(const Run& r, const Source& src, __m128i mult) {
+  __m128i u = _mm_setr_epi32(r.uAt(0), r.uAt(1), r.uAt(2), r.uAt(3));
+  __m128i v = _mm_setr_epi32(r.vAt(0), r.vAt(1), r.vAt(2), r.vAt(3));
+  // Lanes step by four pixels; they wrap only past the run's end, where nothing reads them.
+  const __m128i du = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(r.du) * 4u));
+  const __m128i dv = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(r.dv) * 4u));
+  // (y, x) as 16-bit halves times (stride, 1) gives each tap offset in one multiply-add.
+  const __m128i rowsAndOne = _mm_set1_epi32((1 << 16) | static_cast<int32_t>(src.stride));
+  const __m128i highHalf = _mm_set1_epi32(static_cast<int32_t>(0xffff0000u));
+  int i = 0;
+  for (; i + 4 <= r.n; i += 4) {
+    const __m128i yx = _mm_or_si128(_mm_srli_epi32(v, 16), _mm_and_si128(u, highHalf));
+    alignas(16) int32_t off[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(off), _mm_madd_epi16(yx, rowsAndOne));
+    const uint32_t* const p[4] = {src.base + off[0], src.base + off[1], src.base + off[2],
+                                  src.base + off[3]};
+    shade4<kAdditive, kTinted>(r.dst + i, 4, p, src.stride, u, v, mult);
+    u = _mm_add_epi32(u, du);
+    v = _mm_add_epi32(v, dv);
+  }
+  if (i < r.n)
+    gatherRun<kAdditive, kTinted>({r.dst + i, r.n - i, r.u + i * r.du, r.v + i * r.dv, r.du, r.dv},
+                                  src, mult);
+}
+
+// One column of a flat row mixed down: the four channels of top and bottom as 16-bit lanes.
+QM_INLINE __m128i downPair(const uint32_t* top, const uint32_t* bottom, int c, __m128i wy) {
+  const __m128i zero = _mm_setzero_si128();
+  auto load = [&](const uint32_t* row) {
+    return row ? _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c)), zero)
+               : zero;
+  };
+  const __m128i t = load(top), b = load(bottom);
+  return _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), wy));
+}
+
+// A row of an unturned quad, where the sample point moves along x only. Each source column the
+// row touches is mixed down once into a scratch row; each pixel then mixes two neighbouring
+// columns across. Handles the rim too: columns and rows outside the region are transparent (or
+// repeat the edge when padding).
+// A flat row stepping whole pixels across from a whole column (a quad scaled only vertically):
+// each pixel is one column mixed down, four straight from the source rows at a time.
+template <bool kAdditive, bool kTinted>
+void shiftedRun(const Run& r, const Source& src, __m128i mult) {
+  const int32_t v = r.vAt(0);
+  const int c0 = r.uAt(0) >> 16;  // the column of the run's first pixel
+  // Pixels whose column lies outside the region: transparent, or the padded edge.
+  const int from = std::clamp(-c0, 0, r.n), to = std::clamp(src.w - c0, from, r.n);
+  if (src.pad) {
+    if (from > 0) gatherRun<kAdditive, kTinted>({r.dst, from, r.u, r.v, r.du, r.dv}, src, mult);
+    if (to < r.n)
+      gatherRun<kAdditive, kTinted>(
+          {r.dst + to, r.n - to, r.u + to * r.du, r.v + to * r.dv, r.du, r.dv}, src, mult);
+  }
+  const uint32_t* top = src.row(v >> 16);
+  const uint32_t* bottom = src.row((v >> 16) + 1);
+  const __m128i wy = _mm_set1_epi16(static_cast<int16_t>((v >> 9) & 127));
+  const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(64);
+  auto load = [&](const uint32_t* row, int c, int n) {
+    if (!row) return zero;
+    if (n == 4) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c));
+    uint32_t few[4] = {};
+    std::memcpy(few, row + c, n * sizeof(uint32_t));
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(few));
+  };
+  // The across weight is zero, so mixing across reduces to rounding away the 7 bits of down.
+  auto down = [&](__m128i t, __m128i b) {
+    const __m128i d = _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), wy));
+    return _mm_srai_epi16(_mm_add_epi16(d, round), 7);
+  };
+  for (int i = from; i < to; i += 4) {
+    const int n = std::min(4, to - i);
+    const __m128i t = load(top, c0 + i, n), b = load(bottom, c0 + i, n);
+    const __m128i lo = down(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
+    const __m128i hi = down(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
+    if (n == 4)
+      finish4<kAdditive, kTinted>(r.dst + i, lo, hi, mult);
+    else
+      finishFew<kAdditive, kTinted>(r.dst + i, n, lo, hi, mult);
+  }
+}
+
+template <bool kAdditive, bool kTinted>
+void flatRun(const Run& r, const Source& src, __m128i mult) {
+  const int32_t v = r.vAt(0), uFirst = r.uAt(0), uLast = r.uAt(r.n - 1);
+  if (r.du == kOne && (uFirst & 0xffff) == 0) {
+    shiftedRun<kAdditive, kTinted>(r, src, mult);
+    return;
+  }
+  const int lo = std::min(uFirst, uLast) >> 16, hi = (std::max(uFirst, uLast) >> 16) + 1;
+  if (lo < -1 || hi > src.w) {  // a padded row reaching far past the region
+    gatherRun<kAdditive, kTinted>(r, src, mult);
+    return;
+  }
+  const int y = v >> 16, wy = (v >> 9) & 127;
+  const uint32_t* top = src.row(y);
+  const uint32_t* bottom = src.row(y + 1);
+  const __m128i wys = _mm_set1_epi16(static_cast<int16_t>(wy));
+
+  // columns[c - lo] holds column c mixed down; spare columns keep the last loads in bounds.
+  thread_local std::vector<int64_t> scratch;
+  const int count = hi - lo + 1;
+  if (scratch.size() < static_cast<std::size_t>(count) + 1) scratch.resize(count + 1);
+  int64_t* columns = scratch.data();
+  auto lone = [&](int sc) {  // one column alone: its pixel loaded twice keeps the load inside
+    const uint32_t t2[2] = {top ? top[sc] : 0u, top ? top[sc] : 0u};
+    const uint32_t b2[2] = {bottom ? bottom[sc] : 0u, bottom ? bottom[sc] : 0u};
+    int64_t out;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(&out), downPair(t2, b2, 0, wys));
+    return out;
+  };
+  const int inA = std::max(lo, 0), inB = std::min(hi, src.w - 1);  // columns inside the region
+  for (int c = lo; c < inA; ++c) columns[c - lo] = src.pad ? lone(0) : 0;
+  int c = inA;
+  for (; c + 1 <= inB; c += 2)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + (c - lo)), downPair(top, bottom, c, wys));
+  for (; c <= hi; ++c) columns[c - lo] = c <= inB ? lone(c) : src.pad ? lone(src.w - 1) : 0;
+
+  const __m128i half = _mm_set1_epi32(1 << 13);
+  auto across = [&](int index, __m128i w) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + index));
+    const __m128i pairs = _mm_unpacklo_epi16(d, _mm_srli_si128(d, 8));
+    return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), half), 14);
+  };
+  // Sample points of four pixels at a time, in vector lanes (filled lane by lane they would stall
+  // the vector load that follows).
+  const int32_t du = static_cast<int32_t>(r.du);
+  __m128i u = _mm_add_epi32(_mm_set1_epi32(uFirst), _mm_setr_epi32(0, du, 2 * du, 3 * du));
+  const __m128i step = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(du) * 4u));
+  const __m128i first = _mm_set1_epi32(lo);
+  for (int i = 0; i < r.n; i += 4, u = _mm_add_epi32(u, step)) {
+    const __m128i xw = acrossWeights(u);
+    const __m128i at = _mm_sub_epi32(_mm_srai_epi32(u, 16), first);
+    int index[4] = {_mm_cvtsi128_si32(at), _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0x55)),
+                    _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xaa)),
+                    _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xff))};
+    const int m = std::min(4, r.n - i);
+    for (int k = m; k < 4; ++k) index[k] = 0;  // lanes past the run's end
+    const __m128i a = _mm_packs_epi32(across(index[0], _mm_shuffle_epi32(xw, 0x00)),
+                                      across(index[1], _mm_shuffle_epi32(xw, 0x55)));
+    const __m128i b = _mm_packs_epi32(across(index[2], _mm_shuffle_epi32(xw, 0xaa)),
+                                      across(index[3], _mm_shuffle_epi32(xw, 0xff)));
+    if (m == 4)
+      finish4<kAdditive, kTinted>(r.dst + i, a, b, mult);
+    else
+      finishFew<kAdditive, kTinted>(r.dst + i, m, a, b, mult);
+  }
+}
+
+struct Kernels {
+  void (*inner)(const Run&, const Source&, __m128i);
+  void (*edge)(const Run&, const Source&, __m128i);
+  void (*flat)(const Run&, const Source&, __m128i);
+};
+
+template <bool kAdditive, bool kTinted>
+constexpr Kernels kernels() {
+  return {innerRun<kAdditive, kTinted>, gatherRun<kAdditive, kTinted>, flatRun<kAdditive, kTinted>};
+}
+
+#endif  // __SSE2__
+
+// 16.16 fixed point, truncated towards zero as pixman converts its transforms.
+bool toFixed(double d, int32_t& out) {
+  if (!(std::abs(d) < kLimit)) return false;
+  out = static_cast<int32_t>(d * kOne);
+  return true;
+}
+
+bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
+  const Image& im = *blit.source;
+  const RectI& r = blit.region;
+  if (r.w <= 0 || r.h <= 0 || r.w > kLimit || r.h > kLimit || im.width > kStrideLimit) return false;
+  int32_t f[6];
+  for (int i = 0; i < 6; ++i)
+    if (!toFixed(blit.inverse[i], f[i])) return false;
+  const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, target.width);
+  const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, target.height);
+  if (x0 >= x1 || y0 >= y1) return true;
+
+  const Source src{im.pixels.data() + static_cast<std::size_t>(r.y) * im.width + r.x, im.width, r.w,
+                   r.h, blit.pad};
+  const bool tinted = !(blit.multiplier == Color4B{});
+  const Color4B m = blit.multiplier;
+#ifdef __SSE2__
+  const Kernels k = blit.additive ? (tinted ? kernels<true, true>() : kernels<true, false>())
+                                  : (tinted ? kernels<false, true>() : kernels<false, false>());
+  const __m128i mult = _mm_setr_epi16(m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a);
+#else
+  portable = true;
+#endif
+  const int64_t du = f[0], dv = f[3];
+  const double ru = du ? 1.0 / double(du) : 0, rv = dv ? 1.0 / double(dv) : 0;
+  for (int y = y0; y < y1; ++y) {
+    // The sample point of pixel (0, y)'s centre, rounded as pixman rounds it, less half a pixel.
+    const int64_t u0 = int64_t(y) * f[1] + f[2] + ((int64_t(f[0]) + f[1] + 1) >> 1) - kOne / 2;
+    const int64_t v0 = int64_t(y) * f[4] + f[5] + ((int64_t(f[3]) + f[4] + 1) >> 1) - kOne / 2;
+    // Pixels with any tap inside the region (all of them when padding), and within them those
+    // with every tap inside.
+    int a = x0, b = x1;
+    if (!blit.pad) {
+      narrow(u0, du, ru, -kOne, int64_t(r.w) * kOne - 1, a, b);
+      narrow(v0, dv, rv, -kOne, int64_t(r.h) * kOne - 1, a, b);
+      if (a >= b) continue;
+    }
+    uint32_t* row = target.row(y);
+    auto run = [&](int from, int to) {
+      return Run{row + from, to - from, u0 + from * du, v0 + from * dv, du, dv};
+    };
+    if (portable) {
+      portableRun(run(a, b), src, m, tinted, blit.additive);
+      continue;
+    }
+#ifdef __SSE2__
+    if (dv == 0) {
+      k.flat(run(a, b), src, mult);
+      continue;
+    }
+    int ia = a, ib = b;
+    narrow(u0, du, ru, 0, int64_t(r.w - 1) * kOne - 1, ia, ib);
+    narrow(v0, dv, rv, 0, int64_t(r.h - 1) * kOne - 1, ia, ib);
+    if (ia >= ib) ia = ib = b;
+    if (a < ia) k.edge(run(a, ia), src, mult);
+    if (ia < ib) k.inner(run(ia, ib), src, mult);
+    if (ib < b) k.edge(run(ib, b), src, mult);
+#endif
+  }
+  return true;
+}
+
+}  // namespace
+
+bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit) {
+  return draw(target, clip, blit, false);
+}
+
+bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit) {
+  return draw(target, clip, blit, true);
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+// Draws a premultiplied image region through an affine map with bilinear filtering, blended over
+// (or added to) a frame buffer. This is the compositor's own path for scaled and turned quads,
+// several times faster than pixman's general bilinear path; it samples exactly as pixman does
+// (pixel centres, 16.16 fixed point, 7-bit weights, transparent outside the region), so the two
+// agree to within a unit per channel.
+#pragma once
+
+#include <cstdint>
+
+#include "base/geometry.h"
+#include "render/image.h"
+
+namespace eng {
+
+struct BilinearBlit {
+  const Image* source = nullptr;
+  RectI region;  // the sampled pixels of source; everything outside counts as transparent
+  // Frame pixel to region pixel: u = inverse[0] x + inverse[1] y + inverse[2],
+  //                              v = inverse[3] x + inverse[4] y + inverse[5].
+  double inverse[6] = {1, 0, 0, 0, 1, 0};
+  // Per-channel factor on every sample, in memory order R, G, B, A (tint times opacity, already
+  // premultiplied by the tint's alpha); white leaves the samples as they are.
+  Color4B multiplier;
+  bool additive = false;  // add to the frame instead of going over it
+  // Taps outside the region repeat its nearest edge pixel (pixman's PAD) instead of being
+  // transparent, and every pixel of the clip is drawn: for opaque images copied edge to edge.
+  bool pad = false;
+};
+
+// Draws into the pixels of `clip` (clipped to the target). Returns false, drawing nothing, when
+// the blit lies outside what the fixed-point stepping can hold (a region or scale beyond 16384).
+bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit);
+
+// The same drawing in plain C++, which builds without SSE2 use; its pixels are identical.
+bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit);
+
+}  // namespace eng

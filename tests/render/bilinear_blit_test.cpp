@@ -1,0 +1,149 @@
+#include "render/bilinear_blit.h"
+
+#include <gtest/gtest.h>
+#include <pixman.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace eng {
+namespace {
+
+// What pixman draws for the same blit: the multiplied source resolved first (SRC through a
+// component-alpha mask into a scratch image), then that scratch over or added to the target.
+void pixmanBlit(Image& target, RectI clip, const BilinearBlit& b) {
+  const Image& im = *b.source;
+  // Both sides treat red and blue alike, so a8r8g8b8 stands for our byte order.
+  auto* base = const_cast<uint32_t*>(im.pixels.data()) + b.region.y * im.width + b.region.x;
+  pixman_image_t* src =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, b.region.w, b.region.h, base, im.width * 4);
+  pixman_transform_t t;
+  for (int i = 0; i < 6; ++i) t.matrix[i / 3][i % 3] = pixman_double_to_fixed(b.inverse[i]);
+  t.matrix[2][0] = t.matrix[2][1] = 0;
+  t.matrix[2][2] = pixman_fixed_1;
+  pixman_image_set_transform(src, &t);
+  pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(src, b.pad ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+  const Color4B m = b.multiplier;
+  pixman_color_t c{uint16_t(m.b * 257), uint16_t(m.g * 257), uint16_t(m.r * 257),
+                   uint16_t(m.a * 257)};
+  pixman_image_t* mask = pixman_image_create_solid_fill(&c);
+  pixman_image_set_component_alpha(mask, 1);
+  std::vector<uint32_t> scratch(static_cast<std::size_t>(clip.w) * clip.h);
+  pixman_image_t* tmp =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, clip.w, clip.h, scratch.data(), clip.w * 4);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, target.width, target.height,
+                                                 target.pixels.data(), target.width * 4);
+  pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, clip.x, clip.y, 0, 0, 0, 0, clip.w,
+                           clip.h);
+  pixman_image_composite32(b.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, tmp, nullptr, dst, 0, 0, 0,
+                           0, clip.x, clip.y, clip.w, clip.h);
+  for (pixman_image_t* i : {src, mask, tmp, dst}) pixman_image_unref(i);
+}
+
+int largestChannelGap(uint32_t a, uint32_t b) {
+  int gap = 0;
+  for (int s = 0; s < 32; s += 8)
+    gap = std::max(gap, std::abs(int((a >> s) & 0xff) - int((b >> s) & 0xff)));
+  return gap;
+}
+
+uint32_t randomPremultiplied(std::mt19937& rng) {
+  const uint8_t a = rng() % 3 == 0 ? 255 : rng() % 4 == 0 ? 0 : static_cast<uint8_t>(rng());
+  auto c = [&] { return static_cast<uint8_t>(rng() % (a + 1)); };
+  return Image::pack(c(), c(), c(), a);
+}
+
+enum class Shape { Turned, Scaled, StretchedDown, Flipped, Tiny, Huge };
+
+TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
+  std::mt19937 rng(20240612);
+  auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+  const Shape shapes[] = {Shape::Turned,  Shape::Scaled, Shape::StretchedDown,
+                          Shape::Flipped, Shape::Tiny,   Shape::Huge};
+  for (int round = 0; round < 300; ++round) {
+    const Shape shape = shapes[round % 6];
+    // A region inside a larger image whose other pixels must never leak in.
+    auto image = std::make_shared<Image>(1 + rng() % 48, 1 + rng() % 48);
+    for (auto& p : image->pixels) p = randomPremultiplied(rng);
+    BilinearBlit b;
+    b.source = image.get();
+    b.region.x = rng() % image->width;
+    b.region.y = rng() % image->height;
+    b.region.w = 1 + rng() % (image->width - b.region.x);
+    b.region.h = 1 + rng() % (image->height - b.region.y);
+
+    // Forward map: scale, turn, then place; the blit wants its inverse.
+    double sx = uni(0.3, 3), sy = uni(0.3, 3), angle = uni(0, 2 * std::numbers::pi);
+    if (shape == Shape::Scaled || shape == Shape::StretchedDown || shape == Shape::Flipped)
+      angle = 0;
+    if (shape == Shape::StretchedDown) sx = 1;
+    if (shape == Shape::Flipped) sx = -sx;
+    if (shape == Shape::Tiny) sx = sy = uni(0.05, 0.3);
+    if (shape == Shape::Huge) sx = sy = uni(4, 9);
+    const double ca = std::cos(angle), sa = std::sin(angle);
+    const double a = ca * sx, c = -sa * sy, bb = sa * sx, d = ca * sy;
+    double tx = uni(-20, 80), ty = uni(-20, 70);
+    if (shape == Shape::StretchedDown) tx = std::round(tx);  // whole columns
+    const double det = a * d - bb * c;
+    const double inv[6] = {d / det,   -c / det, (c * ty - d * tx) / det,
+                           -bb / det, a / det,  (bb * tx - a * ty) / det};
+    std::copy(inv, inv + 6, b.inverse);
+    switch (rng() % 3) {
+      case 0:
+        break;  // white: samples as they are
+      case 1: {
+        const uint8_t o = static_cast<uint8_t>(rng());
+        b.multiplier = {o, o, o, o};
+        break;
+      }
+      default: {
+        const uint8_t al = static_cast<uint8_t>(rng());
+        auto ch = [&] { return static_cast<uint8_t>(rng() % (al + 1)); };
+        b.multiplier = {ch(), ch(), ch(), al};
+      }
+    }
+    b.additive = rng() % 3 == 0;
+    b.pad = rng() % 5 == 0;
+
+    Image target(96, 80);
+    for (auto& p : target.pixels) p = randomPremultiplied(rng);
+    const RectI clip{static_cast<int>(rng() % 40) - 10, static_cast<int>(rng() % 30) - 10,
+                     static_cast<int>(20 + rng() % 100), static_cast<int>(20 + rng() % 90)};
+    const RectI inside{std::max(clip.x, 0), std::max(clip.y, 0),
+                       std::min(clip.x + clip.w, 96) - std::max(clip.x, 0),
+                       std::min(clip.y + clip.h, 80) - std::max(clip.y, 0)};
+    Image ours = target, portable = target, reference = target;
+    ASSERT_TRUE(blitBilinear(ours, clip, b));
+    ASSERT_TRUE(blitBilinearPortable(portable, clip, b));
+    pixmanBlit(reference, inside, b);
+    ASSERT_EQ(ours.pixels, portable.pixels) << "round " << round;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const int gap = largestChannelGap(ours.at(x, y), reference.at(x, y));
+        ASSERT_LE(gap, 2) << "round " << round << " shape " << int(shape) << " at " << x << "," << y
+                          << std::hex << " ours " << ours.at(x, y) << " pixman "
+                          << reference.at(x, y);
+      }
+  }
+}
+
+TEST(BilinearBlit, RefusesWhatItsFixedPointCannotHold) {
+  Image target(8, 8);
+  const Image wide(20000, 1), small(4, 4);
+  BilinearBlit b;
+  b.source = &wide;
+  b.region = {0, 0, 20000, 1};
+  EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
+  b.source = &small;
+  b.region = {0, 0, 4, 4};
+  b.inverse[0] = 20000;  // a quad squeezed to almost nothing
+  EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
+  b.inverse[0] = std::nan("");
+  EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
+  EXPECT_EQ(target.pixels, Image(8, 8).pixels);
+}
+
+}  // namespace
+}  // namespace eng
