@@ -1123,14 +1123,14 @@ void registerDressupArt(Catalogue& cat) {
     for (int i = 0; i < 10; ++i) {
       const int v = i + 1;
       add(iconFrame(
-          numbered(kCategories[c].thumb, v), 7, 108, 140, slots[i % 3][0], slots[i % 3][1],
+          numbered(kCategories[c].thumb, v), 7, 108, 138, slots[i % 3][0], slots[i % 3][1],
           std::string("Thumbnail: ") + kCategories[c].what + " " + std::to_string(v) +
-              " on a card. 108 x 140 as seen (108 x 156 frame): as wide as the strip "
+              " on a card. 108 x 138 as seen (108 x 154 frame): as wide as the strip "
               "right of the panel's seam, and tall enough to be hit anywhere on the "
               "card while the three slots' boxes stay apart (174 and 180 points "
               "between their centres as seen).",
           [c, v](cairo_t* cr, double x, double y) {
-            girl::card(cr, x, y, 108, 140, kCategories[c].tint);
+            girl::card(cr, x, y, 108, 138, kCategories[c].tint);
             girl::fitInto(cr, x, y - 2, 82, 112, [c, v](cairo_t* rc) { drawItem(rc, c, v); });
           }));
     }
