@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "face.h"
 #include "look.h"
 #include "style.h"
 
@@ -24,12 +25,15 @@ constexpr const char* kScreen = "SpaView";
 
 // Face geometry, in look space.
 constexpr double kCx = 388;
-constexpr double kEyeY = 636, kEyeRx = 40, kEyeRy = 29;
-constexpr double kEyeX[2] = {298, 478};
+constexpr double kEyeY = 636;
+constexpr double kEyeRx = face::kEyeRx, kEyeRy = face::kEyeRy;
+constexpr double kEyeX[2] = {kCx - face::kEyeDx, kCx + face::kEyeDx};
 constexpr double kMouthY = 505;
+// The point between the eyes, where the shared face drawing is placed.
+constexpr face::Pen kFace{kCx, kEyeY};
 
 const Rgb kIris = hex(0x5aa6d8);
-const Rgb kBrow = hex(0x7a4630);
+using face::kBrow;
 const Rgb kTowel = hex(0xffb8d2);
 const Rgb kClay = hex(0x8fd18f);
 
@@ -62,17 +66,8 @@ void facePath(cairo_t* cr, double inset = 0) {
   double k = 1 - inset;
   cairo_scale(cr, k, k);
   cairo_translate(cr, -kCx, -610);
-  cairo_move_to(cr, 222, 650);
-  cairo_curve_to(cr, 218, 540, 282, 430, kCx, 428);
-  cairo_curve_to(cr, 494, 430, 558, 540, 554, 650);
-  cairo_curve_to(cr, 556, 770, 480, 818, kCx, 818);
-  cairo_curve_to(cr, 296, 818, 220, 770, 222, 650);
-  cairo_close_path(cr);
+  face::outlinePath(cr, kFace);
   cairo_restore(cr);
-}
-
-void eyePath(cairo_t* cr, int side, double grow = 0) {
-  ellipsePath(cr, kEyeX[side], kEyeY, kEyeRx + grow, kEyeRy + grow);
 }
 
 void drawBody(cairo_t* cr) {
@@ -102,45 +97,18 @@ void drawBody(cairo_t* cr) {
     setColor(cr, kTowel, 0.7);
     cairo_fill(cr);
   }
-  // Ears.
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, kCx + side * 166, 612, 22, 34);
-    fillSoft(cr, pal::skin, pal::skinShade, 578, 646);
-    ellipsePath(cr, kCx + side * 168, 610, 9, 18);
-    setColor(cr, pal::skinShade, 0.8);
-    cairo_fill(cr);
-  }
-  // Face.
+  face::ears(cr, kFace);
   facePath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(kCx - 30, 640, 40, kCx, 610, 230);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::skin.lighter(0.3).r, pal::skin.lighter(0.3).g,
-                                   pal::skin.lighter(0.3).b);
-  cairo_pattern_add_color_stop_rgb(p, 0.7, pal::skin.r, pal::skin.g, pal::skin.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  look::strokeOutline(cr);
+  face::fillSkin(cr, kFace);
   // Blush, nose and smile.
   for (int side : {0, 1}) look::glow(cr, kEyeX[side] + (side ? 6 : -6), 560, 42, pal::rose, 0.35);
-  cairo_move_to(cr, kCx - 10, 570);
-  cairo_curve_to(cr, kCx - 4, 562, kCx + 4, 562, kCx + 10, 570);
-  setColor(cr, pal::skinShade.darker(0.25));
-  cairo_set_line_width(cr, 4);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  face::nose(cr, kFace);
   cairo_move_to(cr, kCx - 34, kMouthY + 8);
   cairo_curve_to(cr, kCx - 16, kMouthY - 16, kCx + 16, kMouthY - 16, kCx + 34, kMouthY + 8);
   cairo_curve_to(cr, kCx + 14, kMouthY + 2, kCx - 14, kMouthY + 2, kCx - 34, kMouthY + 8);
   cairo_close_path(cr);
   fillFlat(cr, pal::rose, 3.5);
-  // Eye holes: the whites and eyeballs lie behind the face.
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  eyePath(cr, 0);
-  eyePath(cr, 1);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  face::cutEyeHoles(cr, kFace);
 }
 
 void drawTowel(cairo_t* cr) {
@@ -193,28 +161,6 @@ void drawTowel(cairo_t* cr) {
   look::gloss(cr, 300, 860, 70, 26, 0.35);
 }
 
-void drawEyebrows(cairo_t* cr) {
-  for (int side : {-1, 1}) {
-    auto px = [&](double dx) { return kCx + side * dx; };
-    cairo_move_to(cr, px(142), 669);
-    cairo_curve_to(cr, px(120), 686, px(78), 686, px(42), 672);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, kBrow.darker(0.2));
-    cairo_set_line_width(cr, 11);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kBrow);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-  }
-}
-
-void drawWhites(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    eyePath(cr, side, 5);
-    fillSoft(cr, hex(0xe3e8f7), pal::white, kEyeY - kEyeRy, kEyeY + kEyeRy, 0);
-  }
-}
-
 void drawEyeballs(cairo_t* cr) {
   for (int side : {0, 1}) {
     double x = kEyeX[side] + (side ? -3 : 3), y = kEyeY - 1;
@@ -231,44 +177,10 @@ void drawEyeballs(cairo_t* cr) {
   }
 }
 
-void drawEyeLine(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    const double x = kEyeX[side], outer = side ? 1 : -1;
-    // Upper lid along the top of the eye hole, lashes at the outer corner.
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, kEyeY);
-    cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-    cairo_arc(cr, 0, 0, 1, kPi * 0.03, kPi * 0.97);
-    cairo_restore(cr);
-    setColor(cr, pal::outline.darker(0.3));
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    for (int l = 0; l < 3; ++l) {
-      double a = kPi * (0.5 - outer * (0.22 + 0.13 * l));
-      double bx = x + (kEyeRx + 1) * std::cos(a), by = kEyeY + (kEyeRy + 1) * std::sin(a);
-      cairo_move_to(cr, bx, by);
-      cairo_line_to(cr, bx + outer * (9 + 3 * l), by + 10 - 2 * l);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
-    }
-    // Lower lid, faint.
-    cairo_save(cr);
-    cairo_translate(cr, x, kEyeY);
-    cairo_scale(cr, kEyeRx, kEyeRy);
-    cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
-    cairo_restore(cr);
-    setColor(cr, pal::outline, 0.55);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-}
-
 void drawEyesClosed(cairo_t* cr) {
   for (int side : {0, 1}) {
     const double x = kEyeX[side], outer = side ? 1 : -1;
-    eyePath(cr, side, 4);
+    face::eyePath(cr, kFace, side, 4);
     fillSoft(cr, pal::skin.mix(pal::skinShade, 0.45), pal::skin, kEyeY - kEyeRy, kEyeY + kEyeRy, 0);
     // The closed lid: a soft smile-shaped curve with lashes hanging down.
     cairo_move_to(cr, x - kEyeRx, kEyeY + 2);
@@ -378,7 +290,7 @@ void spaFace(cairo_t* cr, Layer layer) {
   look::begin(cr);
   switch (layer) {
     case Layer::White:
-      drawWhites(cr);
+      face::whites(cr, kFace);
       break;
     case Layer::Eyeballs:
       drawEyeballs(cr);
@@ -387,10 +299,10 @@ void spaFace(cairo_t* cr, Layer layer) {
       drawBody(cr);
       break;
     case Layer::Eyebrows:
-      drawEyebrows(cr);
+      face::brows(cr, kFace);
       break;
     case Layer::EyeLine:
-      drawEyeLine(cr);
+      face::eyeLine(cr, kFace, true);
       break;
     case Layer::EyesClosed:
       drawEyesClosed(cr);

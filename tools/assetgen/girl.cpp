@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "face.h"
 #include "look.h"
 
 namespace assetgen::girl {
@@ -19,10 +20,6 @@ thread_local double tScale = 1;
 // A line width in head units that shows as ink(tScale, w) look points.
 double lw(double w) {
   return ink(tScale, w) / tScale;
-}
-
-void outline(cairo_t* cr, double w = kOutline) {
-  look::strokeOutline(cr, lw(w));
 }
 
 void soft(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1, double w = kOutline) {
@@ -59,82 +56,28 @@ void blob(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a
 
 // ---- Face -------------------------------------------------------------------------------------
 
+// The shared face drawing, placed at the head-space origin with this head's line widths.
+constexpr face::Pen kFace{0, 0, lw};
+
 void facePath(cairo_t* cr) {
-  cairo_move_to(cr, -166, 14);
-  cairo_curve_to(cr, -170, -96, -106, -206, 0, -208);
-  cairo_curve_to(cr, 106, -206, 170, -96, 166, 14);
-  cairo_curve_to(cr, 168, 134, 92, 182, 0, 182);
-  cairo_curve_to(cr, -92, 182, -168, 134, -166, 14);
-  cairo_close_path(cr);
-}
-
-void eyePath(cairo_t* cr, int side, double grow = 0) {
-  ellipsePath(cr, side ? kEyeDx : -kEyeDx, 0, kEyeRx + grow, kEyeRy + grow);
-}
-
-void ears(cairo_t* cr) {
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, side * kEarX, kEarY, 22, 34);
-    soft(cr, pal::skin, pal::skinShade, kEarY - 34, kEarY + 34);
-    ellipsePath(cr, side * (kEarX + 2), kEarY - 2, 9, 18);
-    setColor(cr, pal::skinShade, 0.8);
-    cairo_fill(cr);
-  }
+  face::outlinePath(cr, kFace);
 }
 
 void drawFace(cairo_t* cr) {
-  ears(cr);
+  face::ears(cr, kFace);
   facePath(cr);
-  const Rgb hi = pal::skin.lighter(0.3);
-  cairo_pattern_t* p = cairo_pattern_create_radial(-30, 4, 40, 0, -26, 230);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.7, pal::skin.r, pal::skin.g, pal::skin.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  outline(cr);
-  // Brows.
-  const Rgb brow = hex(0x7a4630);
-  for (int side : {-1, 1}) {
-    cairo_move_to(cr, side * 142, 33);
-    cairo_curve_to(cr, side * 120, 50, side * 78, 50, side * 42, 36);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setColor(cr, brow.darker(0.2));
-    cairo_set_line_width(cr, lw(11));
-    cairo_stroke_preserve(cr);
-    setColor(cr, brow);
-    cairo_set_line_width(cr, lw(6));
-    cairo_stroke(cr);
-  }
+  face::fillSkin(cr, kFace);
+  face::brows(cr, kFace);
   // A natural rosy cheek, the nose and a closed smile (lipstick goes over it).
   for (int side : {-1, 1}) blob(cr, side * 96, -80, 44, 34, pal::rose, 0.18);
-  cairo_move_to(cr, -10, -66);
-  cairo_curve_to(cr, -4, -74, 4, -74, 10, -66);
-  setColor(cr, pal::skinShade.darker(0.25));
-  cairo_set_line_width(cr, lw(4));
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
+  face::nose(cr, kFace);
   const double m = kMouthY;
   cairo_move_to(cr, -32, m + 8);
   cairo_curve_to(cr, -16, m - 14, 16, m - 14, 32, m + 8);
   cairo_curve_to(cr, 14, m + 2, -14, m + 2, -32, m + 8);
   cairo_close_path(cr);
   flat(cr, hex(0xf08aa0), 3.5);
-  // The eye holes: the whites and irises lie behind the face.
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  eyePath(cr, 0);
-  eyePath(cr, 1);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void drawWhites(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    eyePath(cr, side, 5);
-    soft(cr, hex(0xe3e8f7), pal::white, -kEyeRy, kEyeRy, 0);
-  }
+  face::cutEyeHoles(cr, kFace);
 }
 
 // ---- Eyes -------------------------------------------------------------------------------------
@@ -175,30 +118,6 @@ void drawEyeballs(cairo_t* cr, int v) {
     cairo_fill(cr);
     cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
     cairo_fill(cr);
-  }
-}
-
-void drawEyeLine(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    const double x = side ? kEyeDx : -kEyeDx;
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, 0);
-    cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-    cairo_arc(cr, 0, 0, 1, kPi * 0.03, kPi * 0.97);
-    cairo_restore(cr);
-    setColor(cr, pal::outline.darker(0.3));
-    cairo_set_line_width(cr, lw(7));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x, 0);
-    cairo_scale(cr, kEyeRx, kEyeRy);
-    cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
-    cairo_restore(cr);
-    setColor(cr, pal::outline, 0.55);
-    cairo_set_line_width(cr, lw(3));
-    cairo_stroke(cr);
   }
 }
 
@@ -1025,7 +944,7 @@ void draw(cairo_t* cr, Head h, Part part, int variant) {
   inHead(cr, h, [&] {
     switch (part) {
       case Part::Whites:
-        drawWhites(cr);
+        face::whites(cr, kFace);
         break;
       case Part::Eyeballs:
         drawEyeballs(cr, variant);
@@ -1034,7 +953,7 @@ void draw(cairo_t* cr, Head h, Part part, int variant) {
         drawFace(cr);
         break;
       case Part::EyeLine:
-        drawEyeLine(cr);
+        face::eyeLine(cr, kFace, false);
         break;
       case Part::EyeShadow:
         drawEyeShadow(cr, variant);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "face.h"
 #include "style.h"
 
 namespace assetgen::girl {
@@ -43,10 +44,10 @@ void draw(cairo_t* cr, Head h, Part part, int variant = 1);
 void drawHairModel(cairo_t* cr, Head h, int hairStyle);
 
 // Head-space geometry that the screens' bodies join up with.
-inline constexpr double kEyeDx = 90, kEyeRx = 40, kEyeRy = 29;
+inline constexpr double kEyeDx = face::kEyeDx, kEyeRx = face::kEyeRx, kEyeRy = face::kEyeRy;
 inline constexpr double kChinY = -208, kMouthY = -131;
 inline constexpr double kNeckHalf = 58;  // half width of the neck
-inline constexpr double kEarX = 166, kEarY = -24;
+inline constexpr double kEarX = face::kEarX, kEarY = face::kEarY;
 
 // Outline width for a drawing at head scale s: thinner on a small head, but never hair-thin.
 double ink(double s, double w = kOutline);
