@@ -51,15 +51,6 @@ enum class Layer {
   DarkCircleR,
 };
 
-// A tiny fixed-seed generator so that speckles come out the same on every build.
-struct Lcg {
-  uint32_t s;
-  double next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / 16777216.0;
-  }
-};
-
 void facePath(cairo_t* cr, double inset = 0) {
   cairo_save(cr);
   cairo_translate(cr, kCx, 610);

@@ -7,7 +7,6 @@
 // The characters stand with their shoes at about y 150 to 200 as seen, so every backdrop has its
 // ground there and its horizon above their knees.
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "catalogue.h"
@@ -24,15 +23,6 @@ namespace pal = palette;
 constexpr int kSheet = 9;
 constexpr const char* kScreen = "CameraView";
 constexpr double kBackdropStretch = 1.25 * look::kSqueeze;
-
-// Deterministic speckles and stars.
-struct Lcg {
-  uint32_t s;
-  double next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / 16777216.0;
-  }
-};
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom, double y0) {
   cairo_rectangle(cr, -10, y0, 788, 1100 - y0);

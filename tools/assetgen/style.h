@@ -109,6 +109,16 @@ inline void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rI
   cairo_close_path(cr);
 }
 
+// A tiny fixed-seed generator, so that speckles, loops and stars come out the same on every
+// build: next() gives the next number in [0, 1).
+struct Lcg {
+  uint32_t s;
+  double next() {
+    s = s * 1664525u + 1013904223u;
+    return (s >> 8) / 16777216.0;
+  }
+};
+
 // A heart path centred on (cx, cy), point down (in a y-up space), `s` = half width.
 inline void heartPath(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy - s);
