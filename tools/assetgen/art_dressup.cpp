@@ -1009,21 +1009,13 @@ void registerDressupArt(Catalogue& cat) {
   };
   using girl::Part;
 
-  Art bg;
-  bg.name = "Dressup_Bg.png";
-  bg.sheet = 6;
-  bg.width = 768;
-  bg.height = 1024;
-  bg.cx = 384;
-  bg.cy = 512;
-  bg.screens = kScreen;
-  bg.note =
+  add(fullScreen(
+      "Dressup_Bg.png", 6, kScreen,
       "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
       "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
       "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
-      "it 1.25 inside its 0.9 layer.";
-  bg.draw = dressingRoom;
-  add(bg);
+      "it 1.25 inside its 0.9 layer.",
+      dressingRoom));
 
   // The girl, in the order the screen adds her layers. Layer frames are cut just big enough for
   // their drawing around the point where the dress-up (and, 160 left and 20 down, the photo)

@@ -885,20 +885,12 @@ void registerFaceSpaArt(Catalogue& cat) {
   };
 
   // Room, panel.
-  Art bg;
-  bg.name = "Spa_BG.png";
-  bg.sheet = 2;
-  bg.width = 768;
-  bg.height = 1024;
-  bg.cx = 384;
-  bg.cy = 512;
-  bg.screens = kScreen;
-  bg.note =
+  add(fullScreen(
+      "Spa_BG.png", 2, kScreen,
       "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
       "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
-      "as seen because the screen stretches it 1.35 inside the 0.85 layer.";
-  bg.draw = spaRoom;
-  add(bg);
+      "as seen because the screen stretches it 1.35 inside the 0.85 layer.",
+      spaRoom));
   add(look::frame("Spa_panel.png", 2, 768, 280, 384.03, 2.66, kScreen,
                   "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 frame); it "
                   "reaches below the screen edge and its lip sits under the tool icons.",

@@ -417,20 +417,12 @@ void registerMakeupArt(Catalogue& cat) {
     add(girl::cut(std::move(name), 5, cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
   };
 
-  Art bg;
-  bg.name = "BG.png";
-  bg.sheet = 5;
-  bg.width = 768;
-  bg.height = 1024;
-  bg.cx = 384;
-  bg.cy = 512;
-  bg.screens = kScreen;
-  bg.note =
+  add(fullScreen(
+      "BG.png", 5, kScreen,
       "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
       "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
-      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.";
-  bg.draw = salon;
-  add(bg);
+      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
+      salon));
 
   // The portrait, in the order the screen adds its parts; each frame is cut just big enough for
   // its drawing around the point where the screen places it. They are never hit-tested.

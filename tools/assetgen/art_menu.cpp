@@ -699,20 +699,12 @@ void levelCard(cairo_t* cr, double x, double y, int level) {
 }  // namespace
 
 void registerMenuArt(Catalogue& cat) {
-  Art bg;
-  bg.name = "MS_bg.png";
-  bg.sheet = 0;
-  bg.width = 768;
-  bg.height = 1024;
-  bg.cx = 384;
-  bg.cy = 512;
-  bg.screens = "Main_screen Level_screen";
-  bg.note =
+  cat.art.push_back(fullScreen(
+      "MS_bg.png", 0, "Main_screen Level_screen",
       "Salon background, full design size. The screens stretch it 1.35 inside their 0.85 "
       "layer, so it is drawn 1/1.1475 as tall as seen and shows undistorted, with the top and "
-      "bottom 75 points beyond the screen edge.";
-  bg.draw = salonBackground;
-  cat.art.push_back(bg);
+      "bottom 75 points beyond the screen edge.",
+      salonBackground));
 
   cat.art.push_back(look::frame(
       "title.png", 0, 620, 190, 386, 892.83, "Main_screen",

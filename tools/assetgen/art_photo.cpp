@@ -736,23 +736,16 @@ void registerPhotoArt(Catalogue& cat) {
       "a flower garden at dusk with a picket fence, a rose arch, bushes and butterflies",
       "a starry stage with velvet curtains, spotlights and footlights"};
   for (int i = 0; i < 5; ++i) {
-    Art bg;
-    bg.name = "CemeraBG" + std::to_string(i + 1) + ".png";
-    bg.sheet = kSheet;
-    bg.width = 768;
-    bg.height = 1024;
-    bg.cx = 384;
-    bg.cy = 512;
-    bg.screens = kScreen;
-    bg.note = std::string("Photo backdrop: ") + kWhat[i] +
-              ". Full design size, drawn 1/1.0625 as tall as seen because the screen stretches "
-              "it 1.25 inside the 0.85 layer; the ground lies where both characters stand.";
-    bg.draw = [i](cairo_t* cr) {
-      look::begin(cr, kBackdropStretch);
-      kBackdrops[i](cr);
-      cairo_restore(cr);
-    };
-    add(bg);
+    add(fullScreen("CemeraBG" + std::to_string(i + 1) + ".png", kSheet, kScreen,
+                   std::string("Photo backdrop: ") + kWhat[i] +
+                       ". Full design size, drawn 1/1.0625 as tall as seen because the screen "
+                       "stretches it 1.25 inside the 0.85 layer; the ground lies where both "
+                       "characters stand.",
+                   [i](cairo_t* cr) {
+                     look::begin(cr, kBackdropStretch);
+                     kBackdrops[i](cr);
+                     cairo_restore(cr);
+                   }));
   }
   add(look::frame("CemeraBg_btn.png", kSheet, 100, 100, 695.49, 77.71, kScreen,
                   "Background button: a sky candy button with a little landscape and a turning "

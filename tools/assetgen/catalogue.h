@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -34,6 +35,22 @@ struct Art {
   // (a brush stamp, an animation frame): the drawing is written to the assets directory too.
   bool alsoFile = false;
 };
+
+// A screen's background: a frame of the full design size (768 x 1024) centred on the screen.
+inline Art fullScreen(std::string name, int sheet, std::string screens, std::string note,
+                      std::function<void(cairo_t*)> draw) {
+  Art a;
+  a.name = std::move(name);
+  a.sheet = sheet;
+  a.width = 768;
+  a.height = 1024;
+  a.cx = 384;
+  a.cy = 512;
+  a.screens = std::move(screens);
+  a.note = std::move(note);
+  a.draw = std::move(draw);
+  return a;
+}
 
 // A sound effect or the music: mono or stereo float samples in [-1, 1].
 struct Sound {
