@@ -19,12 +19,41 @@ constexpr int32_t kOne = 1 << 16;  // 1.0 in 16.16 fixed point
 // within 31 bits, and tap offsets are formed from 16-bit halves.
 constexpr int kLimit = 1 << 14;
 constexpr int kStrideLimit = 32767;
+// Regions up to this many pixels, border included, are copied with a transparent border.
+constexpr int kSmallArea = 64 * 64;
 
-// Narrows the pixels [x0, x1) of a row to those where lo <= a + x * d <= hi. The sample point
-// moves linearly along the row, so the pixels that pass form one run. Its ends are estimated in
-// floating point and then settled by exact integer tests, so no pixel outside ever passes.
-void narrow(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int& x0, int& x1) {
-  if (x0 >= x1) return;
+// Along a row the sample point a + x * d moves linearly, so the pixels x of [x0, x1) where it
+// stays within [lo, hi] form one run. Its ends are estimated in floating point (truncation is
+// within a pixel of the true end) and then made safe for what the caller does with them.
+struct RunEnds {
+  double t0, t1;  // where the sample point crosses lo and hi, in increasing order
+};
+
+RunEnds crossings(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int x0, int x1) {
+  double t0 = double(lo - a) * reciprocal, t1 = double(hi - a) * reciprocal;
+  if (t0 > t1) std::swap(t0, t1);
+  // Kept just beyond the row, where the integer conversions and tests cannot overflow.
+  const double below = x0 - 3.0, above = x1 + 2.0;
+  return {std::min(std::max(t0, below), above), std::min(std::max(t1, below), above)};
+}
+
+// Narrows [x0, x1) to a run holding at least every passing pixel, perhaps with a pixel or two more
+// at each end: those sample nothing but transparent taps and change nothing.
+void narrowAround(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int& x0,
+                  int& x1) {
+  if (d == 0) {
+    if (a < lo || a > hi) x1 = x0;
+    return;
+  }
+  const RunEnds e = crossings(a, d, reciprocal, lo, hi, x0, x1);
+  x0 = std::max(x0, static_cast<int>(e.t0) - 1);
+  x1 = std::max(x0, std::min(x1, static_cast<int>(e.t1) + 2));
+}
+
+// Narrows [x0, x1) to exactly the passing pixels: the estimated ends are moved until they pass,
+// and the sample point moves linearly, so every pixel between passes too.
+void narrowWithin(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int& x0,
+                  int& x1) {
   auto inside = [&](int64_t x) {
     const int64_t s = a + x * d;
     return s >= lo && s <= hi;
@@ -33,22 +62,11 @@ void narrow(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int
     if (!inside(0)) x1 = x0;
     return;
   }
-  double t0 = double(lo - a) * reciprocal, t1 = double(hi - a) * reciprocal;
-  if (t0 > t1) std::swap(t0, t1);
-  // Estimates are kept just beyond the row, where the exact tests cannot overflow.
-  const double below = x0 - 2.0, above = x1 + 1.0;
-  int64_t first = static_cast<int64_t>(std::clamp(std::ceil(t0), below, above));
-  int64_t last = static_cast<int64_t>(std::clamp(std::floor(t1), below, above));
-  if (inside(first - 1))
-    --first;
-  else if (!inside(first))
-    ++first;
-  if (inside(last + 1))
-    ++last;
-  else if (!inside(last))
-    --last;
-  first = std::max<int64_t>(first, x0);
-  last = std::min<int64_t>(last, x1 - 1);
+  const RunEnds e = crossings(a, d, reciprocal, lo, hi, x0, x1);
+  int64_t first = std::max<int64_t>(x0, static_cast<int64_t>(e.t0));
+  int64_t last = std::min<int64_t>(x1 - 1, static_cast<int64_t>(e.t1));
+  while (first <= last && !inside(first)) ++first;
+  while (last >= first && !inside(last)) --last;
   if (first > last) {
     x1 = x0;
     return;
@@ -343,7 +361,21 @@ void shiftedRun(const Run& r, const Source& src, __m128i mult) {
 }
 
 template <bool kAdditive, bool kTinted>
-void flatRun(const Run& r, const Source& src, __m128i mult) {
+void flatRun(const Run& whole, const Source& src, __m128i mult) {
+  Run r = whole;
+  if (!src.pad) {
+    // Pixels whose taps all lie in columns outside the region add nothing: trim the run's
+    // loosely found ends.
+    auto off = [&](int i) {
+      const int64_t x = (r.u + i * r.du) >> 16;
+      return x < -1 || x > src.w - 1;
+    };
+    int from = 0, to = r.n;
+    while (from < to && off(from)) ++from;
+    while (to > from && off(to - 1)) --to;
+    if (from == to) return;
+    r = {r.dst + from, to - from, r.u + from * r.du, r.v + from * r.dv, r.du, r.dv};
+  }
   const int32_t v = r.vAt(0), uFirst = r.uAt(0), uLast = r.uAt(r.n - 1);
   if (r.du == kOne && (uFirst & 0xffff) == 0) {
     shiftedRun<kAdditive, kTinted>(r, src, mult);
@@ -451,6 +483,23 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
 #else
   portable = true;
 #endif
+#ifdef __SSE2__
+  // A small region (a particle, say) is first copied with a transparent border, one pixel wide:
+  // then every pixel that samples it has all four taps inside the copy, and none needs the slower
+  // rim path. The copy costs less than the rim would.
+  Source fast = src;
+  int64_t shift = 0;
+  thread_local std::vector<uint32_t> bordered;
+  if (!portable && !blit.pad && (r.w + 2) * (r.h + 2) <= kSmallArea) {
+    const int bw = r.w + 2, bh = r.h + 2;
+    bordered.assign(static_cast<std::size_t>(bw) * bh, 0u);
+    for (int y = 0; y < r.h; ++y)
+      std::memcpy(&bordered[static_cast<std::size_t>(y + 1) * bw + 1], src.base + y * src.stride,
+                  r.w * sizeof(uint32_t));
+    fast = {bordered.data(), bw, bw, bh, false};
+    shift = kOne;
+  }
+#endif
   const int64_t du = f[0], dv = f[3];
   const double ru = du ? 1.0 / double(du) : 0, rv = dv ? 1.0 / double(dv) : 0;
   for (int y = y0; y < y1; ++y) {
@@ -461,8 +510,8 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
     // with every tap inside.
     int a = x0, b = x1;
     if (!blit.pad) {
-      narrow(u0, du, ru, -kOne, int64_t(r.w) * kOne - 1, a, b);
-      narrow(v0, dv, rv, -kOne, int64_t(r.h) * kOne - 1, a, b);
+      narrowAround(u0, du, ru, -kOne, int64_t(r.w) * kOne - 1, a, b);
+      narrowAround(v0, dv, rv, -kOne, int64_t(r.h) * kOne - 1, a, b);
       if (a >= b) continue;
     }
     uint32_t* row = target.row(y);
@@ -474,17 +523,22 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
       continue;
     }
 #ifdef __SSE2__
+    const int64_t fu = u0 + shift, fv = v0 + shift;
+    auto fastRun = [&](int from, int to) {
+      return Run{row + from, to - from, fu + from * du, fv + from * dv, du, dv};
+    };
     if (dv == 0) {
-      k.flat(run(a, b), src, mult);
+      k.flat(fastRun(a, b), fast, mult);
       continue;
     }
     int ia = a, ib = b;
-    narrow(u0, du, ru, 0, int64_t(r.w - 1) * kOne - 1, ia, ib);
-    narrow(v0, dv, rv, 0, int64_t(r.h - 1) * kOne - 1, ia, ib);
+    narrowWithin(fu, du, ru, 0, int64_t(fast.w - 1) * kOne - 1, ia, ib);
+    narrowWithin(fv, dv, rv, 0, int64_t(fast.h - 1) * kOne - 1, ia, ib);
     if (ia >= ib) ia = ib = b;
-    if (a < ia) k.edge(run(a, ia), src, mult);
-    if (ia < ib) k.inner(run(ia, ib), src, mult);
-    if (ib < b) k.edge(run(ib, b), src, mult);
+    // With a border, pixels outside the inner run sample the border or beyond: nothing.
+    if (a < ia && !shift) k.edge(fastRun(a, ia), fast, mult);
+    if (ia < ib) k.inner(fastRun(ia, ib), fast, mult);
+    if (ib < b && !shift) k.edge(fastRun(ib, b), fast, mult);
 #endif
   }
   return true;

@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -489,31 +490,49 @@ void Compositor::clear(Image& target, Color4B color) {
 
 namespace {
 
-// Rough cost of one pixel of a quad, relative to a plain blended copy: turned and filtered
-// pixels are several times dearer (see the benchmark).
-double pixelCost(const DrawQuad& q) {
+// Rough cost of one pixel of a quad's box, relative to a plain blended copy (see the benchmark).
+double pixelCost(const DrawQuad& q, const Footprint& f) {
   const double* m = q.transform.m;
   int dx, dy;
   if (integerTranslation(q.transform, dx, dy)) return 1;
   if (!isAffine(q.transform)) return 12;
-  double c = (m[1] != 0 || m[3] != 0) ? 8 : 3;
-  if (!whiteTint(q) || q.blend == Blend::Multiply) c *= 2;
-  return c;
+  const bool turned = m[1] != 0 || m[3] != 0;
+  if (!drawsOwnWay(q)) return (turned ? 8 : 3) * (q.blend == Blend::Multiply ? 2 : 1);
+  if (!turned) return m[0] == 1 ? 1 : 3;  // rows stepping whole columns only mix down
+  // A turned quad fills only part of its box.
+  const double area = std::abs(m[0] * m[4] - m[1] * m[3]) * q.src.w * q.src.h;
+  return 5 * std::min(1.0, area / std::max(1.0, (f.x1 - f.x0) * (f.y1 - f.y0)));
 }
 
-// Band edges (n + 1 rows) that share the estimated work of the list evenly between n threads.
-// Any edges give the same pixels; these only balance the time.
-std::vector<int> balancedBands(const Image& target, const DrawList& list, int n) {
-  std::vector<double> rows(static_cast<std::size_t>(target.height) + 1, 0.0);
+// Where each quad lands in the frame, found once per frame: its box (empty when it draws
+// nothing) and its estimated cost per row of that box.
+struct Placed {
+  Box box;
+  double rowCost = 0;
+};
+
+std::vector<Placed> place(const Image& target, const DrawList& list) {
+  std::vector<Placed> placed(list.size());
   const Box frame{0, 0, target.width, target.height};
-  for (const DrawQuad& q : list) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DrawQuad& q = list[i];
     Footprint f;
     if (q.src.w <= 0 || q.src.h <= 0 || !footprint(q, f)) continue;
-    Box b = intersect(f.box, frame);
-    if (b.empty()) continue;
-    double perRow = (b.x1 - b.x0) * pixelCost(q) + 64;  // plus a little for the call itself
-    rows[b.y0] += perRow;
-    rows[b.y1] -= perRow;
+    placed[i].box = intersect(f.box, frame);
+    // Plus a little per row for finding the row's run and per quad for the call itself.
+    placed[i].rowCost = (placed[i].box.x1 - placed[i].box.x0) * pixelCost(q, f) + 64;
+  }
+  return placed;
+}
+
+// Band edges (n + 1 rows) that share the estimated work of the list evenly between n bands.
+// Any edges give the same pixels; these only balance the time.
+std::vector<int> balancedBands(const Image& target, const std::vector<Placed>& placed, int n) {
+  std::vector<double> rows(static_cast<std::size_t>(target.height) + 1, 0.0);
+  for (const Placed& p : placed) {
+    if (p.box.empty()) continue;
+    rows[p.box.y0] += p.rowCost;
+    rows[p.box.y1] -= p.rowCost;
   }
   // rows[] holds changes of the cost per row; turn it into a running total of work.
   std::vector<double> total(static_cast<std::size_t>(target.height) + 1, 0.0);
@@ -538,15 +557,26 @@ std::vector<int> balancedBands(const Image& target, const DrawList& list, int n)
 void Compositor::composite(Image& target, const DrawList& list) {
   if (target.empty() || list.empty()) return;
   const int n = std::min(impl_->threads, target.height);
-  std::vector<int> edges =
-      n > 1 ? balancedBands(target, list, n) : std::vector<int>{0, target.height};
-  auto drawBand = [&](int index) {
-    if (index >= n || edges[index] >= edges[index + 1]) return;
-    Box band{0, edges[index], target.width, edges[index + 1]};
-    BandPainter painter(target, band);
+  if (n == 1) {
+    BandPainter painter(target, {0, 0, target.width, target.height});
     for (const DrawQuad& q : list) painter.draw(q);
-  };
-  impl_->parallel(drawBand);
+    return;
+  }
+  // A few bands per thread, taken in turn by whichever thread is free: estimates are rough, and a
+  // thread the system holds back for a moment leaves its share to the others.
+  const int bands = std::min(4 * n, target.height);
+  const std::vector<Placed> placed = place(target, list);
+  const std::vector<int> edges = balancedBands(target, placed, bands);
+  std::atomic<int> next{0};
+  impl_->parallel([&](int) {
+    for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < bands;) {
+      const Box band{0, edges[i], target.width, edges[i + 1]};
+      if (band.empty()) continue;
+      BandPainter painter(target, band);
+      for (std::size_t k = 0; k < list.size(); ++k)
+        if (!intersect(placed[k].box, band).empty()) painter.draw(list[k]);
+    }
+  });
 }
 
 }  // namespace eng

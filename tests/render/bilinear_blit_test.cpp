@@ -64,8 +64,10 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
                           Shape::Flipped, Shape::Tiny,   Shape::Huge};
   for (int round = 0; round < 300; ++round) {
     const Shape shape = shapes[round % 6];
-    // A region inside a larger image whose other pixels must never leak in.
-    auto image = std::make_shared<Image>(1 + rng() % 48, 1 + rng() % 48);
+    // A region inside a larger image whose other pixels must never leak in; small regions and
+    // large ones take different paths.
+    const int most = round % 4 == 3 ? 120 : 40;
+    auto image = std::make_shared<Image>(1 + rng() % most, 1 + rng() % most);
     for (auto& p : image->pixels) p = randomPremultiplied(rng);
     BilinearBlit b;
     b.source = image.get();
