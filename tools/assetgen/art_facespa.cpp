@@ -191,19 +191,7 @@ void drawEyesClosed(cairo_t* cr) {
 }
 
 void smudge(cairo_t* cr, double x, double y, double rx, double ry, double a) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  Rgb c = hex(0x8a6a4a);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.7);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  look::spot(cr, x, y, rx, ry, hex(0x8a6a4a), a, 0.6, a * 0.7);
 }
 
 void drawDirt(cairo_t* cr) {
@@ -261,20 +249,7 @@ void drawGreenMask(cairo_t* cr) {
 }
 
 void drawDarkCircle(cairo_t* cr, int side) {
-  const double x = kEyeX[side];
-  cairo_save(cr);
-  cairo_translate(cr, x, kEyeY - 34);
-  cairo_scale(cr, 40, 14);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  Rgb c = hex(0x8a6a9a);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  look::spot(cr, kEyeX[side], kEyeY - 34, 40, 14, hex(0x8a6a9a), 0.55, 0.6, 0.35);
 }
 
 void spaFace(cairo_t* cr, Layer layer) {

@@ -40,18 +40,7 @@ void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double
 }
 
 void blob(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
-  cairo_pattern_add_color_stop_rgba(p, 0.55, c.r, c.g, c.b, a * 0.75);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
+  look::spot(cr, x, y, rx, ry, c, a, 0.55, a * 0.75);
 }
 
 // ---- Face -------------------------------------------------------------------------------------

@@ -84,6 +84,24 @@ inline void shadow(cairo_t* cr, double x, double y, double rx, double ry, double
   cairo_restore(cr);
 }
 
+// A soft elliptical spot of `c` around (x, y): alpha `a` at the centre, `midAlpha` at `mid` of
+// the way out and nothing at the rim.
+inline void spot(cairo_t* cr, double x, double y, double rx, double ry, Rgb c, double a, double mid,
+                 double midAlpha) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+  cairo_pattern_add_color_stop_rgba(p, mid, c.r, c.g, c.b, midAlpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+}
+
 // A soft glow (a radial gradient from `c` at `alpha` to transparent).
 inline void glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
