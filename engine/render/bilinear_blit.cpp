@@ -75,6 +75,12 @@ void narrowWithin(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t h
   x1 = static_cast<int>(last + 1);
 }
 
+enum class Mode {
+  Over,
+  Add,
+  Copy,  // an opaque, padded, unmultiplied source going over: every sample hides the frame
+};
+
 struct Source {
   const uint32_t* base;  // the region's top-left pixel
   std::ptrdiff_t stride;
@@ -186,7 +192,7 @@ QM_INLINE __m128i mixOne(const uint32_t* p, std::ptrdiff_t below, __m128i xw, __
 
 // Blends four mixed pixels (lo holds pixels 0 and 1, hi pixels 2 and 3, as 16-bit channels)
 // into d[0..3], after the multiplier.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 QM_INLINE void finish4(uint32_t* d, __m128i lo, __m128i hi, __m128i mult) {
   if constexpr (kTinted) {
     lo = mul255x8(lo, mult);
@@ -194,9 +200,13 @@ QM_INLINE void finish4(uint32_t* d, __m128i lo, __m128i hi, __m128i mult) {
   }
   const __m128i zero = _mm_setzero_si128();
   const __m128i s = _mm_packus_epi16(lo, hi);
-  if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xffff) return;  // nothing to add
   __m128i* out = reinterpret_cast<__m128i*>(d);
-  if constexpr (kAdditive) {
+  if constexpr (kMode == Mode::Copy) {
+    _mm_storeu_si128(out, s);
+    return;
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xffff) return;  // nothing to add
+  if constexpr (kMode == Mode::Add) {
     _mm_storeu_si128(out, _mm_adds_epu8(_mm_loadu_si128(out), s));
   } else {
     // All four opaque: they hide the frame.
@@ -217,11 +227,11 @@ QM_INLINE void finish4(uint32_t* d, __m128i lo, __m128i hi, __m128i mult) {
 }
 
 // The same for up to four pixels: the rest of the lanes are mixed but never written.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 QM_INLINE void finishFew(uint32_t* d, int n, __m128i lo, __m128i hi, __m128i mult) {
   uint32_t px[4] = {};
   std::memcpy(px, d, n * sizeof(uint32_t));
-  finish4<kAdditive, kTinted>(px, lo, hi, mult);
+  finish4<kMode, kTinted>(px, lo, hi, mult);
   std::memcpy(d, px, n * sizeof(uint32_t));
 }
 
@@ -238,7 +248,7 @@ QM_INLINE __m128i downWeights(__m128i v) {
 
 // Samples four pixels (taps at p[k] and p[k] + below, sample points in the lanes of u and v) and
 // blends them into d[0..n), n <= 4.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdiff_t below,
                       __m128i u, __m128i v, __m128i mult) {
   const __m128i xw = acrossWeights(u), yw = downWeights(v);
@@ -247,14 +257,14 @@ QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdi
   const __m128i hi =
       _mm_packs_epi32(mixOne<2>(p[2], below, xw, yw), mixOne<3>(p[3], below, xw, yw));
   if (n == 4)
-    finish4<kAdditive, kTinted>(d, lo, hi, mult);
+    finish4<kMode, kTinted>(d, lo, hi, mult);
   else
-    finishFew<kAdditive, kTinted>(d, n, lo, hi, mult);
+    finishFew<kMode, kTinted>(d, n, lo, hi, mult);
 }
 
 // Pixels near the region's rim (and the last few of a run): taps are gathered one by one, those
 // outside the region transparent, four pixels at a time.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 void gatherRun(const Run& r, const Source& src, __m128i mult) {
   for (int i = 0; i < r.n; i += 4) {
     const int m = std::min(4, r.n - i);
@@ -270,14 +280,14 @@ void gatherRun(const Run& r, const Source& src, __m128i mult) {
       taps[k][3] = src.tap(x + 1, y + 1);
     }
     const uint32_t* const p[4] = {taps[0], taps[1], taps[2], taps[3]};
-    shade4<kAdditive, kTinted>(r.dst + i, m, p, 2, _mm_setr_epi32(u[0], u[1], u[2], u[3]),
-                               _mm_setr_epi32(v[0], v[1], v[2], v[3]), mult);
+    shade4<kMode, kTinted>(r.dst + i, m, p, 2, _mm_setr_epi32(u[0], u[1], u[2], u[3]),
+                           _mm_setr_epi32(v[0], v[1], v[2], v[3]), mult);
   }
 }
 
 // A run whose four taps all lie inside the region: tap offsets come straight from the sample
 // points, with no bounds checks. Leaves the last n % 4 pixels to gatherRun.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 void innerRun(const Run& r, const Source& src, __m128i mult) {
   __m128i u = _mm_setr_epi32(r.uAt(0), r.uAt(1), r.uAt(2), r.uAt(3));
   __m128i v = _mm_setr_epi32(r.vAt(0), r.vAt(1), r.vAt(2), r.vAt(3));
@@ -294,13 +304,13 @@ void innerRun(const Run& r, const Source& src, __m128i mult) {
     _mm_store_si128(reinterpret_cast<__m128i*>(off), _mm_madd_epi16(yx, rowsAndOne));
     const uint32_t* const p[4] = {src.base + off[0], src.base + off[1], src.base + off[2],
                                   src.base + off[3]};
-    shade4<kAdditive, kTinted>(r.dst + i, 4, p, src.stride, u, v, mult);
+    shade4<kMode, kTinted>(r.dst + i, 4, p, src.stride, u, v, mult);
     u = _mm_add_epi32(u, du);
     v = _mm_add_epi32(v, dv);
   }
   if (i < r.n)
-    gatherRun<kAdditive, kTinted>({r.dst + i, r.n - i, r.u + i * r.du, r.v + i * r.dv, r.du, r.dv},
-                                  src, mult);
+    gatherRun<kMode, kTinted>({r.dst + i, r.n - i, r.u + i * r.du, r.v + i * r.dv, r.du, r.dv}, src,
+                              mult);
 }
 
 // One column of a flat row mixed down: the four channels of top and bottom as 16-bit lanes.
@@ -320,16 +330,16 @@ QM_INLINE __m128i downPair(const uint32_t* top, const uint32_t* bottom, int c, _
 // repeat the edge when padding).
 // A flat row stepping whole pixels across from a whole column (a quad scaled only vertically):
 // each pixel is one column mixed down, four straight from the source rows at a time.
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 void shiftedRun(const Run& r, const Source& src, __m128i mult) {
   const int32_t v = r.vAt(0);
   const int c0 = r.uAt(0) >> 16;  // the column of the run's first pixel
   // Pixels whose column lies outside the region: transparent, or the padded edge.
   const int from = std::clamp(-c0, 0, r.n), to = std::clamp(src.w - c0, from, r.n);
   if (src.pad) {
-    if (from > 0) gatherRun<kAdditive, kTinted>({r.dst, from, r.u, r.v, r.du, r.dv}, src, mult);
+    if (from > 0) gatherRun<kMode, kTinted>({r.dst, from, r.u, r.v, r.du, r.dv}, src, mult);
     if (to < r.n)
-      gatherRun<kAdditive, kTinted>(
+      gatherRun<kMode, kTinted>(
           {r.dst + to, r.n - to, r.u + to * r.du, r.v + to * r.dv, r.du, r.dv}, src, mult);
   }
   const uint32_t* top = src.row(v >> 16);
@@ -348,19 +358,29 @@ void shiftedRun(const Run& r, const Source& src, __m128i mult) {
     const __m128i d = _mm_add_epi16(_mm_slli_epi16(t, 7), _mm_mullo_epi16(_mm_sub_epi16(b, t), wy));
     return _mm_srai_epi16(_mm_add_epi16(d, round), 7);
   };
-  for (int i = from; i < to; i += 4) {
+  int i = from;
+  if (top && bottom) {  // the common case, without the checks
+    for (; i + 4 <= to; i += 4) {
+      const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + c0 + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + c0 + i));
+      finish4<kMode, kTinted>(r.dst + i,
+                              down(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)),
+                              down(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero)), mult);
+    }
+  }
+  for (; i < to; i += 4) {
     const int n = std::min(4, to - i);
     const __m128i t = load(top, c0 + i, n), b = load(bottom, c0 + i, n);
     const __m128i lo = down(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero));
     const __m128i hi = down(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero));
     if (n == 4)
-      finish4<kAdditive, kTinted>(r.dst + i, lo, hi, mult);
+      finish4<kMode, kTinted>(r.dst + i, lo, hi, mult);
     else
-      finishFew<kAdditive, kTinted>(r.dst + i, n, lo, hi, mult);
+      finishFew<kMode, kTinted>(r.dst + i, n, lo, hi, mult);
   }
 }
 
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 void flatRun(const Run& whole, const Source& src, __m128i mult) {
   Run r = whole;
   if (!src.pad) {
@@ -378,12 +398,12 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
   }
   const int32_t v = r.vAt(0), uFirst = r.uAt(0), uLast = r.uAt(r.n - 1);
   if (r.du == kOne && (uFirst & 0xffff) == 0) {
-    shiftedRun<kAdditive, kTinted>(r, src, mult);
+    shiftedRun<kMode, kTinted>(r, src, mult);
     return;
   }
   const int lo = std::min(uFirst, uLast) >> 16, hi = (std::max(uFirst, uLast) >> 16) + 1;
   if (lo < -1 || hi > src.w) {  // a padded row reaching far past the region
-    gatherRun<kAdditive, kTinted>(r, src, mult);
+    gatherRun<kMode, kTinted>(r, src, mult);
     return;
   }
   const int y = v >> 16, wy = (v >> 9) & 127;
@@ -435,9 +455,9 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
     const __m128i b = _mm_packs_epi32(across(index[2], _mm_shuffle_epi32(xw, 0xaa)),
                                       across(index[3], _mm_shuffle_epi32(xw, 0xff)));
     if (m == 4)
-      finish4<kAdditive, kTinted>(r.dst + i, a, b, mult);
+      finish4<kMode, kTinted>(r.dst + i, a, b, mult);
     else
-      finishFew<kAdditive, kTinted>(r.dst + i, m, a, b, mult);
+      finishFew<kMode, kTinted>(r.dst + i, m, a, b, mult);
   }
 }
 
@@ -447,9 +467,9 @@ struct Kernels {
   void (*flat)(const Run&, const Source&, __m128i);
 };
 
-template <bool kAdditive, bool kTinted>
+template <Mode kMode, bool kTinted>
 constexpr Kernels kernels() {
-  return {innerRun<kAdditive, kTinted>, gatherRun<kAdditive, kTinted>, flatRun<kAdditive, kTinted>};
+  return {innerRun<kMode, kTinted>, gatherRun<kMode, kTinted>, flatRun<kMode, kTinted>};
 }
 
 #endif  // __SSE2__
@@ -477,8 +497,11 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
   const bool tinted = !(blit.multiplier == Color4B{});
   const Color4B m = blit.multiplier;
 #ifdef __SSE2__
-  const Kernels k = blit.additive ? (tinted ? kernels<true, true>() : kernels<true, false>())
-                                  : (tinted ? kernels<false, true>() : kernels<false, false>());
+  const Kernels k = blit.additive
+                        ? (tinted ? kernels<Mode::Add, true>() : kernels<Mode::Add, false>())
+                    : tinted                ? kernels<Mode::Over, true>()
+                    : im.opaque && blit.pad ? kernels<Mode::Copy, false>()
+                                            : kernels<Mode::Over, false>();
   const __m128i mult = _mm_setr_epi16(m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a);
 #else
   portable = true;

@@ -69,6 +69,10 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
     const int most = round % 4 == 3 ? 120 : 40;
     auto image = std::make_shared<Image>(1 + rng() % most, 1 + rng() % most);
     for (auto& p : image->pixels) p = randomPremultiplied(rng);
+    if (round % 5 == 4) {  // an opaque image, which may be copied rather than blended
+      for (auto& p : image->pixels) p |= 0xff000000u;
+      image->opaque = true;
+    }
     BilinearBlit b;
     b.source = image.get();
     b.region.x = rng() % image->width;
@@ -107,7 +111,7 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
       }
     }
     b.additive = rng() % 3 == 0;
-    b.pad = rng() % 5 == 0;
+    b.pad = rng() % (image->opaque ? 2 : 5) == 0;
 
     Image target(96, 80);
     for (auto& p : target.pixels) p = randomPremultiplied(rng);
