@@ -6,37 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/catalogue_reader.h"
+
 namespace {
 
-struct Size {
-  double w = 0, h = 0;
-};
-
-const std::map<std::string, Size>& frameSizes() {
-  static const std::map<std::string, Size> sizes = [] {
-    std::map<std::string, Size> m;
-    std::ifstream in(std::filesystem::path(QM_ASSETS_DIR) / "catalogue.tsv");
-    std::string line;
-    while (std::getline(in, line)) {
-      std::vector<std::string> f;
-      std::stringstream ls(line);
-      for (std::string part; std::getline(ls, part, '\t');) f.push_back(part);
-      int w = 0, h = 0;
-      if (f.size() >= 4 && f[1].starts_with("frame") &&
-          std::sscanf(f[3].c_str(), "%dx%d", &w, &h) == 2)
-        m[f[0]] = {double(w), double(h)};
-    }
-    return m;
-  }();
-  return sizes;
-}
+using catalogue_reader::frameSizes;
 
 std::string numbered(const char* pattern, int n) {
   char buf[96];
