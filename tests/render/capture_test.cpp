@@ -1,7 +1,6 @@
 #include "render/capture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,8 @@
 #include "scene/layer.h"
 #include "scene/sprite.h"
 
+#include "render/frame_work_fixture.h"
+
 namespace eng {
 namespace {
 
@@ -24,25 +25,9 @@ Image filled(uint32_t p) {
   return im;
 }
 
-class CaptureTest : public ::testing::Test {
+class CaptureTest : public test::FrameWorkTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qm-capture-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    previous_ = writableDir();
-    setWritableDir(dir_.string());
-    discardFrameWork();
-    TaskQueue::main().runPending();
-  }
-  void TearDown() override {
-    discardFrameWork();
-    TaskQueue::main().runPending();
-    setWritableDir(previous_);
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
-  std::string previous_;
+  CaptureTest() : FrameWorkTest("capture") {}
 };
 
 struct Result {

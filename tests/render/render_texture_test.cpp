@@ -1,7 +1,6 @@
 #include "scene/render_texture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,8 @@
 #include "resources/png.h"
 #include "scene/draw.h"
 #include "scene/sprite.h"
+
+#include "render/frame_work_fixture.h"
 
 namespace eng {
 namespace {
@@ -36,32 +37,14 @@ ImagePtr solid(int w, int h, uint32_t p) {
   return im;
 }
 
-class RenderTextureTest : public ::testing::Test {
+class RenderTextureTest : public test::FrameWorkTest {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qm-rt-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    previous_ = writableDir();
-    setWritableDir(dir_.string());
-    discardFrameWork();
-    TaskQueue::main().runPending();
-  }
-  void TearDown() override {
-    discardFrameWork();
-    TaskQueue::main().runPending();
-    AutoreleasePool::current().drain();
-    setWritableDir(previous_);
-    std::filesystem::remove_all(dir_);
-  }
+  RenderTextureTest() : FrameWorkTest("rt") {}
   // One frame's end and the start of the next, as the frame loop runs them.
   void finishFrame() {
     completeFrameWork(Image(4, 4));
     TaskQueue::main().runPending();
   }
-
-  std::filesystem::path dir_;
-  std::string previous_;
 };
 
 TEST_F(RenderTextureTest, DrawsNodesWithTheirOwnTransformYUp) {
