@@ -159,12 +159,8 @@ std::optional<FrameList> parseFrameList(std::string_view xml, std::string* error
                                         std::vector<std::string>* warnings) {
   std::string scratch;
   std::string* err = error ? error : &scratch;
-  auto root = parsePlist(xml, err);
+  auto root = parsePlistDict(xml, err);
   if (!root) return std::nullopt;
-  if (!root->isDict()) {
-    *err = "the property list is not a dictionary";
-    return std::nullopt;
-  }
   const PlistValue* frames = root->find("frames");
   if (!frames || !frames->isDict()) {
     *err = "no \"frames\" dictionary";

@@ -92,12 +92,8 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
                                                             std::string* warning) {
   std::string scratch;
   std::string* err = error ? error : &scratch;
-  auto root = parsePlist(xml, err);
+  auto root = parsePlistDict(xml, err);
   if (!root) return std::nullopt;
-  if (!root->isDict()) {
-    *err = "the property list is not a dictionary";
-    return std::nullopt;
-  }
   if (!root->find("maxParticles")) {
     *err = "no maxParticles: not a particle description";
     return std::nullopt;

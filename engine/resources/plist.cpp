@@ -151,4 +151,15 @@ std::optional<PlistValue> parsePlist(std::string_view xml, std::string* error) {
   return value;
 }
 
+std::optional<PlistValue> parsePlistDict(std::string_view xml, std::string* error) {
+  std::string scratch;
+  std::string* err = error ? error : &scratch;
+  auto root = parsePlist(xml, err);
+  if (root && !root->isDict()) {
+    *err = "the property list is not a dictionary";
+    return std::nullopt;
+  }
+  return root;
+}
+
 }  // namespace eng

@@ -33,4 +33,8 @@ struct PlistValue {
 // returns nullopt with what is wrong in `error` ("not well-formed XML at offset 120: ...").
 std::optional<PlistValue> parsePlist(std::string_view xml, std::string* error);
 
+// Parses a document whose root value must be a dictionary (a frame list, a particle
+// description); any other root fails with "the property list is not a dictionary".
+std::optional<PlistValue> parsePlistDict(std::string_view xml, std::string* error);
+
 }  // namespace eng
