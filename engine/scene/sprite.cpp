@@ -55,6 +55,13 @@ SpriteFrame Sprite::frameByName(const std::string& frameName, bool* missing) {
   const SpriteFrame* f = SpriteFrameCache::instance().find(frameName);
   if (missing) *missing = !f || !f->texture;
   if (f && f->texture) return *f;
+  if (f) {
+    // Listed, but its atlas texture did not open (that atlas was reported when it loaded): the
+    // placeholder keeps the frame's own size, so boxes and hits stay as they should be.
+    if (warnedNames().insert(frameName).second)
+      warn("sprite frame \"%s\" has no texture; drawing a placeholder", frameName.c_str());
+    return *f;
+  }
   if (warnedNames().insert(frameName).second)
     warn("missing sprite frame \"%s\"", frameName.c_str());
   return placeholderFrame(frameName);
@@ -102,8 +109,10 @@ void Sprite::setTextureFile(const std::string& file) {
 
 void Sprite::draw(DrawContext& ctx, const Mat4& nodeToWorld) {
   if (placeholder_) {
+    // The compositor draws a missing image as a checker over the whole content box.
+    const Size size = getContentSize();
     RectI src{0, 0, static_cast<int>(kPlaceholderSize), static_cast<int>(kPlaceholderSize)};
-    Affine q{1, 0, 0, -1, 0, kPlaceholderSize};
+    Affine q{size.width / kPlaceholderSize, 0, 0, -size.height / kPlaceholderSize, 0, size.height};
     ctx.addQuad(nullptr, src, q, nodeToWorld, static_cast<uint8_t>(getOpacity()), kPlaceholderColor,
                 blend_, true);
     return;

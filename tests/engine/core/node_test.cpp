@@ -201,6 +201,20 @@ TEST_F(NodeTest, SpriteTakesItsFrameSizeAndWarnsOncePerMissingName) {
   EXPECT_EQ(a->getBoundingBox(), box);
 }
 
+// A frame whose atlas texture did not open keeps its listed size, so hit boxes stay right.
+TEST_F(NodeTest, FrameOfAnUnreadableAtlasKeepsItsSize) {
+  SpriteFrame f;
+  f.rect = {0, 0, 100, 50};
+  f.originalSize = {100, 50};
+  SpriteFrameCache::instance().add("dark.png", f);  // no texture
+  LogCapture log;
+  Sprite* s = Sprite::createWithFrameName("dark.png");
+  Sprite::createWithFrameName("dark.png");
+  EXPECT_TRUE(s->isPlaceholder());
+  EXPECT_EQ(s->getContentSize(), (Size{100, 50}));
+  EXPECT_EQ(log.count("dark.png"), 1u);
+}
+
 TEST_F(NodeTest, MissingImageFileGivesAPlaceholderAndAWarning) {
   LogCapture log;
   Sprite* s = Sprite::createWithFile("/nonexistent/Brush copy.png");
@@ -226,8 +240,9 @@ TEST_F(NodeTest, DumpWritesOneLinePerNodeInDrawingOrder) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0],
             "@ Scene \"\" pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=0 actions=0");
-  EXPECT_EQ(lines[1],
-            "@   Node \"\" pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=-1 actions=0");
+  EXPECT_EQ(
+      lines[1],
+      "@   Node \"\" pos=(0,0) scale=(1,1) rot=0 opacity=255 visible=1 tag=-1 z=-1 actions=0");
   EXPECT_EQ(lines[2],
             "@   Sprite \"btn.png\" pos=(350.06,176) scale=(0.50,0.50) rot=-20 opacity=150 "
             "visible=0 tag=12 z=3 actions=0");
