@@ -286,7 +286,7 @@ void gatherRun(const Run& r, const Source& src, __m128i mult) {
 }
 
 // A run whose four taps all lie inside the region: tap offsets come straight from the sample
-// points, with no bounds checks. Leaves the last n % 4 pixels to gatherRun.
+// points, with no bounds checks.
 template <Mode kMode, bool kTinted>
 void innerRun(const Run& r, const Source& src, __m128i mult) {
   __m128i u = _mm_setr_epi32(r.uAt(0), r.uAt(1), r.uAt(2), r.uAt(3));
@@ -308,9 +308,15 @@ void innerRun(const Run& r, const Source& src, __m128i mult) {
     u = _mm_add_epi32(u, du);
     v = _mm_add_epi32(v, dv);
   }
-  if (i < r.n)
-    gatherRun<kMode, kTinted>({r.dst + i, r.n - i, r.u + i * r.du, r.v + i * r.dv, r.du, r.dv}, src,
-                              mult);
+  if (i < r.n) {  // the last few: lanes past the end reuse the first lane's taps
+    const int m = r.n - i;
+    const uint32_t* p[4];
+    for (int k = 0; k < 4; ++k) {
+      const int j = i + (k < m ? k : 0);
+      p[k] = src.base + (r.vAt(j) >> 16) * src.stride + (r.uAt(j) >> 16);
+    }
+    shade4<kMode, kTinted>(r.dst + i, m, p, src.stride, u, v, mult);
+  }
 }
 
 // One column of a flat row mixed down: the four channels of top and bottom as 16-bit lanes.
@@ -426,6 +432,19 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
   const int inA = std::max(lo, 0), inB = std::min(hi, src.w - 1);  // columns inside the region
   for (int c = lo; c < inA; ++c) columns[c - lo] = src.pad ? lone(0) : 0;
   int c = inA;
+  if (top && bottom) {  // the common case: four columns at a time, without the checks
+    const __m128i zero = _mm_setzero_si128();
+    for (; c + 3 <= inB; c += 4) {
+      const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + c));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + c));
+      auto down = [&](__m128i t16, __m128i b16) {
+        return _mm_add_epi16(_mm_slli_epi16(t16, 7), _mm_mullo_epi16(_mm_sub_epi16(b16, t16), wys));
+      };
+      __m128i* out = reinterpret_cast<__m128i*>(columns + (c - lo));
+      _mm_storeu_si128(out, down(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero)));
+      _mm_storeu_si128(out + 1, down(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero)));
+    }
+  }
   for (; c + 1 <= inB; c += 2)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + (c - lo)), downPair(top, bottom, c, wys));
   for (; c <= hi; ++c) columns[c - lo] = c <= inB ? lone(c) : src.pad ? lone(src.w - 1) : 0;
@@ -515,10 +534,16 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
   thread_local std::vector<uint32_t> bordered;
   if (!portable && !blit.pad && (r.w + 2) * (r.h + 2) <= kSmallArea) {
     const int bw = r.w + 2, bh = r.h + 2;
-    bordered.assign(static_cast<std::size_t>(bw) * bh, 0u);
-    for (int y = 0; y < r.h; ++y)
-      std::memcpy(&bordered[static_cast<std::size_t>(y + 1) * bw + 1], src.base + y * src.stride,
-                  r.w * sizeof(uint32_t));
+    bordered.resize(static_cast<std::size_t>(bw) * bh);
+    uint32_t* out = bordered.data();
+    std::fill(out, out + bw, 0u);
+    for (int y = 0; y < r.h; ++y) {
+      uint32_t* line = out + static_cast<std::size_t>(y + 1) * bw;
+      line[0] = line[bw - 1] = 0;
+      std::memcpy(line + 1, src.base + y * src.stride, r.w * sizeof(uint32_t));
+    }
+    std::fill(out + static_cast<std::size_t>(bh - 1) * bw, out + static_cast<std::size_t>(bh) * bw,
+              0u);
     fast = {bordered.data(), bw, bw, bh, false};
     shift = kOne;
   }
