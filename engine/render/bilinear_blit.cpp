@@ -15,10 +15,14 @@ namespace eng {
 namespace {
 
 constexpr int32_t kOne = 1 << 16;  // 1.0 in 16.16 fixed point
-// Largest region side, transform entry and atlas width the stepping can hold: sample points stay
-// within 31 bits, and tap offsets are formed from 16-bit halves.
+// Largest region side, inverse transform entry and atlas width the stepping can hold: sample
+// points stay within 31 bits (even a few pixels past a run's loosely found ends), and tap offsets
+// are formed from 16-bit halves.
 constexpr int kLimit = 1 << 14;
+constexpr int kScaleLimit = 1 << 12;
 constexpr int kStrideLimit = 32767;
+// When padding, pixels are drawn only while the sample point stays this near the region.
+constexpr int64_t kPadReach = int64_t(1) << 29;
 // Regions up to this many pixels, border included, are copied with a transparent border.
 constexpr int kSmallArea = 64 * 64;
 
@@ -262,8 +266,8 @@ QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdi
     finishFew<kMode, kTinted>(d, n, lo, hi, mult);
 }
 
-// Pixels near the region's rim (and the last few of a run): taps are gathered one by one, those
-// outside the region transparent, four pixels at a time.
+// Pixels near the region's rim (or padded rows reaching far past it): taps are gathered one by one,
+// those outside the region transparent (or clamped to its edge), four pixels at a time.
 template <Mode kMode, bool kTinted>
 void gatherRun(const Run& r, const Source& src, __m128i mult) {
   for (int i = 0; i < r.n; i += 4) {
@@ -495,7 +499,7 @@ constexpr Kernels kernels() {
 
 // 16.16 fixed point, truncated towards zero as pixman converts its transforms.
 bool toFixed(double d, int32_t& out) {
-  if (!(std::abs(d) < kLimit)) return false;
+  if (!(std::abs(d) < kScaleLimit)) return false;
   out = static_cast<int32_t>(d * kOne);
   return true;
 }
@@ -554,14 +558,13 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
     // The sample point of pixel (0, y)'s centre, rounded as pixman rounds it, less half a pixel.
     const int64_t u0 = int64_t(y) * f[1] + f[2] + ((int64_t(f[0]) + f[1] + 1) >> 1) - kOne / 2;
     const int64_t v0 = int64_t(y) * f[4] + f[5] + ((int64_t(f[3]) + f[4] + 1) >> 1) - kOne / 2;
-    // Pixels with any tap inside the region (all of them when padding), and within them those
-    // with every tap inside.
+    // Pixels with any tap inside the region (when padding, all that stay within reach of it),
+    // and within them those with every tap inside.
     int a = x0, b = x1;
-    if (!blit.pad) {
-      narrowAround(u0, du, ru, -kOne, int64_t(r.w) * kOne - 1, a, b);
-      narrowAround(v0, dv, rv, -kOne, int64_t(r.h) * kOne - 1, a, b);
-      if (a >= b) continue;
-    }
+    const int64_t reach = blit.pad ? kPadReach : kOne;
+    narrowAround(u0, du, ru, -reach, int64_t(r.w) * kOne - kOne - 1 + reach, a, b);
+    narrowAround(v0, dv, rv, -reach, int64_t(r.h) * kOne - kOne - 1 + reach, a, b);
+    if (a >= b) continue;
     uint32_t* row = target.row(y);
     auto run = [&](int from, int to) {
       return Run{row + from, to - from, u0 + from * du, v0 + from * dv, du, dv};

@@ -24,11 +24,13 @@ struct BilinearBlit {
   bool additive = false;  // add to the frame instead of going over it
   // Taps outside the region repeat its nearest edge pixel (pixman's PAD) instead of being
   // transparent, and every pixel of the clip is drawn: for opaque images copied edge to edge.
+  // (Pixels whose sample point lies more than 8192 source pixels off the region are left alone.)
   bool pad = false;
 };
 
 // Draws into the pixels of `clip` (clipped to the target). Returns false, drawing nothing, when
-// the blit lies outside what the fixed-point stepping can hold (a region or scale beyond 16384).
+// the blit lies outside what the fixed-point stepping can hold (a region side beyond 16384, an
+// image shrunk more than 4096 times, an atlas wider than 32767).
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit);
 
 // The same drawing in plain C++, which builds without SSE2 use; its pixels are identical.

@@ -144,7 +144,7 @@ TEST(BilinearBlit, RefusesWhatItsFixedPointCannotHold) {
   EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
   b.source = &small;
   b.region = {0, 0, 4, 4};
-  b.inverse[0] = 20000;  // a quad squeezed to almost nothing
+  b.inverse[0] = 5000;  // an image squeezed to almost nothing
   EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
   b.inverse[0] = std::nan("");
   EXPECT_FALSE(blitBilinear(target, {0, 0, 8, 8}, b));
