@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "actions/actions.h"
 #include "app/first_run.h"
 #include "app/globals.h"
 #include "audio/audio.h"
@@ -120,6 +121,17 @@ TEST_F(GameTest, BannerSqueezeAndReleaseWithinHalfASecond) {
   advance(1.0);
   EXPECT_FLOAT_EQ(scene()->getScaleY(), 1.0f);
   EXPECT_EQ(scene()->getNumberOfRunningActions(), 0u);
+
+  // Ratio 1.0 still stops the scene's own actions, and only those.
+  auto* child = eng::Node::create();
+  scene()->addChild(child);
+  child->runAction(eng::RotateBy::create(10, 90));
+  scene()->runAction(eng::MoveBy::create(10, {5, 5}));
+  step();
+  native::scaleUpView(nullptr, nullptr, 1.0f);
+  step();
+  EXPECT_EQ(scene()->getNumberOfRunningActions(), 1u);  // the new scale-to alone
+  EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
 }
 
 namespace {
