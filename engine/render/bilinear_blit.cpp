@@ -598,7 +598,16 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
 }  // namespace
 
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit) {
+#ifdef __SSE2__
   return draw(target, clip, blit, false);
+#else
+  // Without SSE2 (an ARM phone) one pixel at a time loses to pixman's own NEON paths, so the
+  // compositor is told to use pixman.
+  (void)target;
+  (void)clip;
+  (void)blit;
+  return false;
+#endif
 }
 
 bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit) {

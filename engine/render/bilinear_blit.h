@@ -30,7 +30,8 @@ struct BilinearBlit {
 
 // Draws into the pixels of `clip` (clipped to the target). Returns false, drawing nothing, when
 // the blit lies outside what the fixed-point stepping can hold (a region side beyond 16384, an
-// image shrunk more than 4096 times, an atlas wider than 32767).
+// image shrunk more than 4096 times, an atlas wider than 32767), and always where there is no
+// SSE2: there pixman's own vector paths are faster.
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit);
 
 // The same drawing in plain C++, which builds without SSE2 use; its pixels are identical.
