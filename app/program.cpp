@@ -1,7 +1,5 @@
 #include "app/program.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -90,7 +88,6 @@ class LogBook {
       if (l.find(text) != std::string::npos) return true;
     return false;
   }
-  bool ok() const { return !out_.is_open() || out_.good(); }
 
  private:
   void write(std::string_view line) {
