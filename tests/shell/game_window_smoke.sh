@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The game itself in a real window under Xvfb: the main menu opens, a click on the play button
+# (once the menu takes touches, 2 s after it starts) reaches the level screen, the back key
+# returns to the menu, and the back key on the menu ends the game with status 0.
+#
+#   game_window_smoke.sh BUILD_DIR
+#
+# Without xvfb-run or xdotool the test fails, unless QM_ALLOW_SKIP is set.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  game=$2
+  assets=$3
+  out=$4
+  fail() {
+    echo "FAIL: $1" >&2
+    [ -f "$out/game.log" ] && grep -v ' store ' "$out/game.log" | sed 's/^/  game: /' >&2
+    exit 1
+  }
+  # until_logged TEXT N CMD...: runs CMD every 0.2 s until N log lines hold TEXT (at most 15 s).
+  until_logged() {
+    local text=$1 n=$2
+    shift 2
+    for _ in $(seq 75); do
+      local seen
+      seen=$(grep -c -- "$text" "$out/game.log" 2>/dev/null || true)
+      [ "${seen:-0}" -ge "$n" ] && return 0
+      "$@" || true
+      sleep 0.2
+    done
+    fail "\"$text\" did not appear $n time(s) in the log"
+  }
+
+  # 384x512 pixels: a window pixel is two design points on each axis.
+  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
+    --log "$out/game.log" &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
+    fail "the game window never showed"
+  until_logged "scene Main_screen" 1 true
+  # The menu squeezes itself to 0.85 and the desktop banner squeezes the scene once more; the
+  # play button stands at design (350, 177) in the menu's own space, about (175, 381) here.
+  until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
+  until_logged "scene Main_screen" 2 xdotool windowfocus --sync "$wid" key Escape
+  until_logged "You pressed back button" 1 xdotool windowfocus --sync "$wid" key Escape
+  rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || fail "the game ended with status $rc"
+  echo "game window smoke test passed"
+  exit 0
+fi
+
+build=${1:?usage: game_window_smoke.sh BUILD_DIR}
+skip() {
+  if [ -n "${QM_ALLOW_SKIP:-}" ]; then
+    echo "skipped: $1"
+    exit 0
+  fi
+  echo "FAIL: $1 (set QM_ALLOW_SKIP=1 to let this test skip)" >&2
+  exit 1
+}
+command -v xvfb-run >/dev/null 2>&1 || skip "xvfb-run is not installed"
+command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed"
+[ -x "$build/quillmere" ] || { echo "FAIL: $build/quillmere is not built" >&2; exit 1; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export XDG_PICTURES_DIR="$out/Pictures"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
