@@ -1,11 +1,7 @@
 #include "app/app.h"
 
-#include <atomic>
 #include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/first_run.h"
@@ -15,7 +11,6 @@
 #include "resources/atlas_container.h"
 #include "resources/atlas_loader.h"
 #include "resources/sprite_frame_cache.h"
-#include "resources/texture_cache.h"
 #include "scene/director.h"
 #include "storage/settings_store.h"
 
@@ -27,28 +22,6 @@ std::string sheetName(const char* pattern, int i) {
   char buf[64];
   std::snprintf(buf, sizeof buf, pattern, i);
   return buf;
-}
-
-// Opens the sealed atlas textures on two threads and puts them into the texture cache, so that
-// addTextures() only has to read the frame lists. A texture that cannot be opened is left for
-// addTextures() to report.
-void prefetchTextures(const std::vector<eng::AtlasFiles>& atlases) {
-  std::vector<std::optional<eng::Image>> images(atlases.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < atlases.size();) {
-      if (eng::TextureCache::instance().find(atlases[i].texture)) continue;  // already open
-      std::string error;
-      images[i] = eng::TextureCache::decodeFile(atlases[i].texture, &error);
-    }
-  };
-  std::thread helper(work);
-  work();
-  helper.join();
-  for (std::size_t i = 0; i < atlases.size(); ++i)
-    if (images[i])
-      eng::TextureCache::instance().add(atlases[i].texture,
-                                        std::make_shared<const eng::Image>(std::move(*images[i])));
 }
 
 }  // namespace
@@ -67,7 +40,9 @@ bool QuillmereApp::applicationDidFinishLaunching() {
   for (int i = 0; i <= TOTAL_SHEET; ++i)
     atlases.push_back(
         {sheetName("QuillmereSheet-%d.pvr.ccz", i), sheetName("QuillmereSheet-%d.plist", i)});
-  prefetchTextures(atlases);
+  std::vector<std::string> textures;
+  for (const auto& a : atlases) textures.push_back(a.texture);
+  eng::prefetchTextures(textures, 2);
   for (const auto& a : atlases) addTextures(a.texture, a.frameList);
 
   // 3-5. The view, frame interval and design resolution.

@@ -22,6 +22,21 @@ struct FrameListResult {
   std::vector<std::string> warnings;
 };
 
+// Runs work(i) for i = 0..n-1 on the calling thread and up to threads - 1 helpers.
+template <class Work>
+void forEachOnThreads(std::size_t n, int threads, Work work) {
+  std::atomic<std::size_t> next{0};
+  auto run = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < n;) work(i);
+  };
+  std::size_t extra = threads > 1 ? std::min<std::size_t>(threads - 1, n) : 0;
+  std::vector<std::thread> pool;
+  pool.reserve(extra);
+  for (std::size_t t = 0; t < extra; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& t : pool) t.join();
+}
+
 FrameListResult readFrameList(const std::string& file) {
   FrameListResult r;
   std::string path = assetPath(file);
@@ -78,19 +93,10 @@ int loadAtlases(std::span<const AtlasFiles> atlases, int threads) {
     FrameListResult frames;
   };
   std::vector<Job> jobs(atlases.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-      jobs[i].image = TextureCache::decodeFile(atlases[i].texture, &jobs[i].imageError);
-      jobs[i].frames = readFrameList(atlases[i].frameList);
-    }
-  };
-  std::size_t extra = threads > 1 ? std::min<std::size_t>(threads - 1, atlases.size()) : 0;
-  std::vector<std::thread> pool;
-  pool.reserve(extra);
-  for (std::size_t t = 0; t < extra; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  forEachOnThreads(jobs.size(), threads, [&](std::size_t i) {
+    jobs[i].image = TextureCache::decodeFile(atlases[i].texture, &jobs[i].imageError);
+    jobs[i].frames = readFrameList(atlases[i].frameList);
+  });
 
   int complete = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -106,6 +112,18 @@ int loadAtlases(std::span<const AtlasFiles> atlases, int threads) {
     if (texture && job.frames.list) ++complete;
   }
   return complete;
+}
+
+void prefetchTextures(std::span<const std::string> files, int threads) {
+  std::vector<std::optional<Image>> images(files.size());
+  forEachOnThreads(files.size(), threads, [&](std::size_t i) {
+    if (TextureCache::instance().find(files[i])) return;  // already open
+    std::string ignored;                                  // reported by the load that follows
+    images[i] = TextureCache::decodeFile(files[i], &ignored);
+  });
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (images[i])
+      TextureCache::instance().add(files[i], std::make_shared<const Image>(std::move(*images[i])));
 }
 
 }  // namespace eng

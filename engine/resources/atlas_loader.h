@@ -18,4 +18,9 @@ struct AtlasFiles {
 // <= 1 works on the calling thread alone. Returns the number of atlases that loaded completely.
 int loadAtlases(std::span<const AtlasFiles> atlases, int threads = 2);
 
+// Opens texture files on worker threads into the TextureCache (names already there are skipped),
+// so that the loads that follow find them. A file that cannot be opened is left out silently:
+// the load that follows reports it.
+void prefetchTextures(std::span<const std::string> files, int threads = 2);
+
 }  // namespace eng

@@ -51,21 +51,8 @@ if [ "${1:-}" = "--inside" ]; then
 fi
 
 build=${1:?usage: game_window_smoke.sh BUILD_DIR}
-skip() {
-  if [ -n "${QM_ALLOW_SKIP:-}" ]; then
-    echo "skipped: $1"
-    exit 0
-  fi
-  echo "FAIL: $1 (set QM_ALLOW_SKIP=1 to let this test skip)" >&2
-  exit 1
-}
-command -v xvfb-run >/dev/null 2>&1 || skip "xvfb-run is not installed"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed"
-[ -x "$build/quillmere" ] || { echo "FAIL: $build/quillmere is not built" >&2; exit 1; }
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# shellcheck source=lib/xvfb.bash
+source "$(dirname "$0")/lib/xvfb.bash"
+qm_window_setup "$build/quillmere"
 export XDG_PICTURES_DIR="$out/Pictures"
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"

@@ -59,23 +59,7 @@ fi
 
 build=${1:?usage: window_smoke.sh BUILD_DIR}
 probe=$build/window_probe
-skip() {
-  if [ -n "${QM_ALLOW_SKIP:-}" ]; then
-    echo "skipped: $1"
-    exit 0
-  fi
-  echo "FAIL: $1 (set QM_ALLOW_SKIP=1 to let this test skip)" >&2
-  exit 1
-}
-command -v xvfb-run >/dev/null 2>&1 || skip "xvfb-run is not installed"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed"
-[ -x "$probe" ] || { echo "FAIL: $probe is not built" >&2; exit 1; }
-
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build the system libraries a window loads (D-Bus, the GL driver) keep a few
-# allocations to the end, which the leak checker would report as the probe's. Our own code is
-# leak-checked by the unit tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# shellcheck source=lib/xvfb.bash
+source "$(dirname "$0")/lib/xvfb.bash"
+qm_window_setup "$probe"
 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$probe" "$out"
