@@ -1,7 +1,14 @@
 #include "common/screen.h"
 
+#include "audio/audio.h"
 #include "base/log.h"
 #include "scene/director.h"
+
+Screen* Screen::inputHolder_ = nullptr;
+
+Screen::~Screen() {
+  if (inputHolder_ == this) inputHolder_ = nullptr;
+}
 
 bool Screen::init() {
   return eng::Layer::init();
@@ -38,7 +45,23 @@ void Screen::DisableTouch() {
 void Screen::HoldTouchOFF(float seconds) {
   DisableTouch();
   unschedule("EnableTouch");
-  scheduleOnce([this](float) { EnableTouch(); }, seconds, "EnableTouch");
+  inputHolder_ = this;
+  scheduleOnce(
+      [this](float) {
+        if (inputHolder_ == this) inputHolder_ = nullptr;
+        EnableTouch();
+      },
+      seconds, "EnableTouch");
+}
+
+void Screen::onExit() {
+  if (inputHolder_ == this) {
+    inputHolder_ = nullptr;
+    unschedule("EnableTouch");
+    EnableTouch();
+  }
+  if (dynamic_cast<eng::Scene*>(getParent())) eng::Audio::shared().stopLoopingEffects();
+  eng::Layer::onExit();
 }
 
 void Screen::refreshTouchPoint(eng::Touch* touch) {

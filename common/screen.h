@@ -13,7 +13,7 @@
 class Screen : public eng::Layer {
  public:
   // The virtual operations, in the order every screen shares.
-  ~Screen() override = default;
+  ~Screen() override;
   void update(float dt) override {}
   bool init() override;
   virtual void onKeyReleased(eng::KeyCode code, eng::Event* event) {}
@@ -36,6 +36,13 @@ class Screen : public eng::Layer {
   void registerTouchAfter(double delay);
 
   eng::Vec2 touchPoint() const { return touchPoint_; }
+  // The screen whose input hold is in force, if any.
+  static Screen* inputHolder() { return inputHolder_; }
+
+  // Leaving: a screen that goes while it holds input gives input back (its scheduled
+  // EnableTouch goes with it), and the scene's screen stops the loops still playing, which only
+  // a tool's release would otherwise stop.
+  void onExit() override;
 
  protected:
   // View -> world -> the screen's node space, kept in the touch point.
@@ -45,6 +52,9 @@ class Screen : public eng::Layer {
 
   eng::Vec2 touchPoint_;
   int debugCounter_ = 0;
+
+ private:
+  static Screen* inputHolder_;
 };
 
 // The Android back key.

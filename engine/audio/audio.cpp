@@ -18,6 +18,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<RecordingAudio>();
   nextId_ = 1;
   reported_.clear();
+  loops_.clear();
 }
 
 void Audio::checkFile(const std::string& file) {
@@ -66,16 +67,25 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
   trace("sound effect %s loop=%d id=%u", f.c_str(), loop ? 1 : 0, id);
   checkFile(f);
   backend_->playEffect(id, f, loop, pitch, pan, gain);
+  if (loop) loops_.insert(id);
   return id;
 }
 
 void Audio::stopEffect(unsigned id) {
   trace("sound stop %u", id);
+  loops_.erase(id);
   backend_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
+  loops_.clear();
   backend_->stopAllEffects();
+}
+
+void Audio::stopLoopingEffects() {
+  std::set<unsigned> loops;
+  loops.swap(loops_);
+  for (unsigned id : loops) stopEffect(id);
 }
 
 }  // namespace eng

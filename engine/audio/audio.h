@@ -54,6 +54,10 @@ class Audio {
                       float pan = 0.0f, float gain = 1.0f);
   void stopEffect(unsigned id);
   void stopAllEffects();
+  // Stops every looped effect that is still playing (each traced as a stop); one-shot effects
+  // play on. A screen that goes away mid-drag takes its loops along this way.
+  void stopLoopingEffects();
+  bool hasLoopingEffects() const { return !loops_.empty(); }
 
  private:
   Audio();
@@ -63,6 +67,8 @@ class Audio {
   std::unique_ptr<AudioBackend> backend_;
   unsigned nextId_ = 1;
   std::set<std::string, std::less<>> reported_;
+  // Looped effects started and not yet stopped: a loop never ends by itself.
+  std::set<unsigned> loops_;
 };
 
 }  // namespace eng
