@@ -115,50 +115,62 @@ std::string formatSettings(const SettingMap& values) {
   return out;
 }
 
-bool parseSettings(std::string_view text, SettingMap& out, std::string& error) {
+std::vector<SettingsProblem> parseSettings(std::string_view text, SettingMap& out) {
   out.clear();
-  auto fail = [&](std::size_t line, const std::string& what) {
-    out.clear();
-    error = line ? "line " + std::to_string(line) + ": " + what : what;
-    return false;
+  std::vector<SettingsProblem> problems;
+  auto problem = [&](std::size_t line, std::string what) {
+    problems.push_back({line, std::move(what)});
   };
-  if (text.empty()) return fail(0, "the file is empty");
-  if (text.find('\0') != std::string_view::npos) return fail(0, "binary data (NUL bytes)");
+  if (text.empty()) {
+    problem(0, "the file is empty");
+    return problems;
+  }
 
-  std::size_t pos = 0, lineNo = 0;
-  bool ended = false;
+  std::size_t pos = 0, lineNo = 0, endLine = 0;
   while (pos < text.size()) {
+    ++lineNo;
     std::size_t nl = text.find('\n', pos);
-    if (nl == std::string_view::npos) return fail(lineNo + 1, "cut short (no line end)");
+    if (nl == std::string_view::npos) {
+      // A last line without its line end may have lost its tail ("int totalHint 1" of "12").
+      problem(lineNo, "cut short (no line end)");
+      break;
+    }
     std::string_view line = text.substr(pos, nl - pos);
     pos = nl + 1;
-    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-    if (ended) return fail(lineNo, "text after the end line");
     if (lineNo == 1) {
-      if (line != kHeader) return fail(1, "not a settings file (header '" + shown(line) + "')");
+      if (line != kHeader) problem(1, "not a settings file (header '" + shown(line) + "')");
+      continue;
+    }
+    if (endLine) {
+      problem(lineNo, "text after the end line");
       continue;
     }
     std::size_t s1 = line.find(' ');
     std::string_view type = line.substr(0, s1);
     if (type == "end") {
       std::size_t count = 0;
+      endLine = lineNo;
       if (s1 == std::string_view::npos || !parseNumber(line.substr(s1 + 1), count))
-        return fail(lineNo, "bad end line '" + shown(line) + "'");
-      if (count != out.size())
-        return fail(lineNo, "end line counts " + std::to_string(count) + " entries, found " +
-                                std::to_string(out.size()));
-      ended = true;
+        problem(lineNo, "bad end line '" + shown(line) + "'");
+      else if (count != out.size() && problems.empty())  // else the count says nothing new
+        problem(lineNo, "end line counts " + std::to_string(count) + " entries, found " +
+                            std::to_string(out.size()));
       continue;
     }
     std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
-    if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos)
-      return fail(lineNo, "expected 'type key value', found '" + shown(line) + "'");
+    if (s2 == std::string_view::npos || line.find(' ', s2 + 1) != std::string_view::npos) {
+      problem(lineNo, "expected 'type key value', found '" + shown(line) + "'");
+      continue;
+    }
     std::string_view keyToken = line.substr(s1 + 1, s2 - s1 - 1);
     std::string_view valueText = line.substr(s2 + 1);
     std::string key;
-    if (!unescapeSettingKey(keyToken, key))
-      return fail(lineNo, "badly escaped key '" + shown(keyToken) + "'");
+    if (!unescapeSettingKey(keyToken, key)) {
+      problem(lineNo, "badly escaped key '" + shown(keyToken) + "'");
+      continue;
+    }
 
     SettingValue value;
     if (type == "bool") {
@@ -167,26 +179,45 @@ bool parseSettings(std::string_view text, SettingMap& out, std::string& error) {
       } else if (valueText == "false") {
         value = false;
       } else {
-        return fail(lineNo, "bad bool value '" + shown(valueText) + "'");
+        problem(lineNo, "bad bool value '" + shown(valueText) + "'");
+        continue;
       }
     } else if (type == "int") {
       int i = 0;
-      if (!parseNumber(valueText, i))
-        return fail(lineNo, "bad int value '" + shown(valueText) + "'");
+      if (!parseNumber(valueText, i)) {
+        problem(lineNo, "bad int value '" + shown(valueText) + "'");
+        continue;
+      }
       value = i;
     } else if (type == "float") {
       float f = 0;
-      if (!parseNumber(valueText, f))
-        return fail(lineNo, "bad float value '" + shown(valueText) + "'");
+      if (!parseNumber(valueText, f)) {
+        problem(lineNo, "bad float value '" + shown(valueText) + "'");
+        continue;
+      }
       value = f;
     } else {
-      return fail(lineNo, "unknown type '" + shown(type) + "'");
+      problem(lineNo, "unknown type '" + shown(type) + "'");
+      continue;
     }
     if (!out.emplace(std::move(key), value).second)
-      return fail(lineNo, "key '" + shown(keyToken) + "' appears twice");
+      problem(lineNo, "key '" + shown(keyToken) + "' appears twice");
   }
-  if (!ended) return fail(0, "cut short (no end line)");
-  return true;
+  if (!endLine) problem(0, "cut short (no end line)");
+  return problems;
+}
+
+std::string describeProblems(const std::vector<SettingsProblem>& problems) {
+  constexpr std::size_t kShown = 4;
+  std::string out;
+  for (std::size_t i = 0; i < problems.size() && i < kShown; ++i) {
+    if (i) out += "; ";
+    if (problems[i].line) out += "line " + std::to_string(problems[i].line) + ": ";
+    out += problems[i].what;
+  }
+  if (problems.size() > kShown)
+    out += "; and " + std::to_string(problems.size() - kShown) + " more";
+  return out;
 }
 
 }  // namespace eng

@@ -1,8 +1,11 @@
 #include "storage/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,16 +20,55 @@ namespace fs = std::filesystem;
 namespace eng {
 namespace {
 
-constexpr const char* kTempName = "settings.txt.tmp";
+// Flushes write "settings.txt.tmp-XXXXXX", a name of their own, then rename it over the file.
+constexpr const char* kTempPrefix = "settings.txt.tmp";
+constexpr const char* kLockName = "settings.lock";
 constexpr const char* kDamagedPrefix = "settings.damaged-";
 
-// Reads the whole file; on failure returns false with the reason.
-bool readWhole(const fs::path& path, std::string& text, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
+// Holds an exclusive lock on the store's directory while alive (released by close, or by the
+// kernel when the process dies). Without a lock file (read-only directory) it holds nothing;
+// the flush that follows fails on its own.
+class DirectoryLock {
+ public:
+  explicit DirectoryLock(const fs::path& dir) {
+    fd_ = ::open((dir / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
   }
+  ~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DirectoryLock(const DirectoryLock&) = delete;
+  DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+enum class ReadResult { Ok, Missing, NotRegular, TooBig, Failed };
+
+// Reads a regular file of at most `limit` bytes without following a link. On TooBig `size` is
+// the file's size; on Failed `error` says why.
+ReadResult readBounded(const fs::path& path, std::size_t limit, std::string& text,
+                       std::string& error, struct stat& st) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    if (errno == ELOOP) return ReadResult::NotRegular;
+    error = std::strerror(errno);
+    return ReadResult::Failed;
+  }
+  auto done = [fd](ReadResult r) {
+    ::close(fd);
+    return r;
+  };
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
+    return done(ReadResult::Failed);
+  }
+  if (!S_ISREG(st.st_mode)) return done(ReadResult::NotRegular);
+  if (static_cast<unsigned long long>(st.st_size) > limit) return done(ReadResult::TooBig);
   text.clear();
   char buf[16384];
   for (;;) {
@@ -34,17 +76,19 @@ bool readWhole(const fs::path& path, std::string& text, std::string& error) {
     if (n < 0) {
       if (errno == EINTR) continue;
       error = std::strerror(errno);
-      ::close(fd);
-      return false;
+      return done(ReadResult::Failed);
     }
     if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > limit) {  // grew while we read
+      st.st_size = static_cast<off_t>(text.size());
+      return done(ReadResult::TooBig);
+    }
   }
-  ::close(fd);
-  return true;
+  return done(ReadResult::Ok);
 }
 
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -64,6 +108,32 @@ bool syncDirectory(const fs::path& dir) {
   bool ok = ::fsync(fd) == 0;
   ::close(fd);
   return ok;
+}
+
+// Same type and the same bits (so -0 differs from 0 and a NaN equals itself).
+bool sameValue(const SettingValue& a, const SettingValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* f = std::get_if<float>(&a)) {
+    float g = std::get<float>(b);
+    return std::memcmp(f, &g, sizeof g) == 0;
+  }
+  return a == b;
+}
+
+bool sameMap(const SettingMap& a, const SettingMap& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+           return x.first == y.first && sameValue(x.second, y.second);
+         });
+}
+
+std::string sizeText(unsigned long long bytes) {
+  char buf[48];
+  if (bytes >= (1ull << 20))
+    std::snprintf(buf, sizeof buf, "%.1f MiB", static_cast<double>(bytes) / (1 << 20));
+  else
+    std::snprintf(buf, sizeof buf, "%llu bytes", bytes);
+  return buf;
 }
 
 std::string traceText(const SettingValue& v) {
@@ -89,28 +159,58 @@ fs::path SettingsStore::filePath() const {
   return dir_.empty() ? fs::path() : dir_ / kFileName;
 }
 
+namespace {
+
+SettingsStore::FileId fileId(const struct stat& st) {
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+          static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+          static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
 void SettingsStore::load() {
   std::error_code ec;
-  fs::remove(dir_ / kTempName, ec);  // left over from a flush that did not finish
-  fs::path file = filePath();
-  auto status = fs::symlink_status(file, ec);
-  if (ec || status.type() == fs::file_type::not_found) return;  // first run
-
-  std::string text, problem;
-  if (status.type() != fs::file_type::regular) {
-    problem = "it is not a regular file";
-  } else if (!readWhole(file, text, problem)) {
-    problem = "it cannot be read (" + problem + ")";
-  } else if (!parseSettings(text, values_, problem)) {
-    problem = "it is damaged (" + problem + ")";
-  } else {
-    return;
+  if (!fs::is_directory(dir_, ec)) return;  // first run: made at the first flush
+  DirectoryLock lock(dir_);
+  // A temporary file seen under the lock was left by a flush that did not finish.
+  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    if (it->path().filename().string().starts_with(kTempPrefix)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
   }
-  values_.clear();
-  moveAside(file, problem);
+
+  fs::path file = filePath();
+  std::string text, why;
+  struct stat st {};
+  switch (readBounded(file, kMaxFileBytes, text, why, st)) {
+    case ReadResult::Missing:
+      return;
+    case ReadResult::NotRegular:
+      return moveAside(file, "it is not a regular file");
+    case ReadResult::TooBig:
+      return moveAside(file, "it is " + sizeText(static_cast<unsigned long long>(st.st_size)) +
+                                 ", more than settings can take (" + sizeText(kMaxFileBytes) + ")");
+    case ReadResult::Failed:
+      return moveAside(file, "it cannot be read (" + why + ")");
+    case ReadResult::Ok:
+      break;
+  }
+  auto problems = parseSettings(text, values_);
+  if (problems.empty()) {
+    seen_ = fileId(st);
+  } else if (values_.empty()) {
+    moveAside(file, "it is damaged (" + describeProblems(problems) + ")");
+  } else {
+    copyAside(file, text, describeProblems(problems));
+    dirty_ = true;  // the next flush writes the file whole again
+  }
 }
 
 void SettingsStore::moveAside(const fs::path& file, const std::string& problem) {
+  values_.clear();
   std::error_code ec;
   for (int n = 1; n < 10000; ++n) {
     fs::path aside = dir_ / (kDamagedPrefix + std::to_string(n));
@@ -124,6 +224,32 @@ void SettingsStore::moveAside(const fs::path& file, const std::string& problem) 
   }
   warn("settings file %s: %s; it could not be moved aside (%s), starting with empty settings",
        file.c_str(), problem.c_str(), ec ? ec.message().c_str() : "no free name");
+}
+
+void SettingsStore::copyAside(const fs::path& file, const std::string& text,
+                              const std::string& problem) {
+  std::string kept =
+      std::to_string(values_.size()) + " setting" + (values_.size() == 1 ? "" : "s") + " that read";
+  for (int n = 1; n < 10000; ++n) {
+    fs::path aside = dir_ / (kDamagedPrefix + std::to_string(n));
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    int err = errno;
+    if (fd >= 0) ::close(fd);
+    if (!ok) {
+      std::error_code ignored;
+      if (fd >= 0) fs::remove(aside, ignored);
+      warn("settings file %s: %s; kept the %s (no copy of the damaged file: %s)", file.c_str(),
+           problem.c_str(), kept.c_str(), std::strerror(err));
+      return;
+    }
+    warn("settings file %s: %s; kept the %s, a copy of the damaged file is %s", file.c_str(),
+         problem.c_str(), kept.c_str(), aside.c_str());
+    return;
+  }
+  warn("settings file %s: %s; kept the %s (no free name for a copy)", file.c_str(), problem.c_str(),
+       kept.c_str());
 }
 
 const SettingValue* SettingsStore::find(std::string_view key) const {
@@ -166,10 +292,13 @@ void SettingsStore::set(std::string_view key, SettingValue v) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), v);
-  } else {
+    dirty_ = true;
+  } else if (!sameValue(it->second, v)) {
     it->second = v;
+    dirty_ = true;
   }
-  dirty_ = true;
+  // Even an unchanged value counts as written: it wins over what another store flushed since.
+  if (!dir_.empty() && written_.find(key) == written_.end()) written_.emplace(key);
 }
 
 void SettingsStore::setBool(std::string_view key, bool value) {
@@ -184,37 +313,70 @@ void SettingsStore::setFloat(std::string_view key, float value) {
 
 bool SettingsStore::flush() {
   trace("store flush");
-  if (dir_.empty() || !dirty_) return true;
+  if (dir_.empty() || (!dirty_ && written_.empty())) return true;
 
-  fs::path file = filePath(), temp = dir_ / kTempName;
-  auto failed = [&](const char* step, int err) {
+  fs::path file = filePath();
+  std::string tempName;
+  auto failed = [&](const std::string& step, int err) {
     warn("settings file %s could not be written (%s: %s); the settings stay in memory",
-         file.c_str(), step, std::strerror(err));
+         file.c_str(), step.c_str(), std::strerror(err));
     std::error_code ignored;
-    fs::remove(temp, ignored);
+    if (!tempName.empty()) fs::remove(tempName, ignored);
     return false;
   };
 
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) return failed("creating the directory", ec.value());
+  DirectoryLock lock(dir_);
 
-  std::string text = formatSettings(values_);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return failed("open", errno);
-  if (!writeAll(fd, text)) {
+  // Take in what another store wrote since this one last read or wrote the file.
+  std::string text, why;
+  struct stat st {};
+  ReadResult r = readBounded(file, kMaxFileBytes, text, why, st);
+  if (r == ReadResult::Ok && !(seen_ && *seen_ == fileId(st))) {
+    SettingMap onDisk;
+    bool whole = parseSettings(text, onDisk).empty();
+    SettingMap merged = onDisk;
+    for (const std::string& key : written_) merged.insert_or_assign(key, values_.find(key)->second);
+    values_ = std::move(merged);
+    dirty_ = !whole || !sameMap(values_, onDisk);
+  } else if (r != ReadResult::Ok) {
+    dirty_ = true;  // no file to keep (or one to replace)
+  }
+  if (!dirty_) {
+    if (r == ReadResult::Ok) seen_ = fileId(st);
+    written_.clear();
+    return true;
+  }
+
+  std::string out = formatSettings(values_);
+  if (out.size() > kMaxFileBytes)
+    return failed(
+        "the settings take " + sizeText(out.size()) + ", more than " + sizeText(kMaxFileBytes),
+        EFBIG);
+  tempName = (dir_ / kTempPrefix).string() + "-XXXXXX";
+  int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    tempName.clear();
+    return failed("creating a temporary file", err);
+  }
+  auto closeFailed = [&](const char* step) {
     int err = errno;
     ::close(fd);
-    return failed("write", err);
-  }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    return failed("fsync", err);
-  }
+    return failed(step, err);
+  };
+  if (::fchmod(fd, 0644) != 0) return closeFailed("chmod");
+  if (!writeAll(fd, out)) return closeFailed("write");
+  if (::fsync(fd) != 0) return closeFailed("fsync");
+  if (::fstat(fd, &st) != 0) return closeFailed("fstat");
   if (::close(fd) != 0) return failed("close", errno);
-  if (::rename(temp.c_str(), file.c_str()) != 0) return failed("rename", errno);
+  if (::rename(tempName.c_str(), file.c_str()) != 0) return failed("rename", errno);
+  tempName.clear();
   if (!syncDirectory(dir_)) return failed("syncing the directory", errno);
+  seen_ = fileId(st);
+  written_.clear();
   dirty_ = false;
   return true;
 }

@@ -2,12 +2,21 @@
 //
 // Values live in memory; flush() writes them to one human-readable file in the store's directory,
 // atomically and durably (a crash leaves the old or the new file, never a mix). Writes that are
-// not flushed are lost with the process. A damaged file is moved aside with one warning and the
-// store starts empty, so bad data never stops the game.
+// not flushed are lost with the process. Bad data never stops the game: a damaged line costs only
+// that line (one warning names the file and the line, and a copy of the damaged file is kept); a
+// file with nothing readable, or one too big to be settings, is moved aside and the store starts
+// empty.
+//
+// Two stores on one directory (two instances of the game sharing a data folder) do not undo each
+// other: a flush, under a lock on the directory, first takes in what the other wrote to the file
+// and then lays its own writes over it. A flush that would not change the file writes nothing.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "storage/settings_format.h"
@@ -18,6 +27,8 @@ class SettingsStore {
  public:
   // The file inside the store's directory.
   static constexpr const char* kFileName = "settings.txt";
+  // The game's settings take a few kilobytes; a bigger file is refused unread.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
   // A store that never touches the disk (flush only traces).
   SettingsStore() = default;
@@ -40,7 +51,8 @@ class SettingsStore {
   void setFloat(std::string_view key, float value);
 
   // Writes every value to disk. Returns false (after a warning naming the file) when the file
-  // could not be written; the values stay in memory and the next flush tries again.
+  // could not be written; the values stay in memory and the next flush tries again. Keys another
+  // store wrote to the file since this one read it are taken in (keys set here win).
   bool flush();
 
   // Empty for an in-memory store.
@@ -52,15 +64,26 @@ class SettingsStore {
   // ./quillmere-data when neither variable is set.
   static std::filesystem::path defaultDirectory();
 
+  // What identifies one version of the file: a rewrite renames a new file over it.
+  struct FileId {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long mtimeSec = 0, mtimeNsec = 0;
+    bool operator==(const FileId&) const = default;
+  };
+
  private:
   void load();
   void moveAside(const std::filesystem::path& file, const std::string& problem);
+  void copyAside(const std::filesystem::path& file, const std::string& text,
+                 const std::string& problem);
   void set(std::string_view key, SettingValue v);
   const SettingValue* find(std::string_view key) const;
 
   std::filesystem::path dir_;
   SettingMap values_;
-  bool dirty_ = false;
+  std::set<std::string, std::less<>> written_;  // keys set since the last flush
+  bool dirty_ = false;                          // a value differs from the file's
+  std::optional<FileId> seen_;                  // the file as last read whole or written
 };
 
 // The store the game uses. Until one is installed this is an in-memory store.

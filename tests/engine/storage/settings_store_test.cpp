@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,25 +124,17 @@ TEST(SettingsStore, TracesEverySetAndFlush) {
   EXPECT_EQ(log.lines(), expected);
 }
 
-TEST(SettingsStore, DamagedFileIsMovedAsideWithOneWarningAndStoreStartsEmpty) {
-  std::string good;
-  {
-    eng::SettingMap m = {{"isfirstrun", true}, {"totalHint", 3}, {"adScaleRatio", 1.0f}};
-    good = eng::formatSettings(m);
-  }
+TEST(SettingsStore, FileWithNothingReadableIsMovedAsideWithOneWarningAndStoreStartsEmpty) {
   const struct {
     const char* name;
     std::string bytes;
     const char* reason;
   } cases[] = {
       {"garbage", "hello there\nthis is not it\n", "not a settings file"},
-      {"truncated", good.substr(0, good.size() - 4), "cut short"},
-      {"missing end", good.substr(0, good.rfind("end")), "no end line"},
-      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "binary"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "not a settings file"},
       {"empty", "", "empty"},
-      {"bad value", "quillmere-settings 1\nint totalHint 3x\nend 1\n", "line 2: bad int value"},
-      {"wrong count", "quillmere-settings 1\nbool a true\nend 2\n", "line 3"},
-      {"twice", "quillmere-settings 1\nbool a true\nint a 1\nend 2\n", "appears twice"},
+      {"only entry bad", "quillmere-settings 1\nint totalHint 3x\nend 1\n",
+       "line 2: bad int value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,15 +158,199 @@ TEST(SettingsStore, DamagedFileIsMovedAsideWithOneWarningAndStoreStartsEmpty) {
   }
 }
 
-TEST(SettingsFormat, EveryProperPrefixOfAFileIsRejected) {
+// One bad line must not cost the unlocks on the other lines (or bring back the first-run locks).
+TEST(SettingsStore, DamagedLineCostsOnlyThatLineWithOneWarningAndACopy) {
+  eng::SettingMap m = {{"isfirstrun", true},
+                       {"isHair3Locked", false},
+                       {"level1_tool_Locked", false},
+                       {"totalHint", 12},
+                       {"adScaleRatio", 1.0f}};
+  const std::string good = eng::formatSettings(m);
+  auto lines = [&] {
+    std::vector<std::string> out;
+    std::istringstream in(good);
+    for (std::string l; std::getline(in, l);) out.push_back(l + "\n");
+    return out;
+  }();
+  auto joined = [&](std::size_t replace, const std::string& with, std::size_t upTo = 99) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size() && i < upTo; ++i)
+      out += i == replace ? with : lines[i];
+    return out;
+  };
+  // lines: 0 header, 1 adScaleRatio, 2 isHair3Locked, 3 isfirstrun, 4 level1_tool_Locked,
+  // 5 totalHint, 6 end
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* lost;    // the key set aside, if any
+    const char* reason;  // in the warning
+  } cases[] = {
+      {"bad int", joined(5, "int totalHint 1\x01\n"), "totalHint", "line 6: bad int value"},
+      {"unknown type", joined(2, "boool isHair3Locked false\n"), "isHair3Locked", "line 3"},
+      {"bad header", joined(0, "quillmere-settings 9\n"), nullptr, "line 1: not a settings file"},
+      {"cut in the last line", good.substr(0, good.find("totalHint") + 11), "totalHint",
+       "line 6: cut short"},
+      {"no end line", joined(99, "", 6), nullptr, "no end line"},
+      {"wrong count", joined(6, "end 7\n"), nullptr, "line 7: end line counts 7"},
+      {"twice", joined(6, "int totalHint 13\nend 5\n"), nullptr, "line 7: key 'totalHint'"},
+      {"junk after the end", good + "bool x\n", nullptr, "line 8: text after the end line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    fs::path file = dir.path / SettingsStore::kFileName;
+    writeFile(file, c.bytes);
+    eng::LogCapture log;
+    {
+      SettingsStore store(dir.path);
+      auto w = warnings(log);
+      ASSERT_EQ(w.size(), 1u);
+      EXPECT_NE(w[0].find(file.string()), std::string::npos) << w[0];
+      EXPECT_NE(w[0].find(c.reason), std::string::npos) << w[0];
+      for (const auto& [key, value] : m)
+        if (!c.lost || key != c.lost) {
+          EXPECT_TRUE(store.contains(key)) << key;
+        }
+      EXPECT_FALSE(store.getBool("isHair3Locked"));
+      EXPECT_EQ(store.getInt("totalHint"), c.lost && std::string(c.lost) == "totalHint" ? 0 : 12);
+      EXPECT_EQ(readFile(dir.path / "settings.damaged-1"), c.bytes);
+      ASSERT_TRUE(store.flush());  // writes the file whole again
+    }
+    log.clear();
+    SettingsStore again(dir.path);
+    EXPECT_TRUE(warnings(log).empty());
+    EXPECT_EQ(again.size(), m.size() - (c.lost ? 1 : 0));
+  }
+}
+
+TEST(SettingsStore, FileWithCrlfLineEndsReadsWhole) {
+  eng::SettingMap m = {{"isfirstrun", true}, {"totalHint", 3}, {"adScaleRatio", 0.5f}};
+  std::string crlf;
+  for (char ch : eng::formatSettings(m))
+    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  TempDir dir;
+  writeFile(dir.path / SettingsStore::kFileName, crlf);
+  eng::LogCapture log;
+  SettingsStore store(dir.path);
+  EXPECT_TRUE(warnings(log).empty());
+  EXPECT_EQ(store.size(), 3u);
+  EXPECT_EQ(store.getFloat("adScaleRatio"), 0.5f);
+}
+
+TEST(SettingsStore, OversizedFileIsRefusedUnreadWithItsSize) {
+  TempDir dir;
+  fs::path file = dir.path / SettingsStore::kFileName;
+  writeFile(file, eng::formatSettings({{"isfirstrun", true}}));
+  fs::resize_file(file, 1ull << 30);  // sparse: a 1 GiB file that costs nothing to make
+  eng::LogCapture log;
+  SettingsStore store(dir.path);
+  auto w = warnings(log);
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_NE(w[0].find(file.string() + ": it is 1024.0 MiB, more than settings can take"),
+            std::string::npos)
+      << w[0];
+  EXPECT_EQ(store.size(), 0u);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(SettingsStore, FlushThatChangesNothingLeavesTheFileAlone) {
+  TempDir dir;
+  fs::path file = dir.path / SettingsStore::kFileName;
+  {
+    SettingsStore store(dir.path);
+    store.setBool("isfirstrun", true);
+    store.setFloat("adScaleRatio", 1.0f);
+    ASSERT_TRUE(store.flush());
+  }
+  auto inode = [&] {
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    return st.st_ino;
+  };
+  auto before = inode();
+  SettingsStore store(dir.path);
+  for (int i = 0; i < 11; ++i) {  // what every launch writes
+    store.setBool("isfirstrun", true);
+    store.setFloat("adScaleRatio", 1.0f);
+    ASSERT_TRUE(store.flush());
+  }
+  EXPECT_EQ(inode(), before);
+  store.setFloat("adScaleRatio", 0.5f);
+  ASSERT_TRUE(store.flush());
+  EXPECT_NE(inode(), before);
+}
+
+TEST(SettingsStore, DirectoryNamedLikeATemporaryFileDoesNotBlockSaving) {
+  TempDir dir;
+  fs::create_directory(dir.path / "settings.txt.tmp");
+  writeFile(dir.path / "settings.txt.tmp" / "keep", "not ours to remove");
+  SettingsStore store(dir.path);
+  store.setBool("x", true);
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(SettingsStore(dir.path).getBool("x"));
+}
+
+// Two instances of the game on one data folder: neither flush undoes what the other saved.
+TEST(SettingsStore, TwoStoresOnOneDirectoryKeepEachOthersWrites) {
+  TempDir dir;
+  SettingsStore a(dir.path), b(dir.path);
+  a.setBool("isHair3Locked", false);
+  ASSERT_TRUE(a.flush());
+  b.setBool("isDress5Locked", false);
+  b.setInt("totalHint", 2);
+  ASSERT_TRUE(b.flush());
+  EXPECT_FALSE(b.contains("isHair3Locked") && b.getBool("isHair3Locked"));
+  a.setInt("totalHint", 3);  // the later flush of a key wins
+  ASSERT_TRUE(a.flush());
+  EXPECT_TRUE(a.contains("isDress5Locked"));  // taken in from the file
+
+  SettingsStore after(dir.path);
+  EXPECT_EQ(after.size(), 3u);
+  EXPECT_TRUE(after.contains("isHair3Locked"));
+  EXPECT_TRUE(after.contains("isDress5Locked"));
+  EXPECT_EQ(after.getInt("totalHint"), 3);
+}
+
+// Two processes flushing at the same moments: every flush succeeds and both keep their keys.
+TEST(SettingsStore, TwoProcessesFlushingAtOnceBothSucceed) {
+  TempDir dir;
+  pid_t kids[2];
+  for (int k = 0; k < 2; ++k) {
+    kids[k] = ::fork();
+    ASSERT_GE(kids[k], 0);
+    if (kids[k] == 0) {
+      eng::setLogSink([](std::string_view) {});
+      SettingsStore store(dir.path);
+      const std::string pad(2000, 'a' + k);  // several pages, so writes overlap
+      for (int i = 1; i <= 150; ++i) {
+        store.setInt("count " + std::to_string(k) + " " + pad, i);
+        if (!store.flush()) ::_exit(10 + k);
+      }
+      ::_exit(0);
+    }
+  }
+  for (pid_t kid : kids) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(kid, &status, 0), kid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  SettingsStore store(dir.path);
+  EXPECT_EQ(store.getInt("count 0 " + std::string(2000, 'a')), 150);
+  EXPECT_EQ(store.getInt("count 1 " + std::string(2000, 'b')), 150);
+}
+
+// Whatever a cut leaves, what still reads is exactly what was written: never a shortened value.
+TEST(SettingsFormat, EveryProperPrefixReportsAProblemAndReadsOnlyTrueValues) {
   eng::SettingMap m = {{"a b", true}, {"level1_tool_Locked", false}, {"n", 12345}, {"f", 0.25f}};
   std::string text = eng::formatSettings(m);
   eng::SettingMap out;
-  std::string error;
-  ASSERT_TRUE(eng::parseSettings(text, out, error)) << error;
+  ASSERT_TRUE(eng::parseSettings(text, out).empty());
   EXPECT_EQ(out, m);
-  for (std::size_t n = 0; n < text.size(); ++n)
-    EXPECT_FALSE(eng::parseSettings(text.substr(0, n), out, error)) << n;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    EXPECT_FALSE(eng::parseSettings(text.substr(0, n), out).empty()) << n;
+    for (const auto& [key, value] : out) EXPECT_EQ(m.at(key), value) << n << " " << key;
+  }
 }
 
 TEST(SettingsStore, UnwritableDirectoryWarnsAndKeepsValues) {
