@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -31,10 +32,33 @@ constexpr Shape kShapes[] = {
 constexpr const char* kHostEvents[] = {"banner",   "unbanner",   "videodone", "reward",
                                        "noreward", "hintreward", "preloaded"};
 
+// The longest single wait (an hour of frames; longer runs repeat waits) and the farthest a point
+// may lie from the origin, in design points. Beyond them a number is a typing slip, and the
+// frame count or the float it turns into would overflow.
+constexpr double kMaxWait = 3600;
+constexpr double kMaxCoordinate = 100000;
+constexpr double kMaxMoves = 100000;
+
 bool parseNumber(const std::string& word, double* out) {
   char* end = nullptr;
   *out = std::strtod(word.c_str(), &end);
   return end && *end == '\0' && !word.empty();
+}
+
+// Empty when `v` may stand as number `index` of `verb`, else what is wrong with it.
+std::string checkNumber(const std::string& verb, std::size_t index, double v,
+                        const std::string& word) {
+  if (!std::isfinite(v)) return "\"" + word + "\" is not a finite number";
+  if (verb == "wait") {
+    if (v < 0) return "wait needs a time of 0 or more";
+    if (v > kMaxWait) return "wait takes at most 3600 seconds, not " + word;
+  } else if (verb == "drag" && index == 4) {
+    if (v < 1 || v > kMaxMoves || v != std::floor(v))
+      return "drag needs a whole number of moves, 1 to 100000";
+  } else if (std::fabs(v) > kMaxCoordinate) {
+    return "\"" + word + "\" is too far off the screen";
+  }
+  return {};
 }
 
 void deliverHostEvent(const ScriptCommand& c) {
@@ -95,11 +119,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
       for (std::size_t i = 1; i < w.size(); ++i) {
         double v = 0;
         if (!parseNumber(w[i], &v)) return fail("\"" + w[i] + "\" is not a number");
+        if (auto why = checkNumber(c.verb, i - 1, v, w[i]); !why.empty()) return fail(why);
         c.numbers.push_back(v);
       }
-      if (c.verb == "wait" && c.numbers[0] < 0) return fail("wait needs a time of 0 or more");
-      if (c.verb == "drag" && (c.numbers[4] < 1 || c.numbers[4] != static_cast<int>(c.numbers[4])))
-        return fail("drag needs a whole number of moves, 1 or more");
     } else if (c.verb == "key") {
       if (w.size() != 2 || w[1] != "back") return fail("only \"key back\" is known");
       c.text = "back";
@@ -113,6 +135,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
       if (c.text == "banner") {
         double r = 0;
         if (w.size() < 3 || !parseNumber(w[2], &r)) return fail("\"host banner\" needs a ratio");
+        if (!std::isfinite(r)) return fail("\"" + w[2] + "\" is not a finite number");
         c.numbers.push_back(r);
         next = 3;
       }

@@ -213,9 +213,13 @@ TEST(Program, ScriptedRunTakesAShotAndDumpsTheTree) {
   EXPECT_NE(log.find("~ 0.000 music play Main_bg.mp3 loop=1"), std::string::npos);
   EXPECT_NE(log.find("@ Scene"), std::string::npos);
 
-  // A bad line stops the run with its line number and status 2.
-  rc = runQuillmere(d, "wait 1\ntap 10\n");
-  EXPECT_EQ(rc, 2);
-  EXPECT_NE(readText(d / "stderr.txt").find(":2:"), std::string::npos);
+  // A bad line stops the run with its line number and status 2; numbers that would overflow the
+  // frame count or a touch point are bad lines too.
+  for (const char* bad : {"tap 10", "wait inf", "wait nan", "wait 1e12", "wait 3601", "tap nan nan",
+                          "tap 1e39 5", "drag 0 0 9 9 1e12", "move 5 -inf", "host banner nan"}) {
+    rc = runQuillmere(d, std::string("wait 1\n") + bad + "\n");
+    EXPECT_EQ(rc, 2) << bad;
+    EXPECT_NE(readText(d / "stderr.txt").find(":2:"), std::string::npos) << bad;
+  }
   fs::remove_all(d);
 }

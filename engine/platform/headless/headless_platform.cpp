@@ -1,6 +1,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include <cmath>
+#include <limits>
 
 #include "scene/director.h"
 
@@ -24,7 +25,10 @@ void HeadlessPlatform::step(int frames) {
 }
 
 void HeadlessPlatform::advance(double seconds) {
-  step(static_cast<int>(std::lround(seconds / director().frameInterval())));
+  double frames = std::round(seconds / director().frameInterval());
+  if (!(frames >= 1)) return;  // nothing, a negative time or NaN
+  step(frames < std::numeric_limits<int>::max() ? static_cast<int>(frames)
+                                                : std::numeric_limits<int>::max());
 }
 
 double HeadlessPlatform::time() const {
