@@ -30,6 +30,11 @@ void addTextures(const std::string& textureFile, const std::string& frameListFil
   eng::SpriteFrameCache::instance().addFramesFromFiles(textureFile, frameListFile);
 }
 
+void QuillmereApp::initSurface() const {
+  SurfaceAttributes a = surfaceAttributes();
+  eng::Director::instance().setSurfaceFormat({a.red, a.green, a.blue, a.alpha, a.depth, a.stencil});
+}
+
 bool QuillmereApp::applicationDidFinishLaunching() {
   // 1. The atlas key, word by word.
   for (int i = 0; i < 4; ++i) eng::setAtlasKeyWord(i, kKeyWords[i]);
@@ -45,8 +50,12 @@ bool QuillmereApp::applicationDidFinishLaunching() {
   eng::prefetchTextures(textures, 2);
   for (const auto& a : atlases) addTextures(a.texture, a.frameList);
 
-  // 3-5. The view, frame interval and design resolution.
+  // 3. The view: the window where there is one, else an offscreen view of that name.
   auto& director = eng::Director::instance();
+  if (!director.hasView()) director.createView(kWindowName);
+
+  // 4-5. No frame statistics, the frame interval, the design resolution.
+  director.setDisplayStats(false);
   director.setFrameInterval(1.0 / 60);
   director.setDesignResolution({768, 1024});
 

@@ -13,6 +13,9 @@ class QuillmereApp {
  public:
   // The drawing surface the game asks for, before the view exists.
   SurfaceAttributes surfaceAttributes() const { return {}; }
+  // Surface set-up: hands the attributes to the engine; the platform calls it before it opens
+  // the view.
+  void initSurface() const;
   // The start-up sequence; start-up never fails.
   bool applicationDidFinishLaunching();
   // Stops the frame loop, then pauses the music.

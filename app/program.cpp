@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: quillmere [options]\n"
     "  --headless            no window and no audio device\n"
-    "  --size WxH            window or headless frame size in pixels (headless default 768x1024)\n"
+    "  --size WxH            window size in pixels (a headless frame is always 768x1024)\n"
     "  --assets DIR          the game's assets (default: assets/ beside the program)\n"
     "  --data-dir DIR        writable directory and settings store (default: the XDG data dir)\n"
     "  --script FILE         commands for a headless run\n"
@@ -128,7 +128,8 @@ int runProgram(int argc, char** argv) {
     } else if (a == "--assets") {
       if (!value(&o.assets)) return usageError("--assets needs a directory");
     } else if (a == "--data-dir") {
-      if (!value(&o.dataDir)) return usageError("--data-dir needs a directory");
+      if (!value(&o.dataDir) || o.dataDir.empty())
+        return usageError("--data-dir needs a directory (an empty name is not one)");
     } else if (a == "--script") {
       if (!value(&o.script)) return usageError("--script needs a file");
     } else if (a == "--shots") {
@@ -161,6 +162,9 @@ int runProgram(int argc, char** argv) {
     return 0;
   }
   if (!o.script.empty() && !o.headless) return usageError("--script needs --headless");
+  // The headless frame is the design size; a size would change the input mapping only.
+  if (o.headless && o.width)
+    return usageError("--size is for a window; a headless frame is always 768x1024");
 
   // Read the script before anything starts, so a bad line stops the run at once.
   std::vector<ScriptCommand> commands;
@@ -200,6 +204,7 @@ int runProgram(int argc, char** argv) {
   setHost(&desktopHost);
 
   QuillmereApp app;
+  app.initSurface();  // before any view exists
   int status = 0;
   if (o.headless) {
     eng::Audio::shared().setBackend(nullptr);  // recording: no audio device

@@ -142,6 +142,9 @@ void Director::reset() {
   dispatcher_.removeAllListeners();
   dispatcher_.clearQueue();
   dispatcher_.setEnabled(true);
+  surface_ = SurfaceFormat();
+  viewName_.clear();
+  displayStats_ = false;
   view_ = {768, 1024};
   design_ = {768, 1024};
   interval_ = 1.0 / 60;

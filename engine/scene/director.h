@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "actions/action_manager.h"
 #include "base/geometry.h"
@@ -28,6 +29,12 @@ namespace eng {
 
 class Compositor;
 class Scene;
+
+// Bits per channel, depth and stencil of the drawing surface.
+struct SurfaceFormat {
+  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
+  bool operator==(const SurfaceFormat&) const = default;
+};
 
 class Director {
  public:
@@ -69,6 +76,18 @@ class Director {
   Vec2 viewToWorld(Vec2 view) const;
   Vec2 worldToView(Vec2 world) const;
 
+  // The drawing surface, chosen before the view exists; a window platform asks for it.
+  void setSurfaceFormat(const SurfaceFormat& format) { surface_ = format; }
+  const SurfaceFormat& surfaceFormat() const { return surface_; }
+  // The view the game draws into: a window platform installs its window as the view; without
+  // one (headless), the game creates an offscreen view with a name.
+  bool hasView() const { return !viewName_.empty(); }
+  void createView(const std::string& name) { viewName_ = name; }
+  const std::string& viewName() const { return viewName_; }
+  // On-screen frame statistics (a window shows them in its title).
+  void setDisplayStats(bool on) { displayStats_ = on; }
+  bool displaysStats() const { return displayStats_; }
+
   // Drawing.
   void requestDraw() { drawRequested_ = true; }
   bool isDrawRequested() const { return drawRequested_; }
@@ -101,6 +120,9 @@ class Director {
   RefPtr<Scene> pending_;
   std::unique_ptr<Compositor> compositor_;
   Image frame_;
+  SurfaceFormat surface_;
+  std::string viewName_;
+  bool displayStats_ = false;
   Size view_{768, 1024};
   Size design_{768, 1024};
   double interval_ = 1.0 / 60;

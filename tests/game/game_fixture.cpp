@@ -49,6 +49,7 @@ void GameTest::TearDown() {
 }
 
 void GameTest::launch() {
+  app.initSurface();
   app.applicationDidFinishLaunching();
   step();
 }

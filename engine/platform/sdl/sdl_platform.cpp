@@ -59,6 +59,13 @@ bool SdlPlatform::open(const std::string& title, const WindowOptions& options) {
     warn("no window: SDL video cannot start (%s)", SDL_GetError());
     return false;
   }
+  const SurfaceFormat& f = Director::instance().surfaceFormat();
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, f.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, f.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, f.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, f.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, f.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, f.stencil);
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) fitToDisplay(w, h);
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -87,6 +94,7 @@ bool SdlPlatform::open(const std::string& title, const WindowOptions& options) {
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
   Director::instance().setViewSize(windowSize());
+  Director::instance().createView(title);
   if (options.audio) {
     installSdlAudio();
     audioOpened_ = true;
