@@ -3,12 +3,15 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "host/host.h"
 #include "scene/director.h"
 #include "scene/layer.h"
+#include "scene/particle_system.h"
 #include "scene/render_texture.h"
+#include "scene/sprite.h"
 
 void scaleInOutEffect(eng::Node* node, float delay, int times) {
   const float sx = node->getScaleX();
@@ -41,4 +44,34 @@ void TakePhotoForSharing() {
     eng::log("%s", path.c_str());
     host().shareImage(path);
   });
+}
+
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at, int z) {
+  eng::Sprite* s = eng::Sprite::createWithFrameName(frame);
+  s->setPosition(at);
+  parent->addChild(s, z);
+  return s;
+}
+
+eng::FiniteTimeAction* pressPulse(float to) {
+  return eng::Sequence::create({eng::ScaleTo::create(0.3, to), eng::ScaleTo::create(0.3, 1.0f)});
+}
+
+eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z) {
+  auto* burst = eng::ParticleSystem::create(kBurstFile);
+  burst->setScale(1.0f);
+  burst->setPosition(at);
+  parent->addChild(burst, z);
+  return burst;
+}
+
+void replayAt(eng::ParticleSystem* burst, eng::Vec2 at) {
+  burst->setPosition(at);
+  burst->resetSystem();
+}
+
+void squeezeForAltLayout(eng::Node* screen, eng::Node* background) {
+  if (!isIphone5) return;
+  background->setScaleY(kAltLayoutBackgroundStretch);
+  screen->setScaleY(kAltLayoutSqueeze);
 }

@@ -1,9 +1,16 @@
 // Effects and helpers several screens share.
 #pragma once
 
+#include <string>
+
+#include "base/geometry.h"
+
 namespace eng {
+class FiniteTimeAction;
 class Node;
-}
+class ParticleSystem;
+class Sprite;
+}  // namespace eng
 
 // Makes the node pulse: after `delay` seconds, `times` pulses of 0.6 s each (scale up by 0.1 in
 // 0.3 s, back in 0.3 s) around the scale it has when the effect starts.
@@ -15,3 +22,24 @@ void TapSound();
 // Captures the running screen, unsqueezed, into "ScreenShot.png" and asks the host to share it
 // once the file is written.
 void TakePhotoForSharing();
+
+// A sprite from an atlas frame, placed at `at` and added to `parent` at z.
+eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at, int z);
+
+// The press of a button: scale to `to` in 0.3 s, back to 1 in 0.3 s.
+eng::FiniteTimeAction* pressPulse(float to);
+
+// The completion burst every tap and finished job plays.
+inline constexpr const char* kBurstFile = "Tool_Completion_Particle.plist";
+
+// A new burst at `at` on `parent` (scale 1, z 20); it removes itself once it has finished.
+eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z = 20);
+// Moves a kept burst to `at` and plays it again from its start.
+void replayAt(eng::ParticleSystem* burst, eng::Vec2 at);
+
+// The alternative layout squeezes a screen to 0.85 of its height about the centre and stretches
+// its background to 1.35 so the background still fills the squeezed screen.
+inline constexpr float kAltLayoutSqueeze = 0.85f;
+inline constexpr float kAltLayoutBackgroundStretch = 1.35f;
+// With the alternative layout on: the background stretched, the screen squeezed.
+void squeezeForAltLayout(eng::Node* screen, eng::Node* background);

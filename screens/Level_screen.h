@@ -31,14 +31,8 @@ class Level_screen : public Screen {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-  // Starts the activity of `whichLevel`; a level without an activity does nothing.
+  // Starts the activity of `whichLevel` (app/routes); a level without an activity does nothing.
   void Redirect();
-
-  // The scene-creation function of a level's activity, or null while it has none.
-  using SceneMaker = eng::Scene* (*)();
-  static SceneMaker route(int level);
-  // Replaces a level's row (tests); returns the row it replaced.
-  static SceneMaker setRoute(int level, SceneMaker maker);
 
   eng::Sprite* levelButton(int level) const {
     return level >= 1 && level <= kLevels ? LevelBtn[level] : nullptr;

@@ -3,6 +3,7 @@
 #include "actions/actions.h"
 #include "app/exit.h"
 #include "app/globals.h"
+#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "common/helpers.h"
@@ -10,13 +11,11 @@
 #include "scene/director.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
-#include "screens/Level_screen.h"
 
 namespace {
 
 constexpr const char* kSoundOn = "MS_sound-on.png";
 constexpr const char* kSoundOff = "MS_sound-off.png";
-constexpr const char* kClick = "click_btn.mp3";
 
 // A wobble to -20, 0, 20 and 0 degrees, `step` seconds each, for ever.
 eng::Action* wobble(double step) {
@@ -37,14 +36,6 @@ eng::FiniteTimeAction* arriveAndHop(eng::Vec2 to) {
                                 eng::JumpBy::create(1.0, {0, 0}, 20, 3)});
 }
 
-eng::FiniteTimeAction* pressBounce() {
-  return eng::Sequence::create({eng::ScaleTo::create(0.3, 0.8f), eng::ScaleTo::create(0.3, 1.0f)});
-}
-
-void click() {
-  eng::Audio::shared().playEffect(kClick, false, 1.0f, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 bool Main_screen::init() {
@@ -52,9 +43,7 @@ bool Main_screen::init() {
   if (isIphone5) layoutOffset_ = 100;
   debugCounter_ = 0;
 
-  Bg = eng::Sprite::createWithFrameName("MS_bg.png");
-  Bg->setPosition(384, 512);
-  addChild(Bg, 0);
+  Bg = addSprite(this, "MS_bg.png", {384, 512}, 0);
 
   Hearts = eng::ParticleSystem::create("starlight_heart.plist");
   Hearts->setPosition(357.04f, 677);
@@ -123,10 +112,7 @@ bool Main_screen::init() {
 
   if (sound == 0) SoundBtn->setSpriteFrame(kSoundOff);
 
-  if (isIphone5) {
-    Bg->setScaleY(1.35f);
-    setScaleY(0.85f);
-  }
+  squeezeForAltLayout(this, Bg);
 
   scheduleOnce([this](float) { addCall(); }, 1.0, "addCall");
   registerTouchAfter(2.0);
@@ -138,7 +124,7 @@ void Main_screen::addCall() {
 }
 
 void Main_screen::Redirect() {
-  eng::Director::instance().replaceScene(Level_screen::createScene());
+  routes::goTo(routes::Place::Levels);
 }
 
 void Main_screen::onKeyReleased(eng::KeyCode code, eng::Event*) {
@@ -151,17 +137,14 @@ bool Main_screen::onTouchBegan(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   const eng::Vec2 p = touchPoint_;
   if (PlayBtn->getBoundingBox().contains(p)) {
-    PlayBtn->runAction(pressBounce());
-    click();
-    PlayBurst = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
-    PlayBurst->setScale(1.0f);
-    PlayBurst->setPosition(PlayBtn->getPosition());
-    addChild(PlayBurst, 20);
+    PlayBtn->runAction(pressPulse(0.8f));
+    TapSound();
+    PlayBurst = burstAt(this, PlayBtn->getPosition());
     // A second tap within the second keeps the time of the first.
     scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
   } else if (SoundBtn->getBoundingBox().contains(p)) {
-    SoundBtn->runAction(pressBounce());
-    click();
+    SoundBtn->runAction(pressPulse(0.8f));
+    TapSound();
     if (sound == 0) {
       sound = 1;
       SoundBtn->setSpriteFrame(kSoundOn);
@@ -172,12 +155,12 @@ bool Main_screen::onTouchBegan(eng::Touch* touch, eng::Event*) {
       eng::Audio::shared().pause();
     }
   } else if (MoreAppsBtn->getBoundingBox().contains(p)) {
-    click();
-    MoreAppsBtn->runAction(pressBounce());
+    TapSound();
+    MoreAppsBtn->runAction(pressPulse(0.8f));
     host().openUrl(host().storeUrl());
   } else if (ShareBtn->getBoundingBox().contains(p)) {
-    ShareBtn->runAction(pressBounce());
-    click();
+    ShareBtn->runAction(pressPulse(0.8f));
+    TapSound();
     TakePhotoForSharing();
   }
   return true;

@@ -3,11 +3,14 @@
 #include <cstdio>
 
 #include "actions/actions.h"
-#include "activities/facespa/spa_common.h"
 #include "app/globals.h"
+#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "common/helpers.h"
+#include "common/paging.h"
+#include "common/spa_tools.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/particle_system.h"
@@ -19,7 +22,7 @@ using eng::Vec2;
 namespace {
 
 // Bar items in the order a touch tries them, with the tool each selects.
-constexpr int kPickOrder[SpaView::kTools][2] = {
+constexpr spa_tools::BarPick kPickOrder[SpaView::kTools] = {
     {2, 1},  {3, 2},   {4, 3},   {6, 4},   {7, 5},   {8, 6},   {10, 7},  {11, 8},
     {12, 9}, {13, 10}, {14, 11}, {15, 12}, {17, 13}, {18, 14}, {21, 15},
 };
@@ -33,6 +36,7 @@ constexpr float kBar[SpaView::kBarItems + 1][2] = {
 
 // The first and last bar item of each page.
 constexpr int kPageItems[5][2] = {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}};
+constexpr int kLastPage = 4;
 
 constexpr float kPimplePos[SpaView::kPimples][2] = {{343.07f, 766.58f}, {469.86f, 767.58f},
                                                     {391.99f, 707.68f}, {287.16f, 532.97f},
@@ -75,37 +79,36 @@ constexpr float kMarkerPos[SpaView::kMarkers][2] = {{321.1f, 773.57f},  {362.04f
                                                     {389.99f, 623.82f}, {0, 0}};
 
 constexpr Vec2 kOffScreen{50000, 500000};
+// Where idle effects wait: the spray and the shine, and the steam.
+constexpr Vec2 kParked{50000, 50000};
+constexpr Vec2 kSteamParked{50000, 500000};
+
+// How each tool goes back when the touch ends: the effect it parks, the loop it stops, and
+// whether the eyes blink again (they stay closed while an eye pad may be on). The cream jar (12)
+// has no row: it stays selected until another item is picked.
+enum class Effect { None, Spray, Steam, Shine };
+enum class Loop { None, Tool, Steam };
+struct ToolRelease {
+  int tool;
+  Effect effect;
+  Loop loop;
+  bool blink;
+};
+constexpr ToolRelease kReleases[] = {
+    {1, Effect::None, Loop::None, true},   {2, Effect::Spray, Loop::Tool, true},
+    {3, Effect::None, Loop::None, true},   {4, Effect::None, Loop::None, true},
+    {5, Effect::Spray, Loop::Tool, true},  {6, Effect::None, Loop::None, true},
+    {7, Effect::None, Loop::None, false},  {8, Effect::None, Loop::None, false},
+    {9, Effect::Steam, Loop::Steam, true}, {10, Effect::None, Loop::None, true},
+    {11, Effect::None, Loop::None, true},  {13, Effect::Shine, Loop::Tool, true},
+    {14, Effect::Shine, Loop::Tool, true}, {15, Effect::Shine, Loop::Tool, true},
+};
 constexpr int kRequiredTasks[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
 
 }  // namespace
 
-namespace spa {
-
-eng::Sprite* addSprite(eng::Node* parent, const char* frame, Vec2 at, int z) {
-  eng::Sprite* s = eng::Sprite::createWithFrameName(frame);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
-
-void playEffect(const char* file) {
-  eng::Audio::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
-unsigned playLoop(const char* file) {
-  return eng::Audio::shared().playEffect(file, true, 1.0f, 0.0f, 1.0f);
-}
-
-void stopEffect(unsigned id) {
-  eng::Audio::shared().stopEffect(id);
-}
-
-}  // namespace spa
-
 int SpaView::barItemOf(int tool) {
-  for (const auto& p : kPickOrder)
-    if (p[1] == tool) return p[0];
-  return 0;
+  return spa_tools::barItemOf(kPickOrder, tool);
 }
 
 bool SpaView::init() {
@@ -114,9 +117,9 @@ bool SpaView::init() {
   whichLevel = 1;
   layoutOffset = isIphone5 ? 110.0f : 0.0f;
 
-  background = spa::addSprite(this, "Spa_BG.png", {384, 512}, 0);
-  nextButton = spa::addSprite(this, "next.png", {700.45f, 940.26f + layoutOffset}, 11);
-  menuButton = spa::addSprite(this, "menu.png", {71.51f, 940.28f + layoutOffset}, 11);
+  background = addSprite(this, "Spa_BG.png", {384, 512}, 0);
+  nextButton = addSprite(this, "next.png", {700.45f, 940.26f + layoutOffset}, 11);
+  menuButton = addSprite(this, "menu.png", {71.51f, 940.28f + layoutOffset}, 11);
 
   completionParticle = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
   completionParticle->setScale(1);
@@ -125,31 +128,27 @@ bool SpaView::init() {
 
   charecter_setup();
 
-  toolPanel = spa::addSprite(this, "Spa_panel.png", {384.03f, 112.66f - layoutOffset}, 1);
-  nextArrow = spa::addSprite(this, "Spa_Next_btn.png", {734.42f, 180 - layoutOffset}, 1);
-  nextArrow->setOpacity(255);
-  prevArrow = spa::addSprite(this, "Spa_Next_btn.png", {38.57f, 180 - layoutOffset}, 1);
+  toolPanel = addSprite(this, "Spa_panel.png", {384.03f, 112.66f - layoutOffset}, 1);
+  nextArrow = addSprite(this, "Spa_Next_btn.png", {734.42f, 180 - layoutOffset}, 1);
+  prevArrow = addSprite(this, "Spa_Next_btn.png", {38.57f, 180 - layoutOffset}, 1);
   prevArrow->setFlippedX(true);
-  prevArrow->setOpacity(150);
+  paging::dimArrows(0, kLastPage, prevArrow, nextArrow);
 
   for (int i = 1; i <= kBarItems; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "Spa_BottomTool%d.png", i);
-    barItems[i] = spa::addSprite(this, name, {kBar[i][0], kBar[i][1] - layoutOffset}, 1);
+    barItems[i] = addSprite(this, name, {kBar[i][0], kBar[i][1] - layoutOffset}, 1);
     barItems[i]->setScale(i <= 4 ? 1.0f : 0.0f);
-    barItems[i]->setOpacity(i == 7 ? 150 : 255);
+    barItems[i]->setOpacity(i == 7 ? paging::kDim : paging::kLive);
   }
 
-  eyePads[0] = spa::addSprite(this, "spa_Move_Tool7.png", {297.14f, 659.76f}, 0);
-  eyePads[1] = spa::addSprite(this, "spa_Move_Tool7.png", {470.86f, 654.77f}, 0);
+  eyePads[0] = addSprite(this, "spa_Move_Tool7.png", {297.14f, 659.76f}, 0);
+  eyePads[1] = addSprite(this, "spa_Move_Tool7.png", {470.86f, 654.77f}, 0);
   for (eng::Sprite* pad : eyePads) pad->setOpacity(0);
 
   schedule([this](float) { Phase_done(); }, 0.5, "Phase_done");
 
-  if (isIphone5) {
-    background->setScaleY(1.35f);
-    setScaleY(0.85f);
-  }
+  squeezeForAltLayout(this, background);
 
   registerTouchAfter(0);
   return true;
@@ -160,38 +159,37 @@ void SpaView::charecter_setup() {
   addChild(characterLayer, 0);
   eng::Layer* c = characterLayer;
 
-  whiteEyes = spa::addSprite(c, "spa_White-Part.png", {387.99f, 654.76f}, 0);
-  eyeballs = spa::addSprite(c, "spa_Eyeball.png", {387.99f, 656.76f}, 0);
-  body = spa::addSprite(c, "spa_Body.png", {393.98f, 461.08f}, 0);
-  eyebrows = spa::addSprite(c, "spa_Eyebrow.png", {385, 700.69f}, 1);
-  eyeLine = spa::addSprite(c, "Spa_eyeline.png", {387.99f, 653.77f}, 0);
-  closedEyes = spa::addSprite(c, "Spa_eyeclose.png", {387.99f, 656.76f}, 10);
+  whiteEyes = addSprite(c, "spa_White-Part.png", {387.99f, 654.76f}, 0);
+  eyeballs = addSprite(c, "spa_Eyeball.png", {387.99f, 656.76f}, 0);
+  body = addSprite(c, "spa_Body.png", {393.98f, 461.08f}, 0);
+  eyebrows = addSprite(c, "spa_Eyebrow.png", {385, 700.69f}, 1);
+  eyeLine = addSprite(c, "Spa_eyeline.png", {387.99f, 653.77f}, 0);
+  closedEyes = addSprite(c, "Spa_eyeclose.png", {387.99f, 656.76f}, 10);
   closedEyes->setVisible(false);
   Eyeblink();
-  towel = spa::addSprite(c, "Spa_Towel.png", {390.99f, 729.64f}, 14);
-  dirt = spa::addSprite(c, "Spa_durt.png", {396.98f, 619.82f}, 1);
+  towel = addSprite(c, "Spa_Towel.png", {390.99f, 729.64f}, 14);
+  dirt = addSprite(c, "Spa_durt.png", {396.98f, 619.82f}, 1);
   for (int i = 1; i <= kPimples; ++i)
-    pimples[i] =
-        spa::addSprite(c, "Spa_pimple.png", {kPimplePos[i - 1][0], kPimplePos[i - 1][1]}, 1);
-  greenMask = spa::addSprite(c, "spa_greenmask.png", {389.99f, 616.83f}, 0);
+    pimples[i] = addSprite(c, "Spa_pimple.png", {kPimplePos[i - 1][0], kPimplePos[i - 1][1]}, 1);
+  greenMask = addSprite(c, "spa_greenmask.png", {389.99f, 616.83f}, 0);
   greenMask->setOpacity(0);
-  darkCircleL = spa::addSprite(c, "Spa_dark_circleL.png", {297.14f, 626.81f}, 0);
-  darkCircleR = spa::addSprite(c, "Spa_dark_circleR.png", {478.84f, 624.81f}, 0);
-  patchLeft = spa::addSprite(c, "spa_Move_Tool11.png", {298.14f, 613.83f}, 0);
+  darkCircleL = addSprite(c, "Spa_dark_circleL.png", {297.14f, 626.81f}, 0);
+  darkCircleR = addSprite(c, "Spa_dark_circleR.png", {478.84f, 624.81f}, 0);
+  patchLeft = addSprite(c, "spa_Move_Tool11.png", {298.14f, 613.83f}, 0);
   patchLeft->setVisible(false);
-  patchRight = spa::addSprite(c, "spa_Move_Tool12.png", {480.84f, 614.83f}, 0);
+  patchRight = addSprite(c, "spa_Move_Tool12.png", {480.84f, 614.83f}, 0);
   patchRight->setVisible(false);
   for (int i = 1; i <= kHairs; ++i) {
     char name[40];
     std::snprintf(name, sizeof name, "spa_eyebrow_hairL%d.png", i);
-    hairsLeft[i] = spa::addSprite(c, name, {kHairLeft[i - 1][0], kHairLeft[i - 1][1]}, 0);
+    hairsLeft[i] = addSprite(c, name, {kHairLeft[i - 1][0], kHairLeft[i - 1][1]}, 0);
     hairsLeft[i]->setTag(1);
     std::snprintf(name, sizeof name, "spa_eyebrow_hairR%d.png", i);
-    hairsRight[i] = spa::addSprite(c, name, {kHairRight[i - 1][0], kHairRight[i - 1][1]}, 0);
+    hairsRight[i] = addSprite(c, name, {kHairRight[i - 1][0], kHairRight[i - 1][1]}, 0);
     hairsRight[i]->setTag(1);
   }
   for (int i = 1; i <= kDrops; ++i) {
-    eng::Sprite* d = spa::addSprite(c, "spa_drop.png", {kDropPos[i - 1][0], kDropPos[i - 1][1]}, 0);
+    eng::Sprite* d = addSprite(c, "spa_drop.png", {kDropPos[i - 1][0], kDropPos[i - 1][1]}, 0);
     d->setScale(0);
     d->setTag(0);
     double r = eng::Random::global().next() / 4294967295.0;
@@ -211,15 +209,14 @@ void SpaView::charecter_setup() {
 
   // Children of the screen.
   for (int i = 0; i < kBubbles; ++i) {
-    bubbles[i] =
-        spa::addSprite(this, "spa_face_bubble.png", {kBubblePos[i][0], kBubblePos[i][1]}, 0);
+    bubbles[i] = addSprite(this, "spa_face_bubble.png", {kBubblePos[i][0], kBubblePos[i][1]}, 0);
     bubbles[i]->setTag(1);
     bubbles[i]->setOpacity(0);
   }
   for (int i = 1; i <= kTools; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "spa_Move_Tool%d.png", i);
-    dragImages[i] = spa::addSprite(this, name, kOffScreen, 10);
+    dragImages[i] = addSprite(this, name, kOffScreen, 10);
     dragImages[i]->setVisible(false);
   }
   dragImages[2]->setScaleY(1.3f);
@@ -228,27 +225,27 @@ void SpaView::charecter_setup() {
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = spa::addSprite(this, "Spa_Next_btn.png", {500000, 500000}, -1);
+  nozzleTarget = addSprite(this, "Spa_Next_btn.png", {500000, 500000}, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
   nozzleTarget->setRotation(-50);
-  wipeTarget = spa::addSprite(this, "menu.png", kOffScreen, -12);
+  wipeTarget = addSprite(this, "menu.png", kOffScreen, -12);
   wipeTarget->setScale(0.5f);
   steam = eng::ParticleSystem::create("steam.plist");
   steam->setPosition(kOffScreen);
   steam->setVisible(false);
   addChild(steam, 100);
-  faceTarget = spa::addSprite(this, "menu.png", {378.01f, 531.97f}, -12);
+  faceTarget = addSprite(this, "menu.png", {378.01f, 531.97f}, -12);
   faceTarget->setScale(1.5f);
-  pimpleTip = spa::addSprite(this, "menu.png", kOffScreen, -12);
+  pimpleTip = addSprite(this, "menu.png", kOffScreen, -12);
   pimpleTip->setScale(0.15f);
-  pluckerTip = spa::addSprite(this, "menu.png", kOffScreen, -12);
+  pluckerTip = addSprite(this, "menu.png", kOffScreen, -12);
   pluckerTip->setScale(0.15f);
   shine = eng::ParticleSystem::create("shine.plist");
   shine->setPosition({500000, 500000});
   addChild(shine, 12);
   for (int i = 1; i <= kMarkers; ++i) {
     maskMarkers[i] =
-        spa::addSprite(this, "Brush copy.png", {kMarkerPos[i - 1][0], kMarkerPos[i - 1][1]}, 1);
+        addSprite(this, "Brush copy.png", {kMarkerPos[i - 1][0], kMarkerPos[i - 1][1]}, 1);
     maskMarkers[i]->setTag(0);
     maskMarkers[i]->setOpacity(0);
   }
@@ -268,19 +265,12 @@ bool SpaView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     goNext = true;
   }
 
-  if (nextArrow->getBoundingBox().contains(p) && nextArrow->getOpacity() == 255)
-    turnPage(+1);
-  else if (prevArrow->getBoundingBox().contains(p) && prevArrow->getOpacity() == 255)
-    turnPage(-1);
+  if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
-  for (const auto& [item, tool] : kPickOrder) {
-    eng::Sprite* icon = barItems[item];
-    if (icon->getBoundingBox().contains(p) && icon->getOpacity() == 255) {
-      selectedTool = tool;
-      spa::playEffect("click_btn.mp3");
-      pickTool(tool);
-      break;
-    }
+  if (int tool = spa_tools::pickAt(p, kPickOrder, barItems)) {
+    selectedTool = tool;
+    TapSound();
+    pickTool(tool);
   }
   return true;
 }
@@ -300,21 +290,20 @@ void SpaView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 
 void SpaView::onKeyReleased(eng::KeyCode code, eng::Event* event) {
   if (code != kBackKey) return;
-  spa::goToLevelScreen();
+  routes::backToLevels();
 }
 
 void SpaView::startRedirect(eng::Sprite* button) {
-  button->runAction(
-      eng::Sequence::create({eng::ScaleTo::create(0.3, 0.7f), eng::ScaleTo::create(0.3, 1.0f)}));
+  button->runAction(pressPulse(0.7f));
   scheduleOnce([this](float) { RedirectView(); }, 1.0, "RedirectView");
-  spa::playEffect("click_btn.mp3");
+  TapSound();
 }
 
 void SpaView::RedirectView() {
   if (goNext)
-    spa::goToLegSpa();
+    routes::goNext(routes::Place::FaceSpa);
   else
-    spa::goToLevelScreen();
+    routes::backToLevels();
 }
 
 // --- the tool bar ----------------------------------------------------------------------------
@@ -322,29 +311,11 @@ void SpaView::RedirectView() {
 void SpaView::turnPage(int delta) {
   toolPage += delta;
   reset();
-  spa::playEffect("click_btn.mp3");
+  TapSound();
   if (delta > 0) eng::log("counter is%d", toolPage);
   HoldTouchOFF(0.3f);
-  showPage(toolPage);
-  if (delta > 0) {
-    if (toolPage == 1) prevArrow->setOpacity(255);
-    if (toolPage == 4) {
-      prevArrow->setOpacity(255);
-      nextArrow->setOpacity(150);
-    }
-  } else {
-    nextArrow->setOpacity(255);
-    if (toolPage == 0) prevArrow->setOpacity(150);
-  }
-}
-
-void SpaView::showPage(int page) {
-  for (int i = 1; i <= kBarItems; ++i) {
-    if (i >= kPageItems[page][0] && i <= kPageItems[page][1])
-      barItems[i]->runAction(eng::ScaleTo::create(0.3, 1.0f));
-    else
-      barItems[i]->setScale(0);
-  }
+  paging::revealOnly(barItems, kPageItems[toolPage][0], kPageItems[toolPage][1]);
+  paging::dimArrows(toolPage, kLastPage, prevArrow, nextArrow);
 }
 
 void SpaView::reset() {
@@ -433,71 +404,46 @@ void SpaView::dragTool(int tool, eng::Touch* touch, eng::Event* event) {
 }
 
 void SpaView::releaseTool(int tool) {
-  switch (tool) {
-    case 0:
-    case 12:
-      break;  // the cream jar stays selected until another item is picked
-    case 2:
-      releaseShower();
-      break;
-    case 5:
-      releaseMaskShower();
-      break;
-    case 7:
-    case 8:
-      // The eyes stay closed while a pad may be on.
-      barItems[barItemOf(tool)]->setVisible(true);
-      dragImages[tool]->setVisible(false);
-      selectedTool = 0;
-      break;
-    case 9:
-      releaseSteamer();
-      break;
-    case 13:
-      releasePlucker();
-      break;
-    case 14:
-    case 15:
-      releaseShine(tool);
-      break;
-    default:
-      usualRelease(tool);
-      break;
+  for (const ToolRelease& row : kReleases) {
+    if (row.tool != tool) continue;
+    spa_tools::Parking effect;
+    if (row.effect == Effect::Spray) effect = {showerSpray, kParked};
+    if (row.effect == Effect::Steam) effect = {steam, kSteamParked};
+    if (row.effect == Effect::Shine) effect = {shine, kParked};
+    const unsigned* loop = row.loop == Loop::Tool    ? &loopSoundId
+                           : row.loop == Loop::Steam ? &steamSoundId
+                                                     : nullptr;
+    putBack(tool, effect, loop);
+    if (row.blink) Eyeblink();
+    return;
   }
 }
 
+void SpaView::putBack(int tool, const spa_tools::Parking& effect, const unsigned* loop) {
+  spa_tools::putBack({barItems[barItemOf(tool)], dragImages[tool], effect, loop});
+  selectedTool = 0;
+}
+
 void SpaView::beginDragStep(int tool) {
-  barItems[barItemOf(tool)]->setVisible(false);
-  dragImages[tool]->setVisible(true);
+  spa_tools::lift(barItems[barItemOf(tool)], dragImages[tool]);
   StopEyeBlink();
 }
 
-void SpaView::usualRelease(int tool) {
-  barItems[barItemOf(tool)]->setVisible(true);
-  dragImages[tool]->setVisible(false);
-  selectedTool = 0;
-  Eyeblink();
-}
-
 void SpaView::completeTask(int tool) {
-  eng::Sprite* icon = barItems[barItemOf(tool)];
-  icon->setVisible(true);
-  dragImages[tool]->setVisible(false);
-  selectedTool = 0;
-  icon->setOpacity(150);
+  putBack(tool);
+  barItems[barItemOf(tool)]->setOpacity(paging::kDim);
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[tool] = true;
 }
 
 void SpaView::restartCompletionParticle(Vec2 at) {
-  completionParticle->setPosition(at);
-  completionParticle->resetSystem();
+  replayAt(completionParticle, at);
 }
 
 void SpaView::rubSound(const char* file, double interval) {
   if (rubSoundBusy) return;
-  spa::playEffect(file);
+  eng::Audio::shared().playEffect(file);
   rubSoundBusy = true;
   scheduleOnce([this](float) { sound_play(); }, interval, "sound_play");
 }
@@ -544,7 +490,7 @@ void SpaView::plucker_animation() {
   eng::Animation* a =
       eng::Animation::createWithFiles({"spa_Move_Tool13.png", "Spa_Plucker2.png"}, 0.5);
   dragImages[13]->runAction(eng::RepeatForever::create(eng::Animate::create(a)));
-  spa::playEffect("plucker_eyebro cut.mp3");
+  eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
 }
 
 void SpaView::Phase_done() {

@@ -14,6 +14,7 @@
 
 #include "base/ref.h"
 #include "common/screen.h"
+#include "common/spa_tools.h"
 #include "scene/sprite.h"
 
 namespace eng {
@@ -137,14 +138,14 @@ class SpaView : public Screen {
   eng::Vec2 touchWorldPrevious_;
 
   void turnPage(int delta);
-  void showPage(int page);
   void startRedirect(eng::Sprite* button);
 
   // The common end of a job: the icon back, greyed; the burst over the face; the flag.
   void completeTask(int tool);
   void restartCompletionParticle(eng::Vec2 at);
-  // The usual release: icon shown, drag image hidden, nothing selected, eyes blink again.
-  void usualRelease(int tool);
+  // The put-back every release and most finished jobs share: icon shown, drag image hidden,
+  // the tool's effect parked and its loop stopped where given, nothing selected.
+  void putBack(int tool, const spa_tools::Parking& effect = {}, const unsigned* loop = nullptr);
   // The first steps of a drag: icon hidden, drag image shown, eyes closed.
   void beginDragStep(int tool);
   // Plays a rub sound at most once per `interval` seconds.
@@ -159,7 +160,6 @@ class SpaView : public Screen {
   void pickShower();
   void dragShower();
   void completeShower();
-  void releaseShower();
   void dragWiper(int tool, int& count, const char* debugLine);
   void pickMaskBrush();
   void dragMaskBrush();
@@ -167,7 +167,6 @@ class SpaView : public Screen {
   void pickMaskShower();
   void dragMaskShower();
   void completeMaskShower();
-  void releaseMaskShower();
 
   // Eyes, skin and finishing (SpaView_eyes.cpp).
   void dragEyePads(int tool, eng::Touch* touch, eng::Event* event);
@@ -175,16 +174,13 @@ class SpaView : public Screen {
   void pickSteamer();
   void dragSteamer();
   void completeSteamer();
-  void releaseSteamer();
   void dragPimpleRemover();
   void dragPatch();
   void layPatch(eng::Sprite* patch);
   void completePatch();
   void dragPlucker();
-  void releasePlucker();
   void pickCreamJar();
   void pickShine();
   void dragShine(int tool, int& hits);
   void completeShine(int tool);
-  void releaseShine(int tool);
 };

@@ -2,7 +2,7 @@
 // patch, the cream jar, plucker and two shine wands (tool bar pages 2 to 4).
 #include "actions/actions.h"
 #include "activities/facespa/SpaView.h"
-#include "activities/facespa/spa_common.h"
+#include "audio/audio.h"
 #include "base/log.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
@@ -13,6 +13,8 @@ namespace {
 
 constexpr Vec2 kParked{50000, 50000};
 constexpr Vec2 kSteamParked{50000, 500000};
+// The bar item between the patch and the cream jar that selects no tool.
+constexpr int kPatchShelfItem = 16;
 
 bool hits(const eng::Node* a, const eng::Node* b) {
   return a->getBoundingBox().intersects(b->getBoundingBox());
@@ -50,7 +52,7 @@ void SpaView::eyePadDone(int tool) {
 // --- tool 9: steamer ---------------------------------------------------------------------------
 
 void SpaView::pickSteamer() {
-  steamSoundId = spa::playLoop("spa_steam.mp3");
+  steamSoundId = eng::Audio::shared().playEffect("spa_steam.mp3", true);
 }
 
 void SpaView::dragSteamer() {
@@ -66,25 +68,10 @@ void SpaView::dragSteamer() {
 }
 
 void SpaView::completeSteamer() {
-  barItems[12]->setVisible(true);  // not greyed: the steamer stays selectable
-  dragImages[9]->setVisible(false);
-  selectedTool = 0;
-  steam->setVisible(false);
-  steam->setPosition(kSteamParked);
-  spa::stopEffect(steamSoundId);
+  putBack(9, {steam, kSteamParked}, &steamSoundId);  // not greyed: the steamer stays selectable
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[9] = true;
-}
-
-void SpaView::releaseSteamer() {
-  barItems[12]->setVisible(true);
-  dragImages[9]->setVisible(false);
-  selectedTool = 0;
-  Eyeblink();
-  steam->setVisible(false);
-  steam->setPosition(kSteamParked);
-  spa::stopEffect(steamSoundId);
 }
 
 // --- tool 10: pimple remover -------------------------------------------------------------------
@@ -100,7 +87,7 @@ void SpaView::dragPimpleRemover() {
     // Gone: no size and far away, so it can never be hit again.
     pimples[i]->setScale(0);
     pimples[i]->setPosition(500000, 5000000);
-    spa::playEffect("plucker_eyebro cut.mp3");
+    eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
     bool allGone = true;
     for (int k = 1; k <= kPimples; ++k) allGone = allGone && pimples[k]->getScale() == 0;
     if (allGone) completeTask(10);
@@ -124,13 +111,14 @@ void SpaView::layPatch(eng::Sprite* patch) {
   selectedTool = 0;
   dragImages[11]->setVisible(false);
   ++patchCount;
-  spa::playEffect("plucker_eyebro cut.mp3");
+  eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
   StopEyeBlink();
   if (patchCount == 2) completePatch();
 }
 
 void SpaView::completePatch() {
-  for (int item : {16, 15, 14}) barItems[item]->setOpacity(150);
+  // The shelf beside the patch and the cream jar grey with it.
+  for (int item : {kPatchShelfItem, barItemOf(12), barItemOf(11)}) barItems[item]->setOpacity(150);
   for (eng::Sprite* s : {patchLeft, patchRight, darkCircleL, darkCircleR})
     s->runAction(eng::Sequence::create({eng::DelayTime::create(2.0), eng::FadeOut::create(1.0)}));
   restartCompletionParticle(faceTarget->getPosition());
@@ -143,7 +131,7 @@ void SpaView::completePatch() {
 // The jar beside the patches has no job: picked, it wobbles on the shelf, and its selection
 // does nothing until another item is picked. A jar still wobbling ignores the tap.
 void SpaView::pickCreamJar() {
-  eng::Sprite* jar = barItems[15];
+  eng::Sprite* jar = barItems[barItemOf(12)];
   if (jar->getNumberOfRunningActions() > 0) return;
   jar->runAction(
       eng::Sequence::create({eng::RotateBy::create(0.1, -12), eng::RotateBy::create(0.2, 24),
@@ -169,20 +157,10 @@ void SpaView::dragPlucker() {
   }
 }
 
-void SpaView::releasePlucker() {
-  barItems[17]->setVisible(true);
-  dragImages[13]->setVisible(false);
-  selectedTool = 0;
-  Eyeblink();
-  shine->setVisible(false);
-  shine->setPosition(kParked);
-  spa::stopEffect(loopSoundId);
-}
-
 // --- tools 14 and 15: shine wands --------------------------------------------------------------
 
 void SpaView::pickShine() {
-  loopSoundId = spa::playLoop("particle sound.wav");
+  loopSoundId = eng::Audio::shared().playEffect("particle sound.wav", true);
 }
 
 void SpaView::dragShine(int tool, int& count) {
@@ -198,26 +176,9 @@ void SpaView::dragShine(int tool, int& count) {
 }
 
 void SpaView::completeShine(int tool) {
-  eng::Sprite* icon = barItems[barItemOf(tool)];
-  icon->setVisible(true);
-  dragImages[tool]->setVisible(false);
-  selectedTool = 0;
-  icon->setOpacity(150);
-  shine->setVisible(false);
-  shine->setPosition(kParked);
-  if (tool == 15) spa::stopEffect(loopSoundId);
+  putBack(tool, {shine, kParked}, &loopSoundId);
+  barItems[barItemOf(tool)]->setOpacity(150);
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[tool] = true;
-  if (tool == 14) spa::stopEffect(loopSoundId);
-}
-
-void SpaView::releaseShine(int tool) {
-  barItems[barItemOf(tool)]->setVisible(true);
-  dragImages[tool]->setVisible(false);
-  selectedTool = 0;
-  shine->setVisible(false);
-  shine->setPosition(kParked);
-  Eyeblink();
-  spa::stopEffect(loopSoundId);
 }

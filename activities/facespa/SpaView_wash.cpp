@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "activities/facespa/SpaView.h"
-#include "activities/facespa/spa_common.h"
+#include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "scene/particle_system.h"
@@ -50,7 +50,7 @@ void SpaView::dragBubbleWash() {
 
 void SpaView::pickShower() {
   dragImages[2]->setPosition(touchPoint_);
-  loopSoundId = spa::playLoop("spa_shower.mp3");
+  loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
 }
 
 void SpaView::dragShower() {
@@ -74,32 +74,17 @@ void SpaView::dragShower() {
 void SpaView::completeShower() {
   for (eng::Sprite* b : bubbles) b->setOpacity(0);
   nozzleTarget->setPosition(500000, 500000);
-  showerSpray->setVisible(false);
-  showerSpray->setPosition(kParked);
-  barItems[3]->setVisible(true);
-  dragImages[2]->setVisible(false);
-  selectedTool = 0;
+  putBack(2, {showerSpray, kParked}, &loopSoundId);
   for (int i = 1; i <= kDrops; ++i) {
     drops[i]->setTag(0);
     drops[i]->setScale(0.7f);
     drops[i]->setOpacity(255);
   }
-  barItems[3]->setOpacity(255);  // the shower stays selectable
+  barItems[barItemOf(2)]->setOpacity(255);  // the shower stays selectable
   dirt->setVisible(false);
-  spa::stopEffect(loopSoundId);
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[2] = true;
-}
-
-void SpaView::releaseShower() {
-  selectedTool = 0;
-  barItems[3]->setVisible(true);
-  dragImages[2]->setVisible(false);
-  showerSpray->setVisible(false);
-  showerSpray->setPosition(kParked);
-  spa::stopEffect(loopSoundId);
-  Eyeblink();
 }
 
 // --- tools 3 and 6: drop wipers ----------------------------------------------------------------
@@ -176,15 +161,13 @@ void SpaView::dragMaskBrush() {
 }
 
 void SpaView::completeMaskBrush() {
-  selectedTool = 0;
-  barItems[6]->setVisible(true);
-  dragImages[4]->setVisible(false);
-  barItems[4]->setOpacity(150);  // an unfinished drop wiper stays unfinished for good
+  putBack(4);
+  barItems[barItemOf(3)]->setOpacity(150);  // an unfinished drop wiper stays unfinished for good
   maskSnapshot->clear({0, 0, 0, 0});
   restartCompletionParticle(greenMask->getPosition());
-  spa::playEffect("particle sound dress.mp3");
-  barItems[6]->setOpacity(150);
-  barItems[7]->setOpacity(255);
+  eng::Audio::shared().playEffect("particle sound dress.mp3");
+  barItems[barItemOf(4)]->setOpacity(150);
+  barItems[barItemOf(5)]->setOpacity(255);
   taskDone[4] = true;
 }
 
@@ -192,7 +175,7 @@ void SpaView::completeMaskBrush() {
 
 void SpaView::pickMaskShower() {
   Vec2 p = touchPoint_;
-  loopSoundId = spa::playLoop("spa_shower.mp3");
+  loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
   dragImages[5]->setPosition(p.x - 150, p.y - 100);
   showerSpray->setPosition(p.x - 140, p.y + 530);
 }
@@ -220,28 +203,13 @@ void SpaView::completeMaskShower() {
     drops[i]->setScale(0.7f);
     drops[i]->setOpacity(255);
   }
-  barItems[8]->setOpacity(255);
+  barItems[barItemOf(6)]->setOpacity(255);
   maskRinseValue = 0;
   greenMask->setOpacity(0);
   dirt->setOpacity(0);
-  barItems[7]->setVisible(true);
-  dragImages[5]->setVisible(false);
-  selectedTool = 0;
   restartCompletionParticle(faceTarget->getPosition());
-  spa::playEffect("particle sound dress.mp3");
-  showerSpray->setVisible(false);
-  showerSpray->setPosition(kParked);
-  spa::stopEffect(loopSoundId);
+  eng::Audio::shared().playEffect("particle sound dress.mp3");
+  putBack(5, {showerSpray, kParked}, &loopSoundId);
   Eyeblink();
   taskDone[5] = true;
-}
-
-void SpaView::releaseMaskShower() {
-  barItems[7]->setVisible(true);
-  dragImages[5]->setVisible(false);
-  selectedTool = 0;
-  Eyeblink();
-  showerSpray->setVisible(false);
-  showerSpray->setPosition(kParked);
-  spa::stopEffect(loopSoundId);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/globals.h"
+#include "app/routes.h"
 #include "app/script.h"
 #include "facespa/spa_fixture.h"
 #include "scene/particle_system.h"
@@ -375,7 +376,7 @@ TEST_F(SpaToolsTest, MenuButtonAndBackKeyLeadToTheLevelScreen) {
   back();
   step();
   EXPECT_EQ(screenKind(), "Level_screen");
-  EXPECT_EQ(Level_screen::route(1), &SpaView::createScene);
+  EXPECT_EQ(routes::route(routes::levelPlace(1)), &SpaView::createScene);
 }
 
 // The proof that the art's hit areas make the face spa playable: touches alone, in a natural

@@ -2,6 +2,7 @@
 // wiggles.
 #include "screens/Level_screen.h"
 #include "app/globals.h"
+#include "app/routes.h"
 #include "scene/sprite.h"
 #include "screens/Main_screen.h"
 #include "screens/menu_test_support.h"
@@ -23,15 +24,15 @@ class ProbeB : public Screen {
 // Puts a test's own row into the routing table and the real one back afterwards.
 class RouteSwap {
  public:
-  RouteSwap(int level, Level_screen::SceneMaker maker)
-      : level_(level), old_(Level_screen::setRoute(level, maker)) {}
-  ~RouteSwap() { Level_screen::setRoute(level_, old_); }
+  RouteSwap(int level, routes::SceneMaker maker)
+      : place_(routes::levelPlace(level)), old_(routes::setRoute(place_, maker)) {}
+  ~RouteSwap() { routes::setRoute(place_, old_); }
   RouteSwap(const RouteSwap&) = delete;
   RouteSwap& operator=(const RouteSwap&) = delete;
 
  private:
-  int level_;
-  Level_screen::SceneMaker old_;
+  routes::Place place_;
+  routes::SceneMaker old_;
 };
 
 class LevelTest : public MenuTest {
@@ -133,7 +134,7 @@ TEST_F(LevelTest, TapsBetweenButtonsAndLevelsWithoutAnActivity) {
 
   // A level with no activity yet: stored and announced, but the screen stays.
   for (int level = 1; level <= Level_screen::kLevels; ++level)
-    if (!Level_screen::route(level)) {
+    if (!routes::route(routes::levelPlace(level))) {
       SCOPED_TRACE(level);
       tapNode(levels->levelButton(level));
       EXPECT_EQ(whichLevel, level);

@@ -1,0 +1,57 @@
+// The tools of a spa screen's bar: a tool is picked from its bar item (exactly opacity 255), its
+// icon leaves the bar while its drag image follows the finger, and on release the icon comes back,
+// the drag image hides, and the tool's idle effect and looping sound are parked and stopped.
+// Used by the face spa and the leg spa; each keeps its own pick order and release rows.
+#pragma once
+
+#include <span>
+
+#include "base/geometry.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+namespace spa_tools {
+
+// One row of a pick order: the bar item a touch tries and the tool it selects.
+struct BarPick {
+  int barItem;
+  int tool;
+};
+
+// The tool of the first row whose bar item's box holds `p` at opacity exactly 255; 0 if none.
+// `barItems` is indexed by bar item number.
+int pickAt(eng::Vec2 p, std::span<const BarPick> order, std::span<eng::Sprite* const> barItems);
+
+// The bar item that selects `tool` (0 for none).
+constexpr int barItemOf(std::span<const BarPick> order, int tool) {
+  for (const BarPick& row : order)
+    if (row.tool == tool) return row.barItem;
+  return 0;
+}
+
+// An idle effect node and the far-off place where it waits.
+struct Parking {
+  eng::Node* node = nullptr;
+  eng::Vec2 at{};
+};
+
+// Hidden and moved to its parking place; no node, nothing happens.
+void park(const Parking& effect);
+
+// The drag's first step: the icon leaves the bar, the drag image shows.
+void lift(eng::Sprite* icon, eng::Sprite* dragImage);
+
+// What a release puts back: the icon shows again, the drag image hides, the effect is parked and
+// the loop (an effect id) is stopped where they are given.
+struct PutBack {
+  eng::Sprite* icon = nullptr;
+  eng::Sprite* dragImage = nullptr;
+  Parking effect{};
+  const unsigned* loop = nullptr;
+};
+void putBack(const PutBack& tool);
+
+}  // namespace spa_tools

@@ -1,0 +1,141 @@
+// The pieces several screens build on: routes, the paged strip, and the spa tools' pick and
+// put-back.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "actions/actions.h"
+#include "app/routes.h"
+#include "audio/audio.h"
+#include "common/paging.h"
+#include "common/screen.h"
+#include "common/spa_tools.h"
+#include "game/game_fixture.h"
+#include "scene/sprite.h"
+
+namespace {
+
+class Probe : public Screen {
+ public:
+  QM_SCREEN_CREATE(Probe)
+};
+
+// Sprites of the placeholder size (40 x 40) standing 100 points apart on one row.
+class SharedPiecesTest : public GameTest {
+ protected:
+  eng::Sprite* spriteAt(float x) {
+    eng::Sprite* s = eng::Sprite::createWithFrameName("none.png");
+    s->setPosition(x, 100);
+    layer->addChild(s);
+    return s;
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    launch();
+    step();
+    layer = eng::Layer::create();
+    scene()->addChild(layer);
+  }
+  eng::Layer* layer = nullptr;
+};
+
+TEST(Routes, NextButtonsChainTheActivitiesAndLevelsNameTheirPlaces) {
+  using routes::Place;
+  const std::array<std::array<Place, 2>, 6> chain = {{{Place::FaceSpa, Place::LegSpa},
+                                                      {Place::LegSpa, Place::Makeup},
+                                                      {Place::Makeup, Place::GirlDressup},
+                                                      {Place::GirlDressup, Place::BoyDressup},
+                                                      {Place::BoyDressup, Place::Photo},
+                                                      {Place::Photo, Place::Photo}}};
+  for (const auto& [from, to] : chain) EXPECT_EQ(routes::nextOf(from), to);
+  for (int level = 1; level <= 6; ++level)
+    EXPECT_EQ(routes::levelPlace(level), chain[static_cast<std::size_t>(level - 1)][0]);
+  for (int level : {0, 7, -1}) EXPECT_EQ(routes::levelPlace(level), Place::Levels);
+}
+
+TEST_F(SharedPiecesTest, ARowWithoutAScreenLeadsNowhereAndOneRowAddsAScreen) {
+  using routes::Place;
+  const std::string first = screenKind();
+  ASSERT_EQ(routes::route(Place::LegSpa), nullptr);
+  routes::goNext(Place::FaceSpa);
+  routes::goToLevel(2);
+  routes::goNext(Place::Photo);  // the end of the chain
+  step();
+  EXPECT_EQ(screenKind(), first);
+
+  routes::SceneMaker old = routes::setRoute(Place::LegSpa, &Probe::createScene);
+  routes::goNext(Place::FaceSpa);
+  step();
+  EXPECT_EQ(screenKind(), "Probe");
+  routes::backToLevels();
+  step();
+  EXPECT_EQ(screenKind(), "Level_screen");
+  routes::goToLevel(2);
+  step();
+  EXPECT_EQ(screenKind(), "Probe");
+  routes::setRoute(Place::LegSpa, old);
+}
+
+TEST_F(SharedPiecesTest, ArrowsAreLiveBetweenTheEndsAndOnlyALiveArrowTurns) {
+  eng::Sprite* prev = spriteAt(100);
+  eng::Sprite* next = spriteAt(200);
+  struct Case {
+    int page, last, prev, next;
+  };
+  for (const Case& c :
+       {Case{0, 4, 150, 255}, Case{2, 4, 255, 255}, Case{4, 4, 255, 150}, Case{0, 0, 150, 150}}) {
+    SCOPED_TRACE(c.page);
+    paging::dimArrows(c.page, c.last, prev, next);
+    EXPECT_EQ(prev->getOpacity(), c.prev);
+    EXPECT_EQ(next->getOpacity(), c.next);
+    EXPECT_EQ(paging::pageStep({100, 100}, prev, next), c.prev == 255 ? -1 : 0);
+    EXPECT_EQ(paging::pageStep({200, 100}, prev, next), c.next == 255 ? +1 : 0);
+  }
+  // Overlapping arrows: the next arrow is tried first.
+  prev->setPosition(200, 100);
+  paging::dimArrows(1, 2, prev, next);
+  EXPECT_EQ(paging::pageStep({200, 100}, prev, next), +1);
+  next->setOpacity(254);  // only exactly 255 is live
+  EXPECT_EQ(paging::pageStep({200, 100}, prev, next), -1);
+}
+
+TEST_F(SharedPiecesTest, RevealGrowsThePageAndHidesTheRestAtOnce) {
+  std::array<eng::Sprite*, 5> items{nullptr, spriteAt(100), spriteAt(200), spriteAt(300),
+                                    spriteAt(400)};
+  paging::revealOnly(items, 2, 3);
+  EXPECT_EQ(items[1]->getScale(), 0.0f);
+  EXPECT_EQ(items[4]->getScale(), 0.0f);
+  EXPECT_EQ(items[2]->getNumberOfRunningActions(), 1u);
+  advance(0.3);
+  EXPECT_EQ(items[2]->getScale(), 1.0f);
+  EXPECT_EQ(items[3]->getScale(), 1.0f);
+}
+
+TEST_F(SharedPiecesTest, APickTakesTheFirstLiveItemAndAPutBackUndoesTheDrag) {
+  // Items 1 and 2 overlap at x = 100; item 3 stands alone.
+  std::array<eng::Sprite*, 4> bar{nullptr, spriteAt(100), spriteAt(110), spriteAt(300)};
+  constexpr spa_tools::BarPick kOrder[] = {{2, 7}, {1, 5}, {3, 9}};
+  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 7);
+  bar[2]->setOpacity(254);
+  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 5);
+  bar[1]->setOpacity(150);
+  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 0);
+  EXPECT_EQ(spa_tools::pickAt({300, 100}, kOrder, bar), 9);
+  static_assert(spa_tools::barItemOf(kOrder, 5) == 1 && spa_tools::barItemOf(kOrder, 4) == 0);
+
+  eng::Sprite* drag = spriteAt(600);
+  eng::Sprite* spray = spriteAt(500);
+  spa_tools::lift(bar[3], drag);
+  EXPECT_FALSE(bar[3]->isVisible());
+  EXPECT_TRUE(drag->isVisible());
+  unsigned loop = eng::Audio::shared().playEffect("spa_shower.mp3", true);
+  ASSERT_EQ(audio->loopingEffects().size(), 1u);
+  spa_tools::putBack({bar[3], drag, {spray, {50000, 50000}}, &loop});
+  EXPECT_TRUE(bar[3]->isVisible());
+  EXPECT_FALSE(drag->isVisible());
+  EXPECT_FALSE(spray->isVisible());
+  EXPECT_EQ(spray->getPosition(), (eng::Vec2{50000, 50000}));
+  EXPECT_TRUE(audio->loopingEffects().empty());
+}
+
+}  // namespace
