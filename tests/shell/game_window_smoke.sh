@@ -12,40 +12,24 @@ if [ "${1:-}" = "--inside" ]; then
   game=$2
   assets=$3
   out=$4
-  fail() {
-    echo "FAIL: $1" >&2
-    [ -f "$out/game.log" ] && grep -v ' store ' "$out/game.log" | sed 's/^/  game: /' >&2
-    exit 1
-  }
-  # until_logged TEXT N CMD...: runs CMD every 0.2 s until N log lines hold TEXT (at most 15 s).
-  until_logged() {
-    local text=$1 n=$2
-    shift 2
-    for _ in $(seq 75); do
-      local seen
-      seen=$(grep -c -- "$text" "$out/game.log" 2>/dev/null || true)
-      [ "${seen:-0}" -ge "$n" ] && return 0
-      "$@" || true
-      sleep 0.2
-    done
-    fail "\"$text\" did not appear $n time(s) in the log"
-  }
+  # shellcheck source=lib/xvfb.bash
+  source "$(dirname "$0")/lib/xvfb.bash"
 
   # 384x512 pixels: a window pixel is two design points on each axis.
   "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
     --log "$out/game.log" &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
-    fail "the game window never showed"
-  until_logged "scene Main_screen" 1 true
+    qm_fail "the game window never showed"
+  qm_until_logged "scene Main_screen" 1 true
   # The menu squeezes itself to 0.85 and the desktop banner squeezes the scene once more; the
   # play button stands at design (350, 177) in the menu's own space, about (175, 381) here.
-  until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
-  until_logged "scene Main_screen" 2 xdotool windowfocus --sync "$wid" key Escape
-  until_logged "You pressed back button" 1 xdotool windowfocus --sync "$wid" key Escape
+  qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
+  qm_until_logged "scene Main_screen" 2 xdotool windowfocus --sync "$wid" key Escape
+  qm_until_logged "You pressed back button" 1 xdotool windowfocus --sync "$wid" key Escape
   rc=0
   wait "$pid" || rc=$?
-  [ "$rc" -eq 0 ] || fail "the game ended with status $rc"
+  [ "$rc" -eq 0 ] || qm_fail "the game ended with status $rc"
   echo "game window smoke test passed"
   exit 0
 fi

@@ -26,3 +26,25 @@ qm_window_setup() {
   # leak-checked by the unit tests.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
+
+# Inside a window run (with $out set and the game logging to $out/game.log):
+# qm_fail MESSAGE: says what failed, with the game's log (store lines left out), and exits 1.
+qm_fail() {
+  echo "FAIL: $1" >&2
+  [ -f "$out/game.log" ] && grep -v ' store ' "$out/game.log" | sed 's/^/  game: /' >&2
+  exit 1
+}
+
+# qm_until_logged TEXT N CMD...: runs CMD every 0.2 s until N log lines hold TEXT (at most 15 s).
+qm_until_logged() {
+  local text=$1 n=$2
+  shift 2
+  for _ in $(seq 75); do
+    local seen
+    seen=$(grep -c -- "$text" "$out/game.log" 2>/dev/null || true)
+    [ "${seen:-0}" -ge "$n" ] && return 0
+    "$@" || true
+    sleep 0.2
+  done
+  qm_fail "\"$text\" did not appear $n time(s) in the log"
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A drag with the mouse reaches the game's tools as a finger would: in a real window under Xvfb,
+# the face spa's bubble wash is picked from the tool bar with a press, rubbed over the forehead
+# with the button held (every rub is logged as "counter isN"), and put back with the release.
+#
+#   game_window_drag.sh BUILD_DIR
+#
+# Without xvfb-run or xdotool the test fails, unless QM_ALLOW_SKIP is set.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  game=$2
+  assets=$3
+  out=$4
+  # shellcheck source=lib/xvfb.bash
+  source "$(dirname "$0")/lib/xvfb.bash"
+
+  # 384x512 pixels: a window pixel is two design points on each axis, y turned over.
+  px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
+  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
+    --log "$out/game.log" &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
+    qm_fail "the game window never showed"
+  qm_until_logged "scene Main_screen" 1 true
+  # The play button (see game_window_smoke.sh), then level 1 at design (218, 733).
+  qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
+  # shellcheck disable=SC2046
+  qm_until_logged "scene SpaView" 1 xdotool mousemove --window "$wid" $(px 218 733) click 1
+  sleep 0.5  # the face spa's listeners arrive at its first tick
+  # Press on the bubble wash (design (164, 155)), rub to and fro over the forehead, release.
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$wid" $(px 164 155) mousedown 1
+  sleep 0.2
+  for _ in 1 2 3; do
+    for x in 300 340 380 420 460 480 440 400 360 320; do
+      # shellcheck disable=SC2046
+      xdotool mousemove --window "$wid" $(px "$x" 705)
+      sleep 0.04
+    done
+  done
+  xdotool mouseup 1
+  qm_until_logged "counter is10" 1 true
+  # The face spa logs where each touch ended: the release reached it too.
+  qm_until_logged "WaterDrop_pos[0]" 1 true
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "game window drag test passed"
+  exit 0
+fi
+
+build=${1:?usage: game_window_drag.sh BUILD_DIR}
+# shellcheck source=lib/xvfb.bash
+source "$(dirname "$0")/lib/xvfb.bash"
+qm_window_setup "$build/quillmere"
+export XDG_PICTURES_DIR="$out/Pictures"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
