@@ -227,6 +227,11 @@ int runProgram(int argc, char** argv) {
     eng::WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
+    // A deep berry beside the picture on a window of another shape: it frames the pastel
+    // screens without competing with them.
+    wo.barRed = 0x5a;
+    wo.barGreen = 0x2a;
+    wo.barBlue = 0x4e;
     if (!platform.open(kWindowName, wo)) {
       std::fprintf(stderr, "quillmere: cannot open a window (try --headless)\n");
       setHost(nullptr);

@@ -1,24 +1,30 @@
 #include "host/desktop_host.h"
 
 #include <SDL.h>
-#include <cairo.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "base/log.h"
+#include "base/task_queue.h"
 #include "host/entry_points.h"
 #include "platform/sdl/sdl_platform.h"
+#include "scene/director.h"
+#include "scene/layer.h"
 
 extern char** environ;
 
@@ -88,190 +94,136 @@ bool isOpenableUrl(const std::string& url) {
   return true;
 }
 
-// --- the cards drawn over the game -----------------------------------------------------------
+// --- the cards over the game ----------------------------------------------------------------
 
-struct DesktopHost::Ui {
-  enum class Card { None, Interstitial, Rewarded, Ask };
-  bool banner = false;
-  Card card = Card::None;
-  uint32_t cardStart = 0;  // SDL ticks
-  SDL_Texture* texture = nullptr;
-  int texW = 0, texH = 0;
-  std::string drawnKey;
+// What posted tasks and the URL opener's thread hand back; shared so that it outlives a host
+// that goes first.
+struct DesktopHost::Shared {
+  // The scene the banner squeeze was applied to (held so that its identity stays unique).
+  eng::RefPtr<eng::Scene> bannerScene;
+  std::mutex mutex;
+  std::vector<std::string> unopenedUrls;  // xdg-open could not open these
+};
 
-  ~Ui() {
-    if (texture) SDL_DestroyTexture(texture);
+// One SDL texture per card, redrawn only when the card's look or the picture's size changes.
+struct DesktopHost::Window {
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::string look;
+  };
+  std::map<const desk::Card*, Texture> textures;
+
+  ~Window() {
+    for (auto& [card, t] : textures)
+      if (t.texture) SDL_DestroyTexture(t.texture);
+  }
+
+  void draw(SDL_Renderer* renderer, desk::Card& card, const eng::Letterbox& picture, double now) {
+    Texture& t = textures[&card];
+    std::string look = card.look();
+    if (!t.texture || t.w != picture.w || t.h != picture.h || t.look != look) {
+      std::vector<uint32_t> px = desk::drawCard(card, picture.w, picture.h);
+      // cairo's pixels are premultiplied; SDL's blend mode expects straight alpha.
+      for (uint32_t& p : px) {
+        uint32_t a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a,
+                 b = (p & 0xff) * 255 / a;
+        p = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+      }
+      if (!t.texture || t.w != picture.w || t.h != picture.h) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h);
+        if (!t.texture) return;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        t.w = picture.w;
+        t.h = picture.h;
+      }
+      SDL_UpdateTexture(t.texture, nullptr, px.data(), picture.w * 4);
+      t.look = std::move(look);
+    }
+    const double a = std::clamp(card.opacity(now), 0.0, 1.0);
+    SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(a * 255)));
+    const SDL_Rect dest{picture.x, picture.y, picture.w, picture.h};
+    SDL_RenderCopy(renderer, t.texture, nullptr, &dest);
   }
 };
 
-namespace {
-
-constexpr double kBannerFraction = 0.06;
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  const double pi = 3.14159265358979323846;
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-  cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-  cairo_close_path(cr);
-}
-
-void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t ext;
-  cairo_text_extents(cr, text.c_str(), &ext);
-  cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
-  cairo_show_text(cr, text.c_str());
-}
-
-// Button rectangles of the ask card, in window pixels.
-SDL_Rect askButton(int w, int h, bool watch) {
-  int bw = w * 3 / 10, bh = h / 12;
-  return {watch ? w / 2 - bw - w / 40 : w / 2 + w / 40, h * 6 / 10, bw, bh};
-}
-
-}  // namespace
-
-DesktopHost::DesktopHost(DesktopHostSettings settings) : settings_(std::move(settings)) {
+DesktopHost::DesktopHost(DesktopHostSettings settings)
+    : settings_(std::move(settings)), shared_(std::make_shared<Shared>()) {
   if (settings_.picturesDir.empty()) settings_.picturesDir = defaultPicturesDir();
 }
 
-DesktopHost::~DesktopHost() {
-  delete ui_;
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::useCards(std::function<double()> clock) {
+  clock_ = std::move(clock);
+  cards_ = std::make_unique<desk::DesktopCards>(settings_.rewardedSeconds);
+  cards_->rewarded.onWatched = [] {
+    native::onOver(nullptr, nullptr);
+    native::rewarded::giveReward(nullptr, nullptr);
+  };
+  // The player chose not to watch: no video was refused, so the game is not told one was
+  // unavailable (it would say it could not load one); the lock simply stays.
+  cards_->rewarded.onDeclined = [] { eng::log("rewarded video declined"); };
 }
 
 void DesktopHost::attach(eng::SdlPlatform* platform) {
   platform_ = platform;
   if (!platform_ || !platform_->isOpen()) return;
-  ui_ = new Ui();
-  platform_->setOverlay([this](SDL_Renderer* renderer, int w, int h) {
-    Ui& ui = *ui_;
-    const uint32_t now = SDL_GetTicks();
-    const double elapsed = (now - ui.cardStart) / 1000.0;
-    std::string key;
-    int seconds = 0;
-    if (ui.card == Ui::Card::Interstitial && elapsed >= 3.0) ui.card = Ui::Card::None;
-    if (ui.card == Ui::Card::Rewarded) {
-      seconds = static_cast<int>(settings_.rewardedSeconds - elapsed + 0.999);
-      if (elapsed >= settings_.rewardedSeconds) {
-        ui.card = Ui::Card::None;
-        native::onOver(nullptr, nullptr);
-        native::rewarded::giveReward(nullptr, nullptr);
-      }
-    }
-    if (!ui.banner && ui.card == Ui::Card::None) return;
-    key = std::to_string(w) + "x" + std::to_string(h) + ":" + std::to_string(ui.banner) + ":" +
-          std::to_string(static_cast<int>(ui.card)) + ":" + std::to_string(seconds);
-    if (key != ui.drawnKey) {
-      // Draw the overlay with cairo, then hand it to SDL as one texture.
-      cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-      cairo_t* cr = cairo_create(s);
-      if (ui.banner) {
-        double bh = h * kBannerFraction;
-        cairo_set_source_rgb(cr, 1.0, 0.93, 0.97);
-        cairo_rectangle(cr, 0, h - bh, w, bh);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.97, 0.41, 0.62);
-        cairo_rectangle(cr, 0, h - bh, w, 3);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.42, 0.23, 0.36);
-        centredText(cr, "Advertisement: a banner would show here", w / 2.0, h - bh / 2, bh * 0.32);
-      }
-      if (ui.card != Ui::Card::None) {
-        cairo_set_source_rgba(cr, 0.15, 0.05, 0.15, 0.78);
-        cairo_paint(cr);
-        roundedRect(cr, w * 0.1, h * 0.25, w * 0.8, h * 0.5, w * 0.05);
-        cairo_set_source_rgb(cr, 1.0, 0.96, 0.9);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, 0.97, 0.41, 0.62);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-        cairo_set_source_rgb(cr, 0.42, 0.23, 0.36);
-        if (ui.card == Ui::Card::Interstitial) {
-          centredText(cr, "Advertisement", w / 2.0, h * 0.42, w * 0.07);
-          centredText(cr, "click to close", w / 2.0, h * 0.55, w * 0.035);
-        } else if (ui.card == Ui::Card::Rewarded) {
-          centredText(cr, "Rewarded video", w / 2.0, h * 0.40, w * 0.065);
-          centredText(cr, std::to_string(seconds), w / 2.0, h * 0.55, w * 0.12);
-        } else {
-          centredText(cr, "Rewarded video", w / 2.0, h * 0.40, w * 0.065);
-          for (bool watch : {true, false}) {
-            SDL_Rect b = askButton(w, h, watch);
-            roundedRect(cr, b.x, b.y, b.w, b.h, b.h * 0.3);
-            if (watch)
-              cairo_set_source_rgb(cr, 0.5, 0.83, 0.6);
-            else
-              cairo_set_source_rgb(cr, 1.0, 0.54, 0.5);
-            cairo_fill(cr);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            centredText(cr, watch ? "Watch" : "No video", b.x + b.w / 2.0, b.y + b.h / 2.0,
-                        b.h * 0.4);
-          }
-        }
-      }
-      cairo_destroy(cr);
-      cairo_surface_flush(s);
-      if (!ui.texture || ui.texW != w || ui.texH != h) {
-        if (ui.texture) SDL_DestroyTexture(ui.texture);
-        ui.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, w, h);
-        SDL_SetTextureBlendMode(ui.texture, SDL_BLENDMODE_BLEND);
-        ui.texW = w;
-        ui.texH = h;
-      }
-      // cairo's pixels are premultiplied; SDL's blend mode expects straight alpha.
-      auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-      const int stride = cairo_image_surface_get_stride(s) / 4;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          uint32_t& p = px[y * stride + x];
-          uint32_t a = p >> 24;
-          if (a == 0 || a == 255) continue;
-          uint32_t r = ((p >> 16) & 0xff) * 255 / a, g = ((p >> 8) & 0xff) * 255 / a,
-                   b = (p & 0xff) * 255 / a;
-          p = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-        }
-      SDL_UpdateTexture(ui.texture, nullptr, px, stride * 4);
-      cairo_surface_destroy(s);
-      ui.drawnKey = key;
-    }
-    SDL_RenderCopy(renderer, ui.texture, nullptr, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  useCards([start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+  window_ = std::make_unique<Window>();
+  platform_->setOverlay([this](SDL_Renderer* renderer, const eng::Letterbox& picture) {
+    refresh();
+    const double t = now();
+    for (desk::Card* card : cards_->stack())
+      if (card->live(t)) window_->draw(renderer, *card, picture, t);
   });
   platform_->setClickFilter([this](int x, int y) {
-    Ui& ui = *ui_;
-    if (ui.card == Ui::Card::None) return false;
-    if (ui.card == Ui::Card::Interstitial) ui.card = Ui::Card::None;
-    if (ui.card == Ui::Card::Ask) {
-      eng::Size size = platform_->windowSize();
-      int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
-      SDL_Point p{x, y};
-      SDL_Rect watch = askButton(w, h, true), skip = askButton(w, h, false);
-      if (SDL_PointInRect(&p, &watch)) {
-        ui.card = Ui::Card::Rewarded;
-        ui.cardStart = SDL_GetTicks();
-      } else if (SDL_PointInRect(&p, &skip)) {
-        ui.card = Ui::Card::None;
-        native::rewarded::rewardNotAvailable(nullptr, nullptr);
-      }
-    }
-    return true;  // the game never sees clicks on a card
+    const eng::Letterbox picture = platform_->picture();
+    return cards_->press(x, y, picture.w, picture.h, now());
   });
+}
+
+void DesktopHost::refresh() {
+  if (!cards_) return;
+  // The strip shows only while the screen squeezed for it runs; a new screen starts unsqueezed.
+  eng::Scene* running = eng::Director::instance().getRunningScene();
+  if (shared_->bannerScene && shared_->bannerScene.get() != running) {
+    shared_->bannerScene = eng::RefPtr<eng::Scene>();
+    cards_->banner.hide();
+  }
+  if (shared_->bannerScene) cards_->banner.show();
+  std::vector<std::string> urls;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    urls.swap(shared_->unopenedUrls);
+  }
+  for (const std::string& url : urls)
+    cards_->message.open("Our other games", "Open this address in a web browser:\n" + url);
+  const double t = now();
+  for (desk::Card* card : cards_->stack()) card->live(t);
 }
 
 void DesktopHost::showBanner(int) {
-  if (!ui_ || ui_->banner) return;
-  ui_->banner = true;
-  // Squeeze the scene about its centre so that its bottom edge clears the strip.
-  native::scaleUpView(nullptr, nullptr, static_cast<float>(1.0 - 2 * kBannerFraction));
+  if (!cards_) return;
+  eng::Scene* running = eng::Director::instance().getRunningScene();
+  if (cards_->banner.shown() && shared_->bannerScene.get() == running) return;
+  // Squeeze the scene about its centre so that its bottom edge clears the strip. The squeeze
+  // runs at the start of the next frame on the scene running then; the task behind it notes
+  // that scene, and the strip shows while it runs.
+  native::scaleUpView(nullptr, nullptr, static_cast<float>(1.0 - 2 * desk::BannerStrip::kFraction));
+  eng::TaskQueue::main().post(
+      [shared = shared_] { shared->bannerScene = eng::Director::instance().getRunningScene(); });
 }
 
 void DesktopHost::showInterstitial() {
-  if (!ui_) return;
-  ui_->card = Ui::Card::Interstitial;
-  ui_->cardStart = SDL_GetTicks();
+  if (cards_) cards_->interstitial.open(now());
 }
 
 void DesktopHost::showInterstitial2() {
@@ -279,30 +231,48 @@ void DesktopHost::showInterstitial2() {
 }
 
 void DesktopHost::showRewardedVideo() {
-  if (!ui_) return;  // headless: the script delivers the outcome
+  if (!cards_) return;  // headless: the script delivers the outcome
   switch (settings_.rewards) {
     case RewardMode::Grant:
-      ui_->card = Ui::Card::Rewarded;
-      ui_->cardStart = SDL_GetTicks();
+      cards_->rewarded.play(now());
       break;
     case RewardMode::Deny:
       native::rewarded::rewardNotAvailable(nullptr, nullptr);
       break;
     case RewardMode::Ask:
-      ui_->card = Ui::Card::Ask;
-      ui_->cardStart = SDL_GetTicks();
+      cards_->rewarded.offer();
       break;
   }
 }
 
+std::string DesktopHost::shownFolder(const fs::path& dir) const {
+  fs::path base = settings_.picturesDir.lexically_normal();
+  if (!base.empty() && !base.has_filename()) base = base.parent_path();  // a trailing slash
+  fs::path rel = dir.lexically_normal().lexically_relative(base);
+  if (rel.empty() || *rel.begin() == "..") return dir.filename().string();
+  return (base.filename() / rel).string();
+}
+
+void DesktopHost::saved(const fs::path& dir, const char* what) {
+  if (!cards_) return;
+  if (lastCopy_.empty())
+    cards_->note.open(std::string("The ") + what + " could not be saved", now());
+  else
+    cards_->note.open(std::string(what) + " saved in " + shownFolder(dir), now());
+}
+
 void DesktopHost::shareImage(const std::string& path) {
-  lastCopy_ = copyUnique(path, settings_.picturesDir / "Quillmere" / "Shared", "Quillmere-shared");
+  const fs::path dir = settings_.picturesDir / "Quillmere" / "Shared";
+  lastCopy_ = copyUnique(path, dir, "Quillmere-shared");
   if (!lastCopy_.empty()) eng::log("shared picture saved as %s", lastCopy_.c_str());
+  saved(dir, lastCopy_.empty() ? "picture" : "Picture");
 }
 
 void DesktopHost::addImageToGallery(const std::string& path) {
-  lastCopy_ = copyUnique(path, settings_.picturesDir / "Quillmere", "Quillmere");
+  const fs::path dir = settings_.picturesDir / "Quillmere";
+  lastCopy_ = copyUnique(path, dir, "Quillmere");
   if (!lastCopy_.empty()) eng::log("picture added to the gallery as %s", lastCopy_.c_str());
+  saved(dir, lastCopy_.empty() ? "photo" : "Photo");
 }
 
 void DesktopHost::openUrl(const std::string& url) {
@@ -310,29 +280,41 @@ void DesktopHost::openUrl(const std::string& url) {
     eng::warn("not opening %s: only https addresses are opened", url.c_str());
     return;
   }
-  if (!ui_) {
+  if (!cards_) {
     eng::log("would open %s", url.c_str());
     return;
   }
-  // Started directly, without a shell, so nothing in the address is interpreted.
+  // Started directly, without a shell, so nothing in the address is interpreted; its complaints
+  // go nowhere, since the window says what happened.
   const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  int rc =
-      posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  int rc = posix_spawnp(&pid, "xdg-open", &files, nullptr, const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&files);
   if (rc != 0) {
     eng::warn("cannot start xdg-open: %s", std::strerror(rc));
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->unopenedUrls.push_back(url);
     return;
   }
-  // Reap it in the background so no zombie stays behind.
-  std::thread([pid] {
+  // Reap it in the background so no zombie stays behind; when it could not open the address
+  // (no browser, no desktop), the window shows the address instead.
+  std::thread([pid, url, shared = shared_] {
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      eng::warn("xdg-open could not open %s", url.c_str());
+      std::lock_guard<std::mutex> lock(shared->mutex);
+      shared->unopenedUrls.push_back(url);
+    }
   }).detach();
 }
 
 void DesktopHost::messageBox(const std::string& text, const std::string& title) {
   eng::log("message box \"%s\": %s", title.c_str(), text.c_str());
-  if (ui_ && platform_)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
-                             platform_->window());
+  if (cards_) cards_->message.open(title, text);
 }

@@ -1,14 +1,19 @@
-// The host on a desktop: shows what a phone would. A banner strip at the bottom of the window
-// (and the squeeze that makes room for it), interstitials as full-window cards that close after
-// 3 s or on a click, rewarded videos as cards with a countdown, share and gallery as copies into
-// the user's pictures directory, the store page through xdg-open, and message boxes as dialogs.
-// Without a window (headless) the requests are only logged and the files still copied; the
-// advertising callbacks then come from the script.
+// The host on a desktop: shows what a phone would, as cards drawn over the game picture
+// (host/desktop_cards.h). A banner strip at the bottom of the menu (and the squeeze that makes
+// room for it), interstitials that close after 3 s or on a click, rewarded videos as an offer and
+// a countdown, share and gallery as copies into the user's pictures directory with a note saying
+// where they went, the store page through xdg-open (or its address in a card when nothing can
+// open it), and message boxes as cards that never stop the frame loop. Without a window
+// (headless) the requests are only logged and the files still copied; the advertising callbacks
+// then come from the script.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "host/desktop_cards.h"
 #include "host/host.h"
 
 namespace eng {
@@ -34,6 +39,14 @@ class DesktopHost final : public Host {
 
   // With a window the host draws its cards and strip over the game and takes clicks on them.
   void attach(eng::SdlPlatform* platform);
+  // The cards without a window, on `clock` (seconds): the host acts as it does in a window, and
+  // whoever runs the frames calls refresh() after each (tests).
+  void useCards(std::function<double()> clock);
+  // Null until attach() opened a window or useCards() ran.
+  desk::DesktopCards* cards() { return cards_.get(); }
+  // After each frame: ends the cards whose time is up and takes the banner strip down when the
+  // screen it was squeezed for has gone (the next banner request then squeezes the new screen).
+  void refresh();
 
   void showBanner(int position) override;
   void showInterstitial() override;
@@ -50,12 +63,23 @@ class DesktopHost final : public Host {
 
   static std::filesystem::path defaultPicturesDir();
 
+  // What tells the player where a picture went: the folder below the pictures directory's own
+  // name ("Pictures/Quillmere/Shared"), never the whole path.
+  std::string shownFolder(const std::filesystem::path& dir) const;
+
  private:
-  struct Ui;
+  struct Window;
+  struct Shared;
+  void saved(const std::filesystem::path& dir, const char* what);
+  double now() const { return clock_ ? clock_() : 0.0; }
+
   DesktopHostSettings settings_;
   eng::SdlPlatform* platform_ = nullptr;
   std::filesystem::path lastCopy_;
-  Ui* ui_ = nullptr;
+  std::function<double()> clock_;
+  std::unique_ptr<desk::DesktopCards> cards_;
+  std::unique_ptr<Window> window_;  // SDL textures of the cards
+  std::shared_ptr<Shared> shared_;  // what tasks and helper threads hand back
 };
 
 // Copies `source` into `dir` under "<stem>-<YYYYmmdd-HHMMSS>[-n].png", never replacing a file that

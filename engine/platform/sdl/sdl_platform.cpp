@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "audio/audio.h"
 #include "audio/sdl/sdl_audio.h"
 #include "base/log.h"
 #include "input/touch.h"
+#include "resources/png.h"
 #include "scene/director.h"
 
 namespace eng {
@@ -93,13 +96,41 @@ bool SdlPlatform::open(const std::string& title, const WindowOptions& options) {
   // to the background. The window is up by now, so those reports are dropped.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
-  Director::instance().setViewSize(windowSize());
+  bar_[0] = options.barRed;
+  bar_[1] = options.barGreen;
+  bar_[2] = options.barBlue;
+  relayout();
   Director::instance().createView(title);
   if (options.audio) {
     installSdlAudio();
     audioOpened_ = true;
   }
   return true;
+}
+
+void SdlPlatform::relayout() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Letterbox fitted = Letterbox::fit(w, h, Director::instance().designResolution());
+  if (fitted.w <= 0) return;  // a window of no size keeps the last picture
+  picture_ = fitted;
+  Director::instance().setViewSize(
+      {static_cast<float>(picture_.w), static_cast<float>(picture_.h)});
+}
+
+void SdlPlatform::setIcon(int width, int height, const uint32_t* rgba, bool premultiplied) {
+  if (!window_ || width <= 0 || height <= 0 || !rgba) return;
+  std::vector<uint32_t> straight(rgba, rgba + static_cast<std::size_t>(width) * height);
+  if (premultiplied)
+    for (uint32_t& p : straight) p = unpremultiplyPixel(p);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    warn("window icon not set: %s", SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, s);  // SDL keeps its own copy
+  SDL_FreeSurface(s);
 }
 
 Size SdlPlatform::windowSize() const {
@@ -115,7 +146,7 @@ bool SdlPlatform::isFullscreen() const {
 void SdlPlatform::toggleFullscreen() {
   if (!window_) return;
   SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Director::instance().setViewSize(windowSize());
+  relayout();
 }
 
 void SdlPlatform::goBackground(const AppCallbacks& app) {
@@ -159,7 +190,7 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          Director::instance().setViewSize(windowSize());
+          relayout();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -177,25 +208,33 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
           break;
       }
       break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
       if (e.button.button != SDL_BUTTON_LEFT || fingerDown_ || clickKept_) break;
-      lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-      if (clickFilter_ && clickFilter_(e.button.x, e.button.y)) {
+      // A press on a bar touches nothing (and starts no drag).
+      auto at = picture_.press({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      if (!at) break;
+      lastMouse_ = *at;
+      if (clickFilter_ &&
+          clickFilter_(static_cast<int>(lastMouse_.x), static_cast<int>(lastMouse_.y))) {
         clickKept_ = true;
       } else {
         fingerDown_ = true;
         input.queueTouch(TouchPhase::Began, kFingerId, lastMouse_);
       }
       break;
+    }
     case SDL_MOUSEMOTION:
       if (!fingerDown_) break;
-      lastMouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      lastMouse_ = picture_.drag({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
       input.queueTouch(TouchPhase::Moved, kFingerId, lastMouse_);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) break;
-      lastMouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-      if (fingerDown_) input.queueTouch(TouchPhase::Ended, kFingerId, lastMouse_);
+      if (fingerDown_) {
+        lastMouse_ =
+            picture_.drag({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        input.queueTouch(TouchPhase::Ended, kFingerId, lastMouse_);
+      }
       fingerDown_ = false;
       clickKept_ = false;
       break;
@@ -214,8 +253,18 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
 
 void SdlPlatform::present() {
   const Image& frame = Director::instance().frameBuffer();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, bar_[0], bar_[1], bar_[2], 255);
   SDL_RenderClear(renderer_);
+  // The picture in renderer pixels (more than window pixels on a high-density display).
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const double sx = ww > 0 ? static_cast<double>(ow) / ww : 1.0,
+               sy = wh > 0 ? static_cast<double>(oh) / wh : 1.0;
+  const SDL_Rect dest{static_cast<int>(std::lround(picture_.x * sx)),
+                      static_cast<int>(std::lround(picture_.y * sy)),
+                      static_cast<int>(std::lround(picture_.w * sx)),
+                      static_cast<int>(std::lround(picture_.h * sy))};
   if (!frame.empty()) {
     if (!texture_ || textureW_ != frame.width || textureH_ != frame.height) {
       if (texture_) SDL_DestroyTexture(texture_);
@@ -228,18 +277,13 @@ void SdlPlatform::present() {
     }
     if (texture_) {
       SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);  // stretched over the whole window
+      SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     }
   }
   if (overlay_) {
     // The overlay draws in window pixels, the units of the clicks it filters.
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (ww > 0 && wh > 0)
-      SDL_RenderSetScale(renderer_, static_cast<float>(ow) / static_cast<float>(ww),
-                         static_cast<float>(oh) / static_cast<float>(wh));
-    overlay_(renderer_, ww, wh);
+    SDL_RenderSetScale(renderer_, static_cast<float>(sx), static_cast<float>(sy));
+    overlay_(renderer_, picture_);
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   }
   SDL_RenderPresent(renderer_);
@@ -263,6 +307,7 @@ void SdlPlatform::run(const AppCallbacks& app) {
     }
     while (SDL_PollEvent(&e)) handle(e, app);
     if (quit_ || director.isEnded() || background_) continue;
+    relayout();  // the game may have set its design resolution since
 
     const double interval = director.frameInterval();
     // Behind by whole frames after a slow one: move game time on without drawing them.

@@ -6,15 +6,17 @@
 //   ... start-up: first scene, music ...
 //   platform.run({.onBackground = ..., .onForeground = ...});
 //
-// The frame buffer (design resolution, premultiplied RGBA) is stretched over the whole window,
-// each axis on its own, like the director's view-to-world conversion. Touches are reported in
-// view coordinates: window pixels, origin top left.
+// The frame buffer (design resolution, premultiplied RGBA) is shown as large as the window allows
+// with its own shape, centred between bars (a letterbox). The director's view is that picture:
+// touches are reported in picture pixels, origin top left, and a press on a bar touches nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "base/geometry.h"
+#include "platform/sdl/letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +38,8 @@ struct WindowOptions {
   int width = 0, height = 0;
   // Opens the sound device (falling back to silent recording when there is none).
   bool audio = true;
+  // The colour of the bars beside or above the picture when the window has another shape.
+  uint8_t barRed = 0, barGreen = 0, barBlue = 0;
 };
 
 class SdlPlatform {
@@ -53,19 +57,24 @@ class SdlPlatform {
   // Runs frames on real time until the director ends or the window is closed.
   void run(const AppCallbacks& app = {});
 
-  // Drawn over the game after each frame: the renderer and the window's size in pixels. The host's
+  // Drawn over the game after each frame: the renderer and the game picture's place in the
+  // window, in window pixels (the renderer is scaled so that they are its units). The host's
   // desktop stand-ins (banner strip, ad cards) draw here.
-  using Overlay = std::function<void(SDL_Renderer* renderer, int width, int height)>;
+  using Overlay = std::function<void(SDL_Renderer* renderer, const Letterbox& picture)>;
   void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
-  // Sees every left click first, in window pixels; returning true keeps the click (its drag and
-  // release too) from the game.
+  // Sees every left click on the picture first, in picture pixels; returning true keeps the
+  // click (its drag and release too) from the game.
   using ClickFilter = std::function<bool(int x, int y)>;
   void setClickFilter(ClickFilter filter) { clickFilter_ = std::move(filter); }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
-  // The window's size in pixels (the director's view size).
+  // The window's size in pixels.
   Size windowSize() const;
+  // Where the game picture lies in the window (its size is the director's view size).
+  Letterbox picture() const { return picture_; }
+  // The window's icon: a picture with straight or premultiplied alpha (`premultiplied` says).
+  void setIcon(int width, int height, const uint32_t* rgba, bool premultiplied);
   bool isFullscreen() const;
   void toggleFullscreen();
 
@@ -74,6 +83,7 @@ class SdlPlatform {
   void goBackground(const AppCallbacks& app);
   void goForeground(const AppCallbacks& app);
   void present();
+  void relayout();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -85,7 +95,9 @@ class SdlPlatform {
   bool background_ = false;
   bool fingerDown_ = false;  // the left button is down and the game has the touch
   bool clickKept_ = false;   // the left button is down and the click filter kept it
-  Vec2 lastMouse_;
+  Vec2 lastMouse_;           // picture pixels
+  Letterbox picture_;
+  uint8_t bar_[3] = {0, 0, 0};
   Overlay overlay_;
   ClickFilter clickFilter_;
 };

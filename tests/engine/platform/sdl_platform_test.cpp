@@ -102,9 +102,9 @@ TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
   window.setClickFilter([](int, int y) { return y < 40; });
   int frames = 0;
   std::vector<std::pair<int, int>> overlaySizes;
-  window.setOverlay([&](SDL_Renderer* r, int w, int h) {
+  window.setOverlay([&](SDL_Renderer* r, const eng::Letterbox& picture) {
     EXPECT_EQ(r, window.renderer());
-    overlaySizes.emplace_back(w, h);
+    overlaySizes.emplace_back(picture.w, picture.h);
     switch (frames++) {
       case 0:
         pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);  // on the banner
@@ -121,7 +121,7 @@ TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
         pushKey(SDL_KEYUP, SDLK_a);
         break;
       case 2:
-        pushMouse(SDL_MOUSEBUTTONDOWN, 0, 400);
+        pushMouse(SDL_MOUSEBUTTONDOWN, 0, 399);  // the last row of the picture
         break;
       case 3:  // the finger is still down when the window is minimised
         pushWindow(SDL_WINDOWEVENT_MINIMIZED);
@@ -152,12 +152,88 @@ TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
   EXPECT_TRUE(director().isEnded());  // closing the window ends the game
   // A window pixel is 768/300 by 1024/400 design points; y turns upwards.
   const std::vector<std::string> expected = {"began 384,512", "moved 192,768", "ended 192,768",
-                                             "key 6",         "began 0,0",     "cancelled 0,0"};
+                                             "key 6",         "began 0,3",     "cancelled 0,3"};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"background", "foreground"}));
   ASSERT_GE(overlaySizes.size(), 6u);
   EXPECT_EQ(overlaySizes[0], std::make_pair(300, 400));
   EXPECT_EQ(director().frameBuffer().width, 768);
+}
+
+// A window wider than 3:4 (full screen on a wide monitor) shows the picture between bars: the
+// director's view is the picture, a press on a bar reaches nothing, and a drag that leaves the
+// picture stays on its edge.
+TEST_F(SdlPlatformTest, ALetterboxedWindowMapsPressesToThePicture) {
+  eng::SdlPlatform window;
+  eng::WindowOptions options;
+  options.width = 800;
+  options.height = 400;
+  options.audio = false;
+  ASSERT_TRUE(window.open("Quillmere", options));
+  // 300 by 400 in the middle: bars of 250 pixels on either side.
+  EXPECT_EQ(window.picture(), (eng::Letterbox{250, 0, 300, 400}));
+  EXPECT_EQ(director().viewSize(), eng::Size(300, 400));
+
+  std::vector<std::string> seen;
+  auto note = [&seen](const char* what, eng::Touch* t) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f", what, static_cast<double>(t->getLocation().x),
+                  static_cast<double>(t->getLocation().y));
+    seen.push_back(buf);
+  };
+  eng::Scene* scene = runScene();
+  auto* touches = eng::TouchListener::create();
+  touches->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+    note("began", t);
+    return true;
+  };
+  touches->onTouchMoved = [&](eng::Touch* t, eng::Event*) { note("moved", t); };
+  touches->onTouchEnded = [&](eng::Touch* t, eng::Event*) { note("ended", t); };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
+
+  std::vector<std::pair<int, int>> filtered;
+  window.setClickFilter([&](int x, int y) {
+    filtered.emplace_back(x, y);
+    return false;
+  });
+  int frames = 0;
+  window.setOverlay([&](SDL_Renderer*, const eng::Letterbox& picture) {
+    EXPECT_EQ(picture, window.picture());
+    switch (frames++) {
+      case 0:  // on the left bar, then on the right one: nothing
+        pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+        pushMouse(SDL_MOUSEMOTION, 400, 200);
+        pushMouse(SDL_MOUSEBUTTONUP, 400, 200);
+        pushMouse(SDL_MOUSEBUTTONDOWN, 560, 10);
+        pushMouse(SDL_MOUSEBUTTONUP, 560, 10);
+        break;
+      case 1:  // in the picture's middle, dragged out over the right bar and the top
+        pushMouse(SDL_MOUSEBUTTONDOWN, 400, 200);
+        pushMouse(SDL_MOUSEMOTION, 790, -20);
+        pushMouse(SDL_MOUSEBUTTONUP, 700, 100);
+        break;
+      case 2:  // the picture's top left pixel
+        pushMouse(SDL_MOUSEBUTTONDOWN, 250, 0);
+        pushMouse(SDL_MOUSEBUTTONUP, 250, 0);
+        break;
+      case 4: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  window.run();
+
+  // A picture pixel is 768/300 by 1024/400 design points.
+  const std::vector<std::string> expected = {"began 384,512", "moved 765,1024", "ended 765,768",
+                                             "began 0,1024", "ended 0,1024"};
+  EXPECT_EQ(seen, expected);
+  // The host's cards see the presses on the picture only, in picture pixels.
+  EXPECT_EQ(filtered, (std::vector<std::pair<int, int>>{{150, 200}, {0, 0}}));
 }
 
 }  // namespace
