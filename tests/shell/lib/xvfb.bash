@@ -41,7 +41,7 @@ qm_until_logged() {
   shift 2
   for _ in $(seq 75); do
     local seen
-    seen=$(grep -c -- "$text" "$out/game.log" 2>/dev/null || true)
+    seen=$(grep -cF -- "$text" "$out/game.log" 2>/dev/null || true)
     [ "${seen:-0}" -ge "$n" ] && return 0
     "$@" || true
     sleep 0.2
