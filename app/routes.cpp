@@ -3,6 +3,7 @@
 #include <array>
 
 #include "activities/facespa/SpaView.h"
+#include "activities/legspa/LagSpaView.h"
 #include "scene/director.h"
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
@@ -23,7 +24,7 @@ std::array<Row, 8>& table() {
       {Place::MainMenu, 0, &Main_screen::createScene, Place::MainMenu},
       {Place::Levels, 0, &Level_screen::createScene, Place::Levels},
       {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa},
-      {Place::LegSpa, 2, nullptr, Place::Makeup},           // LagSpaView
+      {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup},
       {Place::Makeup, 3, nullptr, Place::GirlDressup},      // MakeupView
       {Place::GirlDressup, 4, nullptr, Place::BoyDressup},  // Dressup
       {Place::BoyDressup, 5, nullptr, Place::Photo},        // Boy_Dressup

@@ -70,8 +70,12 @@ void replayAt(eng::ParticleSystem* burst, eng::Vec2 at) {
   burst->resetSystem();
 }
 
-void squeezeForAltLayout(eng::Node* screen, eng::Node* background) {
+void squeezeForAltLayout(eng::Node* screen, eng::Node* background, float backgroundStretch,
+                         bool sideways) {
   if (!isIphone5) return;
-  background->setScaleY(kAltLayoutBackgroundStretch);
-  screen->setScaleY(kAltLayoutSqueeze);
+  background->setScaleY(backgroundStretch);
+  if (sideways)
+    screen->setScaleX(kAltLayoutSqueeze);
+  else
+    screen->setScaleY(kAltLayoutSqueeze);
 }

@@ -41,5 +41,9 @@ void replayAt(eng::ParticleSystem* burst, eng::Vec2 at);
 // its background to 1.35 so the background still fills the squeezed screen.
 inline constexpr float kAltLayoutSqueeze = 0.85f;
 inline constexpr float kAltLayoutBackgroundStretch = 1.35f;
-// With the alternative layout on: the background stretched, the screen squeezed.
-void squeezeForAltLayout(eng::Node* screen, eng::Node* background);
+// With the alternative layout on: the background stretched (by `backgroundStretch`), the screen
+// squeezed; `sideways` squeezes the screen's width instead of its height (the leg spa in a wide
+// window).
+void squeezeForAltLayout(eng::Node* screen, eng::Node* background,
+                         float backgroundStretch = kAltLayoutBackgroundStretch,
+                         bool sideways = false);

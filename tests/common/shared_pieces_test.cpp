@@ -56,14 +56,14 @@ TEST(Routes, NextButtonsChainTheActivitiesAndLevelsNameTheirPlaces) {
 TEST_F(SharedPiecesTest, ARowWithoutAScreenLeadsNowhereAndOneRowAddsAScreen) {
   using routes::Place;
   const std::string first = screenKind();
-  ASSERT_EQ(routes::route(Place::LegSpa), nullptr);
+  const routes::SceneMaker real = routes::setRoute(Place::LegSpa, nullptr);
   routes::goNext(Place::FaceSpa);
   routes::goToLevel(2);
   routes::goNext(Place::Photo);  // the end of the chain
   step();
   EXPECT_EQ(screenKind(), first);
 
-  routes::SceneMaker old = routes::setRoute(Place::LegSpa, &Probe::createScene);
+  routes::setRoute(Place::LegSpa, &Probe::createScene);
   routes::goNext(Place::FaceSpa);
   step();
   EXPECT_EQ(screenKind(), "Probe");
@@ -73,7 +73,7 @@ TEST_F(SharedPiecesTest, ARowWithoutAScreenLeadsNowhereAndOneRowAddsAScreen) {
   routes::goToLevel(2);
   step();
   EXPECT_EQ(screenKind(), "Probe");
-  routes::setRoute(Place::LegSpa, old);
+  routes::setRoute(Place::LegSpa, real);
 }
 
 TEST_F(SharedPiecesTest, ArrowsAreLiveBetweenTheEndsAndOnlyALiveArrowTurns) {

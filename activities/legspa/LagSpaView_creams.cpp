@@ -1,0 +1,252 @@
+// Cream, green mask, rinse shower and the red cream: phases 7 to 10 and the end.
+#include "actions/actions.h"
+#include "activities/legspa/LagSpaView.h"
+#include "activities/legspa/legspa_common.h"
+#include "app/globals.h"
+#include "audio/audio.h"
+#include "common/helpers.h"
+#include "hints/HintHelper.h"
+#include "host/host.h"
+#include "scene/particle_system.h"
+#include "scene/sprite.h"
+
+using eng::Vec2;
+using legspa::after;
+
+namespace {
+
+// A rubbed-in layer stays 2 s, fades out and then takes no more room.
+eng::Action* fadeAway() {
+  return eng::Sequence::create({eng::DelayTime::create(2), eng::FadeOut::create(1),
+                                eng::DelayTime::create(0.2), eng::ScaleTo::create(0, 0)});
+}
+
+// Three paint strokes down and up the shin, 3.6 s.
+eng::Action* paint(float x) {
+  return eng::Repeat::create(
+      eng::Sequence::create({eng::DelayTime::create(0.1), eng::MoveTo::create(0.6, {x, 286}),
+                             eng::MoveTo::create(0.6, {x, 500})}),
+      3);
+}
+
+}  // namespace
+
+// --- picks -----------------------------------------------------------------------------------
+
+void LagSpaView::pickCream() {
+  eng::Sprite* dot = creams[L]->getOpacity() == 0 ? creamDots[L] : creamDots[R];
+  hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
+}
+
+void LagSpaView::pickGreenMask() {
+  eng::Sprite* dot = greenMasks[L]->getOpacity() == 0 ? creamDots[L] : creamDots[R];
+  hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
+}
+
+void LagSpaView::pickRinse() {
+  dragImages[9]->setPosition(point() + Vec2{200, 0});
+  loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
+  showerSpray->setVisible(true);
+}
+
+// While its lock badge shows, the red cream asks for a rewarded video and selects nothing.
+void LagSpaView::pickRedCream() {
+  if (lockBadge->isVisible()) {
+    host().showRewardedVideo();
+    return;
+  }
+  selectedTool = 10;
+  TapSound();
+  eng::Sprite* dot = redCreamDots[L]->getOpacity() == 0 ? redCreamDots[L] : redCreamDots[R];
+  hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
+}
+
+// --- tool 7, cream: a blob per leg, then rubbed in -----------------------------------------
+
+void LagSpaView::dragCream() {
+  beginDragStep(7);
+  eng::Sprite* tube = dragImages[7];
+  const eng::Rect box = tube->getBoundingBox();
+  for (int leg : {L, R}) {
+    if (!box.intersects(creamDots[leg]->getBoundingBox()) || creamDots[leg]->getOpacity() != 0)
+      continue;
+    selectedTool = 0;
+    tube->setPosition(leg == L ? Vec2{421.94f, 386.27f} : Vec2{517.78f, 385.27f});
+    creamDots[leg]->runAction(eng::FadeIn::create(2));
+    tube->runAction(after(0.7, eng::Hide::create()));
+    barItems[7]->runAction(after(0.7, eng::Show::create()));
+    barItems[7]->setOpacity(150);
+    const Vec2 w = waxMasks[leg]->getPosition();
+    hint->ShowHandTwoDirectional(0.7f, 0, 3, 1.2f, w + Vec2{0, -80}, w + Vec2{0, 90}, 0);
+    hint->HideArrow(0, 0);
+    break;  // the left leg first; the right only when the left did not take it
+  }
+}
+
+// Rubbing counts every move inside a fully shown blob: the leg's layer shows 0, 5, ... 145 and
+// then 255 on the 30th.
+void LagSpaView::creamRubCheck() {
+  if (creamDots[L]->getOpacity() != 255) return;
+  const Vec2 p = point();
+  if (creamDots[L]->getBoundingBox().contains(p) && !creamDone[L]) {
+    creams[L]->setOpacity(creamRub[L]);
+    creamRub[L] += 5;
+    if (creamRub[L] > 149) {
+      creams[L]->setOpacity(255);
+      barItems[7]->setOpacity(255);  // the tube can be picked for the right leg
+      creamDone[L] = true;
+      creamDots[R]->setOpacity(0);  // the right leg opens
+      creamDots[L]->setVisible(false);
+    }
+  }
+  if (creamDots[R]->getOpacity() == 255 && creamDots[R]->getBoundingBox().contains(p) &&
+      !creamDone[R]) {
+    creams[R]->setOpacity(creamRub[R]);
+    creamRub[R] += 5;
+    if (creamRub[R] > 149) {
+      creams[R]->setOpacity(255);
+      creamDone[R] = true;
+      creamDots[R]->setVisible(false);
+    }
+  }
+  if (creamDone[L] && creamDone[R] && !creamPhaseDone) {
+    creamPhaseDone = true;
+    creamDone = {false, false};
+    for (eng::Sprite* c : creams) c->runAction(fadeAway());
+    retireItem(7);
+    wakeItem(9);
+    burstAfter(2);
+    for (int i = 1; i <= kStrips; ++i) redParts[i]->setScale(0);
+  }
+}
+
+// --- tool 8, green mask: painted on the left leg, then the right -----------------------------
+
+void LagSpaView::dragGreenMask() {
+  beginDragStep(8);
+  eng::Sprite* brush = dragImages[8];
+  const eng::Rect box = brush->getBoundingBox();
+  if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[L]->getOpacity() == 0) {
+    brush->setRotation(-40);
+    brush->setPosition(387, 500);
+    selectedTool = 0;
+    brush->runAction(paint(387));
+    HoldTouchOFF(3.4f);
+    greenMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
+    barItems[9]->runAction(after(3.4, eng::Show::create()));
+    brush->runAction(after(3.4, eng::Hide::create()));
+    hint->HideArrow(0, 0);
+    greenMasks[R]->setOpacity(0);  // the right leg opens
+  } else if (box.intersects(waxSpots[6]->getBoundingBox()) && greenMasks[R]->getOpacity() == 0) {
+    brush->setRotation(-40);
+    brush->setPosition(499, 500);
+    selectedTool = 0;
+    brush->runAction(paint(499));
+    HoldTouchOFF(3.4f);
+    greenMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
+    barItems[9]->stopAllActions();
+    barItems[9]->runAction(after(3.4, eng::Show::create()));
+    brush->runAction(after(3.4, eng::Hide::create()));
+
+    barItems[9]->setOpacity(150);
+    wakeItem(10);
+    burstAfter(3.4);
+    hint->HideArrow(0, 0);
+  }
+}
+
+// --- tool 9, rinse shower: 205 hitting moves, over any number of touches --------------------
+
+void LagSpaView::dragRinse() {
+  beginDragStep(9);
+  const Vec2 p = point();
+  if (p.x > 310) {
+    showerSpray->setVisible(true);
+    showerSpray->setPosition(p + Vec2{-55, 240});
+    nozzleTarget->setPosition(p + Vec2{-90, 240});
+  }
+  const eng::Rect nozzle = nozzleTarget->getBoundingBox();
+  if (!nozzle.intersects(greenMasks[L]->getBoundingBox()) &&
+      !nozzle.intersects(greenMasks[R]->getBoundingBox()))
+    return;
+  for (eng::Sprite* m : greenMasks) m->setOpacity(rinseValue);
+  if (--rinseValue != 50) return;
+
+  for (eng::Sprite* m : greenMasks) m->setOpacity(0);
+  selectedTool = 0;
+  barItems[10]->runAction(after(0, eng::Show::create()));
+  dragImages[9]->runAction(after(0, eng::Hide::create()));
+  barItems[10]->setOpacity(150);
+  showerSpray->setVisible(false);
+  showerSpray->setPosition(legspa::kSprayParked);
+  for (eng::Sprite* mark : legMarks) mark->setVisible(false);
+  eng::Audio::shared().stopEffect(loopSoundId);
+  wakeItem(11);
+  burstAfter(0);
+  barItems[10]->setVisible(true);
+  barItems[10]->stopAllActions();
+}
+
+// --- tool 10, red cream: like the cream, 20 rubs a leg, and the end ---------------------------
+
+void LagSpaView::dragRedCream() {
+  beginDragStep(10);
+  eng::Sprite* bottle = dragImages[10];
+  const eng::Rect box = bottle->getBoundingBox();
+  auto lay = [&](int leg, Vec2 stop, double fadeIn) {
+    selectedTool = 0;
+    bottle->setPosition(stop);
+    redCreamDots[leg]->runAction(eng::FadeIn::create(fadeIn));
+    bottle->runAction(after(1, eng::Hide::create()));
+    barItems[11]->runAction(after(1, eng::Show::create()));
+    barItems[11]->setOpacity(150);
+  };
+  auto rubHint = [&](int leg) {
+    const Vec2 c = redCreams[leg]->getPosition();
+    hint->ShowHandTwoDirectional(0, 0, 3, 1.0f, c + Vec2{0, -50}, c + Vec2{0, 80}, 0);
+  };
+  if (box.intersects(redCreamDots[L]->getBoundingBox()) && redCreamDots[L]->getOpacity() == 0) {
+    lay(L, {388.93f, 497.02f}, 1);
+    hint->HideArrow(0, 0);
+    rubHint(L);
+    redCreams[R]->runAction(after(1, eng::FadeTo::create(0, 0)));  // the right leg opens 1 s later
+  } else if (box.intersects(redCreamDots[R]->getBoundingBox()) && redCreams[R]->getOpacity() == 0) {
+    lay(R, {479, 494.03f}, 2);
+    rubHint(R);
+    hint->HideArrow(0, 0);
+  }
+}
+
+void LagSpaView::redCreamRubCheck() {
+  const Vec2 p = point();
+  if (redCreamDots[L]->getOpacity() == 255 && redCreamDots[L]->getBoundingBox().contains(p) &&
+      !redCreamDone[L]) {
+    redCreams[L]->setOpacity(redCreamRub[L]);
+    redCreamRub[L] += 5;
+    if (redCreamRub[L] > 99) {
+      barItems[11]->setOpacity(255);  // the bottle can be picked for the right leg
+      redCreamDots[L]->setVisible(false);
+      redCreams[L]->setOpacity(1);
+      redCreamDone[L] = true;
+      redCreams[L]->runAction(fadeAway());
+    }
+  }
+  if (redCreamDots[R]->getOpacity() == 255 && redCreamDots[R]->getBoundingBox().contains(p) &&
+      !redCreamDone[R]) {
+    redCreams[R]->setOpacity(redCreamRub[R]);
+    redCreamRub[R] += 5;
+    if (redCreamRub[R] > 99) {
+      redCreams[R]->setOpacity(255);
+      redCreamDots[R]->setVisible(false);
+      redCreams[R]->runAction(fadeAway());
+      retireItem(11);
+      redCreamDone[R] = true;
+    }
+  }
+  if (redCreamDone[L] && redCreamDone[R] && !allPhasesDone) {
+    allPhasesDone = true;
+    for (eng::Sprite* c : redCreams) c->setOpacity(0);
+    scheduleOnce([this](float) { PhaseComplete(); }, 1, "PhaseComplete");
+    retireItem(11);
+  }
+}

@@ -1,0 +1,37 @@
+// Small helpers the leg spa's files share.
+#pragma once
+
+#include <string>
+
+#include "activities/legspa/LagSpaView_layout.h"
+#include "base/geometry.h"
+
+namespace eng {
+class Action;
+class FiniteTimeAction;
+class Node;
+class Sprite;
+}  // namespace eng
+
+namespace legspa {
+
+// Where idle drag images and targets wait, far outside the screen.
+inline constexpr eng::Vec2 kOffScreen{50000, 500000};
+// Where the shower spray is parked after use.
+inline constexpr eng::Vec2 kSprayParked{100000, 100000};
+
+inline eng::Vec2 at(legspa_layout::Pos p) {
+  return {p.x, p.y};
+}
+
+// A sprite of a layout part, added to `parent`.
+eng::Sprite* addPart(eng::Node* parent, const legspa_layout::Part& part);
+// A frame name from a pattern with one number ("Wax_mask%d.png").
+std::string numbered(const char* pattern, int n);
+
+// The wiggle of the current phase's icon: up to 5 degrees and back, then a snap to -5 and 0.
+eng::Action* wiggle();
+// `action` after a wait.
+eng::FiniteTimeAction* after(double seconds, eng::FiniteTimeAction* action);
+
+}  // namespace legspa
