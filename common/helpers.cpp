@@ -53,6 +53,10 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at
   return s;
 }
 
+eng::Sprite* addPart(eng::Node* parent, const layout::Part& part, eng::Vec2 shift) {
+  return addSprite(parent, part.frame, part.at + shift, part.z);
+}
+
 eng::FiniteTimeAction* pressPulse(float to) {
   return eng::Sequence::create({eng::ScaleTo::create(0.3, to), eng::ScaleTo::create(0.3, 1.0f)});
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "common/layout.h"
 
 namespace eng {
 class FiniteTimeAction;
@@ -25,6 +26,8 @@ void TakePhotoForSharing();
 
 // A sprite from an atlas frame, placed at `at` and added to `parent` at z.
 eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at, int z);
+// A part of a screen's layout, moved by `shift` (the alternative layout's offset).
+eng::Sprite* addPart(eng::Node* parent, const layout::Part& part, eng::Vec2 shift = {});
 
 // The press of a button: scale to `to` in 0.3 s, back to 1 in 0.3 s.
 eng::FiniteTimeAction* pressPulse(float to);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "actions/actions.h"
+#include "activities/facespa/SpaView_layout.h"
 #include "app/globals.h"
 #include "app/routes.h"
 #include "audio/audio.h"
@@ -18,6 +19,7 @@
 #include "scene/sprite.h"
 
 using eng::Vec2;
+namespace L = spa_layout;
 
 namespace {
 
@@ -27,37 +29,9 @@ constexpr spa_tools::BarPick kPickOrder[SpaView::kTools] = {
     {12, 9}, {13, 10}, {14, 11}, {15, 12}, {17, 13}, {18, 14}, {21, 15},
 };
 
-// Bar item positions before the tool bar's drop by the layout offset.
-constexpr float kBar[SpaView::kBarItems + 1][2] = {
-    {0, 0},         {173.35f, 170}, {161.37f, 200}, {355.05f, 180}, {592.66f, 170}, {176.34f, 170},
-    {230.26f, 190}, {375.05f, 180}, {592.66f, 170}, {194.33f, 180}, {164.38f, 190}, {226.28f, 190},
-    {576.75f, 200}, {239.24f, 180}, {556.72f, 180}, {520, 175},     {580, 175},     {178.37f, 180},
-    {375.06f, 190}, {433.92f, 190}, {557.71f, 190}, {634.59f, 190}};
-
 // The first and last bar item of each page.
 constexpr int kPageItems[5][2] = {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}};
 constexpr int kLastPage = 4;
-
-constexpr float kPimplePos[SpaView::kPimples][2] = {{343.07f, 766.58f}, {469.86f, 767.58f},
-                                                    {391.99f, 707.68f}, {287.16f, 532.97f},
-                                                    {491.82f, 593.87f}, {474.85f, 494.03f}};
-constexpr float kHairLeft[SpaView::kHairs][2] = {
-    {340.07f, 705.68f}, {319.11f, 710.67f}, {288.16f, 717.66f}, {250.22f, 711.67f}};
-constexpr float kHairRight[SpaView::kHairs][2] = {
-    {437.91f, 704.68f}, {458.88f, 711.67f}, {492.82f, 717.66f}, {528.76f, 705.68f}};
-
-constexpr float kBubblePos[SpaView::kBubbles][2] = {
-    {296.14f, 755.6f},  {340.07f, 769.58f}, {380.01f, 764.59f}, {440.91f, 770.58f},
-    {498.81f, 757.6f},  {359.04f, 722.65f}, {424.93f, 737.63f}, {430.92f, 778.56f},
-    {259.2f, 568.91f},  {312.12f, 572.9f},  {293.15f, 512},     {324.1f, 463.08f},
-    {386, 443.11f},     {438.91f, 459.09f}, {469.86f, 569.9f},  {517.78f, 591.87f},
-    {475.85f, 498.02f}, {502.8f, 541.95f},  {450.89f, 573.9f}};
-
-constexpr float kDropPos[SpaView::kDrops][2] = {
-    {307.13f, 767.58f}, {375.01f, 770.58f}, {454.88f, 778.56f}, {401.97f, 730.64f},
-    {259.2f, 573.9f},   {314.11f, 573.9f},  {283.17f, 516.99f}, {313.12f, 492.03f},
-    {469.86f, 572.9f},  {517.78f, 582.88f}, {481.84f, 519.99f}, {358.04f, 444.11f},
-    {411.95f, 450.1f},  {447.89f, 480.05f}, {389.99f, 609.84f}};
 
 // Marker 34 stands at the bottom-left corner and is never needed.
 constexpr float kMarkerPos[SpaView::kMarkers][2] = {{321.1f, 773.57f},  {362.04f, 780.56f},
@@ -79,9 +53,13 @@ constexpr float kMarkerPos[SpaView::kMarkers][2] = {{321.1f, 773.57f},  {362.04f
                                                     {389.99f, 623.82f}, {0, 0}};
 
 constexpr Vec2 kOffScreen{50000, 500000};
-// Where idle effects wait: the spray and the shine, and the steam.
-constexpr Vec2 kParked{50000, 50000};
-constexpr Vec2 kSteamParked{50000, 500000};
+using spa_layout::kParked;
+using spa_layout::kSteamParked;
+static_assert(spa_layout::kBubbles.size() == SpaView::kBubbles &&
+              spa_layout::kDrops.size() == SpaView::kDrops &&
+              spa_layout::kPimples.size() == SpaView::kPimples &&
+              spa_layout::kHairsLeft.size() == SpaView::kHairs &&
+              spa_layout::kBarItems.size() == SpaView::kBarItems + 1);
 
 // How each tool goes back when the touch ends: the effect it parks, the loop it stops, and
 // whether the eyes blink again (they stay closed while an eye pad may be on). The cream jar (12)
@@ -115,11 +93,13 @@ bool SpaView::init() {
   if (!Screen::init()) return false;
 
   whichLevel = 1;
-  layoutOffset = isIphone5 ? 110.0f : 0.0f;
+  layoutOffset = isIphone5 ? L::kLayoutOffset : 0.0f;
+  const Vec2 rise{0, layoutOffset};
+  const Vec2 drop{0, -layoutOffset};
 
-  background = addSprite(this, "Spa_BG.png", {384, 512}, 0);
-  nextButton = addSprite(this, "next.png", {700.45f, 940.26f + layoutOffset}, 11);
-  menuButton = addSprite(this, "menu.png", {71.51f, 940.28f + layoutOffset}, 11);
+  background = addPart(this, L::kBackground);
+  nextButton = addPart(this, L::kNextButton, rise);
+  menuButton = addPart(this, L::kMenuButton, rise);
 
   completionParticle = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
   completionParticle->setScale(1);
@@ -128,22 +108,21 @@ bool SpaView::init() {
 
   charecter_setup();
 
-  toolPanel = addSprite(this, "Spa_panel.png", {384.03f, 112.66f - layoutOffset}, 1);
-  nextArrow = addSprite(this, "Spa_Next_btn.png", {734.42f, 180 - layoutOffset}, 1);
-  prevArrow = addSprite(this, "Spa_Next_btn.png", {38.57f, 180 - layoutOffset}, 1);
+  toolPanel = addPart(this, L::kToolPanel, drop);
+  nextArrow = addPart(this, L::kNextArrow, drop);
+  prevArrow = addPart(this, L::kPrevArrow, drop);
   prevArrow->setFlippedX(true);
   paging::dimArrows(0, kLastPage, prevArrow, nextArrow);
 
   for (int i = 1; i <= kBarItems; ++i) {
     char name[32];
-    std::snprintf(name, sizeof name, "Spa_BottomTool%d.png", i);
-    barItems[i] = addSprite(this, name, {kBar[i][0], kBar[i][1] - layoutOffset}, 1);
+    std::snprintf(name, sizeof name, L::kBarItemFrame, i);
+    barItems[i] = addSprite(this, name, L::kBarItems[i] + drop, L::kBarItemZ);
     barItems[i]->setScale(i <= 4 ? 1.0f : 0.0f);
     barItems[i]->setOpacity(i == 7 ? paging::kDim : paging::kLive);
   }
 
-  eyePads[0] = addSprite(this, "spa_Move_Tool7.png", {297.14f, 659.76f}, 0);
-  eyePads[1] = addSprite(this, "spa_Move_Tool7.png", {470.86f, 654.77f}, 0);
+  for (int side : {0, 1}) eyePads[side] = addSprite(this, L::kEyePadFrame, L::kEyePads[side], 0);
   for (eng::Sprite* pad : eyePads) pad->setOpacity(0);
 
   schedule([this](float) { Phase_done(); }, 0.5, "Phase_done");
@@ -159,37 +138,37 @@ void SpaView::charecter_setup() {
   addChild(characterLayer, 0);
   eng::Layer* c = characterLayer;
 
-  whiteEyes = addSprite(c, "spa_White-Part.png", {387.99f, 654.76f}, 0);
-  eyeballs = addSprite(c, "spa_Eyeball.png", {387.99f, 656.76f}, 0);
-  body = addSprite(c, "spa_Body.png", {393.98f, 461.08f}, 0);
-  eyebrows = addSprite(c, "spa_Eyebrow.png", {385, 700.69f}, 1);
-  eyeLine = addSprite(c, "Spa_eyeline.png", {387.99f, 653.77f}, 0);
-  closedEyes = addSprite(c, "Spa_eyeclose.png", {387.99f, 656.76f}, 10);
+  whiteEyes = addPart(c, L::kWhiteEyes);
+  eyeballs = addPart(c, L::kEyeballs);
+  body = addPart(c, L::kBody);
+  eyebrows = addPart(c, L::kEyebrows);
+  eyeLine = addPart(c, L::kEyeLine);
+  closedEyes = addPart(c, L::kClosedEyes);
   closedEyes->setVisible(false);
   Eyeblink();
-  towel = addSprite(c, "Spa_Towel.png", {390.99f, 729.64f}, 14);
-  dirt = addSprite(c, "Spa_durt.png", {396.98f, 619.82f}, 1);
+  towel = addPart(c, L::kTowel);
+  dirt = addPart(c, L::kDirt);
   for (int i = 1; i <= kPimples; ++i)
-    pimples[i] = addSprite(c, "Spa_pimple.png", {kPimplePos[i - 1][0], kPimplePos[i - 1][1]}, 1);
-  greenMask = addSprite(c, "spa_greenmask.png", {389.99f, 616.83f}, 0);
+    pimples[i] = addSprite(c, L::kPimpleFrame, L::kPimples[i - 1], 1);
+  greenMask = addPart(c, L::kGreenMask);
   greenMask->setOpacity(0);
-  darkCircleL = addSprite(c, "Spa_dark_circleL.png", {297.14f, 626.81f}, 0);
-  darkCircleR = addSprite(c, "Spa_dark_circleR.png", {478.84f, 624.81f}, 0);
-  patchLeft = addSprite(c, "spa_Move_Tool11.png", {298.14f, 613.83f}, 0);
+  darkCircleL = addPart(c, L::kDarkCircleL);
+  darkCircleR = addPart(c, L::kDarkCircleR);
+  patchLeft = addPart(c, L::kPatchLeft);
   patchLeft->setVisible(false);
-  patchRight = addSprite(c, "spa_Move_Tool12.png", {480.84f, 614.83f}, 0);
+  patchRight = addPart(c, L::kPatchRight);
   patchRight->setVisible(false);
   for (int i = 1; i <= kHairs; ++i) {
     char name[40];
     std::snprintf(name, sizeof name, "spa_eyebrow_hairL%d.png", i);
-    hairsLeft[i] = addSprite(c, name, {kHairLeft[i - 1][0], kHairLeft[i - 1][1]}, 0);
+    hairsLeft[i] = addSprite(c, name, L::kHairsLeft[i - 1], 0);
     hairsLeft[i]->setTag(1);
     std::snprintf(name, sizeof name, "spa_eyebrow_hairR%d.png", i);
-    hairsRight[i] = addSprite(c, name, {kHairRight[i - 1][0], kHairRight[i - 1][1]}, 0);
+    hairsRight[i] = addSprite(c, name, L::kHairsRight[i - 1], 0);
     hairsRight[i]->setTag(1);
   }
   for (int i = 1; i <= kDrops; ++i) {
-    eng::Sprite* d = addSprite(c, "spa_drop.png", {kDropPos[i - 1][0], kDropPos[i - 1][1]}, 0);
+    eng::Sprite* d = addSprite(c, L::kDropFrame, L::kDrops[i - 1], 0);
     d->setScale(0);
     d->setTag(0);
     double r = eng::Random::global().next() / 4294967295.0;
@@ -209,7 +188,7 @@ void SpaView::charecter_setup() {
 
   // Children of the screen.
   for (int i = 0; i < kBubbles; ++i) {
-    bubbles[i] = addSprite(this, "spa_face_bubble.png", {kBubblePos[i][0], kBubblePos[i][1]}, 0);
+    bubbles[i] = addSprite(this, L::kBubbleFrame, L::kBubbles[i], 0);
     bubbles[i]->setTag(1);
     bubbles[i]->setOpacity(0);
   }

@@ -2,6 +2,7 @@
 // patch, the cream jar, plucker and two shine wands (tool bar pages 2 to 4).
 #include "actions/actions.h"
 #include "activities/facespa/SpaView.h"
+#include "activities/facespa/SpaView_layout.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "scene/particle_system.h"
@@ -11,8 +12,8 @@ using eng::Vec2;
 
 namespace {
 
-constexpr Vec2 kParked{50000, 50000};
-constexpr Vec2 kSteamParked{50000, 500000};
+using spa_layout::kParked;
+using spa_layout::kSteamParked;
 // The bar item between the patch and the cream jar that selects no tool.
 constexpr int kPatchShelfItem = 16;
 

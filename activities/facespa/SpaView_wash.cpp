@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "activities/facespa/SpaView.h"
+#include "activities/facespa/SpaView_layout.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -17,7 +18,7 @@ using eng::Vec2;
 
 namespace {
 
-constexpr Vec2 kParked{50000, 50000};
+using spa_layout::kParked;
 
 bool hits(const eng::Node* a, const eng::Node* b) {
   return a->getBoundingBox().intersects(b->getBoundingBox());

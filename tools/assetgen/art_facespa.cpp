@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/facespa/SpaView_layout.h"
 #include "catalogue.h"
 #include "face.h"
 #include "look.h"
@@ -20,6 +21,7 @@ namespace {
 using look::fillFlat;
 using look::kPi;
 namespace pal = palette;
+namespace L = spa_layout;
 
 constexpr const char* kScreen = "SpaView";
 
@@ -798,15 +800,16 @@ void brushStamp(cairo_t* cr, double x, double y) {
 
 // ---------------------------------------------------------------------------------------------
 
-Art layerFrame(const char* name, Layer layer, int w, int h, double cx, double cy, const char* note,
+// A face layer, cut where the screen places its part.
+Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* note,
                int sheet = 1) {
   Art a;
-  a.name = name;
+  a.name = part.frame;
   a.sheet = sheet;
   a.width = w;
   a.height = h;
-  a.cx = cx;
-  a.cy = cy;
+  a.cx = part.at.x;
+  a.cy = part.at.y;
   a.screens = kScreen;
   a.note = note;
   a.draw = [layer](cairo_t* cr) { spaFace(cr, layer); };
@@ -849,75 +852,68 @@ void registerFaceSpaArt(Catalogue& cat) {
   auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
   auto icon = [&](int n, double lookW, double lookH, const std::string& note,
                   std::function<void(cairo_t*, double, double)> draw) {
-    // Bar item positions before the tool bar's 110-point drop; the frame is cut where it stands.
-    static const double kBar[22][2] = {
-        {0, 0},        {173.35, 170}, {161.37, 200}, {355.05, 180}, {592.66, 170}, {176.34, 170},
-        {230.26, 190}, {375.05, 180}, {592.66, 170}, {194.33, 180}, {164.38, 190}, {226.28, 190},
-        {576.75, 200}, {239.24, 180}, {556.72, 180}, {520, 175},    {580, 175},    {178.37, 180},
-        {375.06, 190}, {433.92, 190}, {557.71, 190}, {634.59, 190}};
-    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", 2, lookW, lookH, kBar[n][0],
-                    kBar[n][1] - 110, kScreen, note, std::move(draw)));
+    // The frame is cut where the icon stands after the tool bar's drop.
+    const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
+    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", 2, lookW, lookH, at.x,
+                    at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
   };
 
   // Room, panel.
   add(fullScreen(
-      "Spa_BG.png", 2, kScreen,
+      L::kBackground.frame, 2, kScreen,
       "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
       "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
       "as seen because the screen stretches it 1.35 inside the 0.85 layer.",
       spaRoom));
-  add(look::frame("Spa_panel.png", 2, 768, 280, 384.03, 2.66, kScreen,
+  add(look::frame(L::kToolPanel.frame, 2, 768, 280, L::kToolPanel.at.x,
+                  L::kToolPanel.at.y - L::kLayoutOffset, kScreen,
                   "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 frame); it "
                   "reaches below the screen edge and its lip sits under the tool icons.",
                   toolPanel));
 
   // The face, layer by layer, each cut where the screen places it.
-  add(layerFrame("spa_White-Part.png", Layer::White, 300, 100, 387.99, 654.76,
+  add(layerFrame(L::kWhiteEyes, Layer::White, 300, 100,
                  "Whites of both eyes, a little larger than the eye holes of the face."));
-  add(layerFrame("spa_Eyeball.png", Layer::Eyeballs, 300, 100, 387.99, 656.76,
+  add(layerFrame(L::kEyeballs, Layer::Eyeballs, 300, 100,
                  "Blue irises with pupils and highlights; the face's eye holes frame them."));
-  add(layerFrame("spa_Body.png", Layer::Body, 600, 780, 393.98, 461.08,
+  add(layerFrame(L::kBody, Layer::Body, 600, 780,
                  "Face, ears, neck and a spa robe down below the tool bar, with the eyes cut "
                  "out (it is drawn over the whites and eyeballs)."));
-  add(layerFrame("spa_Eyebrow.png", Layer::Eyebrows, 320, 60, 385, 700.69,
+  add(layerFrame(L::kEyebrows, Layer::Eyebrows, 320, 60,
                  "Both eyebrows, just below the stray hairs."));
-  add(layerFrame("Spa_eyeline.png", Layer::EyeLine, 320, 100, 387.99, 653.77,
+  add(layerFrame(L::kEyeLine, Layer::EyeLine, 320, 100,
                  "Upper lid lines with lashes and faint lower lids, over the eye holes."));
-  add(layerFrame("Spa_eyeclose.png", Layer::EyesClosed, 320, 100, 387.99, 656.76,
+  add(layerFrame(L::kClosedEyes, Layer::EyesClosed, 320, 100,
                  "Closed lids covering both eye holes, for the blink and while the face is "
                  "worked on."));
-  add(layerFrame("Spa_Towel.png", Layer::Towel, 480, 540, 390.99, 729.64,
+  add(layerFrame(L::kTowel, Layer::Towel, 480, 540,
                  "Pink terry towel wrapped round the hair; its band leaves the forehead free "
                  "down to the pimples and bubbles there."));
-  add(layerFrame("Spa_durt.png", Layer::Dirt, 380, 420, 396.98, 619.82,
+  add(layerFrame(L::kDirt, Layer::Dirt, 380, 420,
                  "Soft brown smudges on forehead, cheeks, nose and chin."));
-  add(layerFrame("spa_greenmask.png", Layer::GreenMask, 380, 440, 389.99, 616.83,
+  add(layerFrame(L::kGreenMask, Layer::GreenMask, 380, 440,
                  "Green clay mask over the face with the eyes and lips left free; it shows "
                  "where the brush wipes the snapshot of the bare face away."));
-  add(layerFrame("Spa_dark_circleL.png", Layer::DarkCircleL, 110, 70, 297.14, 626.81,
+  add(layerFrame(L::kDarkCircleL, Layer::DarkCircleL, 110, 70,
                  "Soft violet shadow under the left eye. The patch tool's image must touch "
                  "this box: 110 x 70 leaves a finger's width of slack around the shadow."));
-  add(layerFrame("Spa_dark_circleR.png", Layer::DarkCircleR, 110, 70, 478.84, 624.81,
+  add(layerFrame(L::kDarkCircleR, Layer::DarkCircleR, 110, 70,
                  "Soft violet shadow under the right eye, sized like the left one."));
 
   // Things placed many times, drawn around their frame centre.
   add(look::frame(
-      "Spa_pimple.png", 1, 40, 40, 343.07, 766.58, kScreen,
+      L::kPimpleFrame, 1, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
       "A red spot, 15 points across, in a 40 x 48 frame: the remover's tip box (14 x 17) "
       "takes it when the finger comes within about 27 points, so a rub near it is enough.",
       pimple));
   for (int i = 1; i <= 4; ++i) {
-    const double hl[4][2] = {
-        {340.07, 705.68}, {319.11, 710.67}, {288.16, 717.66}, {250.22, 711.67}};
-    const double hr[4][2] = {
-        {437.91, 704.68}, {458.88, 711.67}, {492.82, 717.66}, {528.76, 705.68}};
     for (int side = 0; side < 2; ++side) {
-      const double* p = side ? hr[i - 1] : hl[i - 1];
+      const eng::Vec2 p = (side ? L::kHairsRight : L::kHairsLeft)[static_cast<std::size_t>(i - 1)];
       const double lean = (side ? 1 : -1) * (2 + i);
       add(look::frame(
           std::string(side ? "spa_eyebrow_hairR" : "spa_eyebrow_hairL") + std::to_string(i) +
               ".png",
-          1, 36, 40, p[0], p[1], kScreen,
+          1, 36, 40, p.x, p.y, kScreen,
           "A stray hair sticking up from the brow, in a 36 x 48 frame so that the plucker's "
           "tip box (14 x 17) catches it within about 25 points.",
           [lean](cairo_t* cr, double x, double y) {
@@ -931,13 +927,13 @@ void registerFaceSpaArt(Catalogue& cat) {
     }
   }
   add(look::frame(
-      "spa_drop.png", 1, 26, 36, 307.13, 767.58, kScreen,
+      L::kDropFrame, 1, 26, 36, L::kDrops[0].x, L::kDrops[0].y, kScreen,
       "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
       "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
       "37 points, so a sweep across the face collects the drops.",
       [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y, 0.8); }, 0.7));
   add(look::frame(
-      "spa_face_bubble.png", 1, 84, 80, 296.14, 755.6, kScreen,
+      L::kBubbleFrame, 1, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
       "A cluster of foam bubbles, 84 x 94 frame; the sponge's box (150 x 150) covers one "
       "bubble from a palm's width away, so 85 rubs of one bubble take a few back-and-forth "
       "strokes, and the shower's box (about 89 x 100) rinses two or three at a time.",
@@ -984,10 +980,10 @@ void registerFaceSpaArt(Catalogue& cat) {
   const char* padNote =
       "Cucumber slice eye pad, 104 x 90 as seen (104 x 106 frame): also the two pads on the "
       "eyes, whose boxes take the pad when the finger is anywhere over the eye.";
-  add(look::frame("spa_Move_Tool7.png", 1, 104, 90, 297.14, 659.76, kScreen, padNote,
+  add(look::frame(L::kEyePadFrame, 1, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
                   [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
-  add(look::frame("spa_Move_Tool8.png", 1, 104, 90, 470.86, 654.77, kScreen, padNote,
-                  [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
+  add(look::frame("spa_Move_Tool8.png", 1, 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
+                  padNote, [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
   add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
                   "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
                   "steamer is over the face, so 150 moves are a few seconds of steaming.",
@@ -997,11 +993,12 @@ void registerFaceSpaArt(Catalogue& cat) {
                  "sits at (-95, +27) of the centre, which the turn brings to the remover's tip "
                  "point (40 left, 90 up of the finger).",
                  extractor));
-  add(look::frame("spa_Move_Tool11.png", 1, 110, 56, 298.14, 613.83, kScreen,
+  add(look::frame(L::kPatchLeft.frame, 1, 110, 56, L::kPatchLeft.at.x, L::kPatchLeft.at.y, kScreen,
                   "Left under-eye gel patch (also the patch laid on the left eye), 110 x 66 "
                   "frame: it meets a dark circle's box when held over the eye.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 0); }));
-  add(look::frame("spa_Move_Tool12.png", 1, 110, 56, 480.84, 614.83, kScreen,
+  add(look::frame(L::kPatchRight.frame, 1, 110, 56, L::kPatchRight.at.x, L::kPatchRight.at.y,
+                  kScreen,
                   "Right under-eye gel patch, laid on the right eye; mirror of the left one.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 1); }));
   auto pluckerFrame = [&](const char* name, int sheet, bool closed) {

@@ -1,0 +1,104 @@
+// Where the face spa's parts stand and which frames they show. The screen places them from here
+// and the asset build cuts their frames from here.
+//
+// Positions are design points before the alternative layout's offset: the top buttons rise by
+// kLayoutOffset and the tool bar (shelf, arrows, icons) drops by it.
+#pragma once
+
+#include <array>
+
+#include "base/geometry.h"
+#include "common/layout.h"
+
+namespace spa_layout {
+
+using eng::Vec2;
+using layout::Part;
+
+inline constexpr float kLayoutOffset = 110;
+
+// The room and the top row.
+inline constexpr Part kBackground{"Spa_BG.png", {384, 512}, 0};
+inline constexpr Part kNextButton{"next.png", {700.45f, 940.26f}, 11};
+inline constexpr Part kMenuButton{"menu.png", {71.51f, 940.28f}, 11};
+
+// The tool bar.
+inline constexpr Part kToolPanel{"Spa_panel.png", {384.03f, 112.66f}, 1};
+inline constexpr Part kNextArrow{"Spa_Next_btn.png", {734.42f, 180}, 1};
+inline constexpr Part kPrevArrow{"Spa_Next_btn.png", {38.57f, 180}, 1};  // flipped
+inline constexpr const char* kBarItemFrame = "Spa_BottomTool%d.png";
+inline constexpr int kBarItemZ = 1;
+// Index = bar item number, 1 to 21.
+inline constexpr std::array<Vec2, 22> kBarItems = {{
+    {0, 0},         {173.35f, 170}, {161.37f, 200}, {355.05f, 180}, {592.66f, 170}, {176.34f, 170},
+    {230.26f, 190}, {375.05f, 180}, {592.66f, 170}, {194.33f, 180}, {164.38f, 190}, {226.28f, 190},
+    {576.75f, 200}, {239.24f, 180}, {556.72f, 180}, {520, 175},     {580, 175},     {178.37f, 180},
+    {375.06f, 190}, {433.92f, 190}, {557.71f, 190}, {634.59f, 190},
+}};
+
+// The face, on the character layer.
+inline constexpr Part kWhiteEyes{"spa_White-Part.png", {387.99f, 654.76f}, 0};
+inline constexpr Part kEyeballs{"spa_Eyeball.png", {387.99f, 656.76f}, 0};
+inline constexpr Part kBody{"spa_Body.png", {393.98f, 461.08f}, 0};
+inline constexpr Part kEyebrows{"spa_Eyebrow.png", {385, 700.69f}, 1};
+inline constexpr Part kEyeLine{"Spa_eyeline.png", {387.99f, 653.77f}, 0};
+inline constexpr Part kClosedEyes{"Spa_eyeclose.png", {387.99f, 656.76f}, 10};
+inline constexpr Part kTowel{"Spa_Towel.png", {390.99f, 729.64f}, 14};
+inline constexpr Part kDirt{"Spa_durt.png", {396.98f, 619.82f}, 1};
+inline constexpr Part kGreenMask{"spa_greenmask.png", {389.99f, 616.83f}, 0};
+inline constexpr Part kDarkCircleL{"Spa_dark_circleL.png", {297.14f, 626.81f}, 0};
+inline constexpr Part kDarkCircleR{"Spa_dark_circleR.png", {478.84f, 624.81f}, 0};
+inline constexpr Part kPatchLeft{"spa_Move_Tool11.png", {298.14f, 613.83f}, 0};
+inline constexpr Part kPatchRight{"spa_Move_Tool12.png", {480.84f, 614.83f}, 0};
+
+inline constexpr const char* kPimpleFrame = "Spa_pimple.png";
+inline constexpr std::array<Vec2, 6> kPimples = {{{343.07f, 766.58f},
+                                                  {469.86f, 767.58f},
+                                                  {391.99f, 707.68f},
+                                                  {287.16f, 532.97f},
+                                                  {491.82f, 593.87f},
+                                                  {474.85f, 494.03f}}};
+
+// Stray brow hairs, frames "spa_eyebrow_hairL%d.png" and "spa_eyebrow_hairR%d.png".
+inline constexpr std::array<Vec2, 4> kHairsLeft = {
+    {{340.07f, 705.68f}, {319.11f, 710.67f}, {288.16f, 717.66f}, {250.22f, 711.67f}}};
+inline constexpr std::array<Vec2, 4> kHairsRight = {
+    {{437.91f, 704.68f}, {458.88f, 711.67f}, {492.82f, 717.66f}, {528.76f, 705.68f}}};
+
+inline constexpr const char* kDropFrame = "spa_drop.png";
+inline constexpr std::array<Vec2, 15> kDrops = {{{307.13f, 767.58f},
+                                                 {375.01f, 770.58f},
+                                                 {454.88f, 778.56f},
+                                                 {401.97f, 730.64f},
+                                                 {259.2f, 573.9f},
+                                                 {314.11f, 573.9f},
+                                                 {283.17f, 516.99f},
+                                                 {313.12f, 492.03f},
+                                                 {469.86f, 572.9f},
+                                                 {517.78f, 582.88f},
+                                                 {481.84f, 519.99f},
+                                                 {358.04f, 444.11f},
+                                                 {411.95f, 450.1f},
+                                                 {447.89f, 480.05f},
+                                                 {389.99f, 609.84f}}};
+
+// On the screen layer, over the face.
+inline constexpr const char* kBubbleFrame = "spa_face_bubble.png";
+inline constexpr std::array<Vec2, 19> kBubbles = {{
+    {296.14f, 755.6f},  {340.07f, 769.58f}, {380.01f, 764.59f}, {440.91f, 770.58f},
+    {498.81f, 757.6f},  {359.04f, 722.65f}, {424.93f, 737.63f}, {430.92f, 778.56f},
+    {259.2f, 568.91f},  {312.12f, 572.9f},  {293.15f, 512},     {324.1f, 463.08f},
+    {386, 443.11f},     {438.91f, 459.09f}, {469.86f, 569.9f},  {517.78f, 591.87f},
+    {475.85f, 498.02f}, {502.8f, 541.95f},  {450.89f, 573.9f},
+}};
+
+// The two eye pads show the first pad tool's frame; the second tool's frame is cut at the
+// right pad.
+inline constexpr const char* kEyePadFrame = "spa_Move_Tool7.png";
+inline constexpr std::array<Vec2, 2> kEyePads = {{{297.14f, 659.76f}, {470.86f, 654.77f}}};
+
+// Where idle effects wait, far outside the screen: the spray and the shine, and the steam.
+inline constexpr Vec2 kParked{50000, 50000};
+inline constexpr Vec2 kSteamParked{50000, 500000};
+
+}  // namespace spa_layout
