@@ -34,10 +34,12 @@ std::optional<Image> TextureCache::decodeFile(const std::string& name, std::stri
 
 ImagePtr TextureCache::load(const std::string& name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second;
+  if (failed_.count(name)) return nullptr;  // said once; reading it again would fail again
   std::string error;
   auto image = decodeFile(name, &error);
   if (!image) {
-    if (warned_.insert(name).second) warn("%s", error.c_str());
+    failed_.insert(name);
+    warn("%s", error.c_str());
     return nullptr;
   }
   auto ptr = std::make_shared<const Image>(std::move(*image));
@@ -53,16 +55,17 @@ ImagePtr TextureCache::find(const std::string& name) const {
 void TextureCache::add(const std::string& name, ImagePtr image) {
   if (!image) return;
   images_[name] = std::move(image);
-  warned_.erase(name);
+  failed_.erase(name);
 }
 
 void TextureCache::remove(const std::string& name) {
   images_.erase(name);
+  failed_.erase(name);
 }
 
 void TextureCache::removeAll() {
   images_.clear();
-  warned_.clear();
+  failed_.clear();
 }
 
 }  // namespace eng

@@ -17,15 +17,16 @@ class TextureCache {
   static TextureCache& instance();
 
   // The image of a file (a name relative to the assets directory, or an absolute path). A file
-  // that cannot be read gives null and one warning per name naming the file and what is wrong.
+  // that cannot be read gives null and one warning naming the file and what is wrong; the failure
+  // is remembered, so later loads of the name give null at once (until removeAll() or add()).
   ImagePtr load(const std::string& name);
   // The image already registered under a name, or null (never reads a file, never warns).
   ImagePtr find(const std::string& name) const;
   // Registers an image made in memory under a name; load(name) returns it.
   void add(const std::string& name, ImagePtr image);
   void remove(const std::string& name);
-  // Forgets every image: the next load reads the file anew. Images still in use stay alive with
-  // their users.
+  // Forgets every image and every failure: the next load reads the file anew. Images still in use
+  // stay alive with their users.
   void removeAll();
   std::size_t size() const { return images_.size(); }
 
@@ -35,7 +36,7 @@ class TextureCache {
 
  private:
   std::unordered_map<std::string, ImagePtr> images_;
-  std::unordered_set<std::string> warned_;
+  std::unordered_set<std::string> failed_;
 };
 
 }  // namespace eng

@@ -15,11 +15,16 @@ class TextureCacheTest : public ::testing::Test {
   test::TempAssetsDir dir;
 };
 
-TEST_F(TextureCacheTest, MissingAndDamagedFilesWarnOncePerName) {
+// A bad texture used by every particle burst must not be read again at every burst.
+TEST_F(TextureCacheTest, MissingAndDamagedFilesWarnOnceAndAreNotReadAgain) {
   dir.write("broken.png", "not a png");
   LogCapture log;
   auto& cache = TextureCache::instance();
-  for (int i = 0; i < 3; ++i) {
+  EXPECT_FALSE(cache.load("absent.png"));
+  EXPECT_FALSE(cache.load("broken.png"));
+  ASSERT_TRUE(writePng(test::patternImage(4, 4), dir.path("broken.png")));
+  ASSERT_TRUE(writePng(test::patternImage(4, 4), dir.path("absent.png")));
+  for (int i = 0; i < 3; ++i) {  // the failures are remembered: the files are not read again
     EXPECT_FALSE(cache.load("absent.png"));
     EXPECT_FALSE(cache.load("broken.png"));
   }
@@ -29,6 +34,8 @@ TEST_F(TextureCacheTest, MissingAndDamagedFilesWarnOncePerName) {
             1u);
   // A sealed atlas before the key was handed over says so.
   EXPECT_FALSE(cache.load(dir.path("QuillmereSheet-0.pvr.ccz")));
+  cache.removeAll();  // forgets the failures too
+  EXPECT_TRUE(cache.load("broken.png"));
 }
 
 TEST_F(TextureCacheTest, RemoveAllMakesTheNextLoadReadTheFileAnew) {
