@@ -36,4 +36,13 @@ struct Image {
 
 using ImagePtr = std::shared_ptr<const Image>;
 
+// The largest picture taken as a texture, about what a phone can draw: a file that declares more
+// is refused before anything is allocated for it.
+inline constexpr uint32_t kMaxTextureSide = 8192;
+inline constexpr uint64_t kMaxTexturePixels = 4096ull * 4096;
+constexpr bool textureSizeAllowed(uint64_t width, uint64_t height) {
+  return width > 0 && height > 0 && width <= kMaxTextureSide && height <= kMaxTextureSide &&
+         width * height <= kMaxTexturePixels;
+}
+
 }  // namespace eng

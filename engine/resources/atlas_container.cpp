@@ -17,7 +17,6 @@ constexpr char kMagic[4] = {'Q', 'M', 'A', 'T'};
 constexpr uint16_t kVersion = 1;
 constexpr std::size_t kNonceOffset = 24;
 constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-constexpr uint32_t kMaxSide = 16384;
 constexpr int kDeflateLevel = 6;
 
 // PVR version 3.
@@ -161,7 +160,7 @@ std::optional<Image> openAtlas(std::span<const uint8_t> bytes, const AtlasKey& k
   uint64_t packed = get32(h + 16), textureSize = get32(h + 20);
   if (bytes.size() != kAtlasHeaderSize + packed + kTagSize)
     return fail("wrong key or damaged file (truncated or wrong length)");
-  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+  if (!textureSizeAllowed(width, height) ||
       textureSize != kPvrHeaderSize + uint64_t(width) * height * 4)
     return fail("wrong key or damaged file (bad header)");
 

@@ -18,6 +18,7 @@ namespace {
 
 struct FrameListResult {
   std::optional<FrameList> list;
+  std::string file;
   std::string error;
   std::vector<std::string> warnings;
 };
@@ -39,6 +40,7 @@ void forEachOnThreads(std::size_t n, int threads, Work work) {
 
 FrameListResult readFrameList(const std::string& file) {
   FrameListResult r;
+  r.file = file;
   std::string path = assetPath(file);
   std::string why;
   auto bytes = readFile(path, &why);
@@ -59,14 +61,24 @@ std::size_t registerFrames(const FrameListResult& r, const ImagePtr& texture) {
     warn("%s", r.error.c_str());
     return 0;
   }
-  return SpriteFrameCache::instance().addFrames(*r.list, texture);
+  return SpriteFrameCache::instance().addFrames(*r.list, texture, r.file);
 }
 
 }  // namespace
 
-std::size_t SpriteFrameCache::addFrames(const FrameList& list, const ImagePtr& texture) {
+std::size_t SpriteFrameCache::addFrames(const FrameList& list, const ImagePtr& texture,
+                                        const std::string& sheet) {
   std::size_t n = 0;
   for (const FrameEntry& f : list.frames) {
+    if (texture && (f.rect.x < 0 || f.rect.y < 0 || f.rect.x + f.rect.w > texture->width ||
+                    f.rect.y + f.rect.h > texture->height)) {
+      warn(
+          "frame list %s: frame \"%s\": rectangle {{%d,%d},{%d,%d}} lies outside its %d x %d "
+          "texture; left out",
+          sheet.c_str(), f.name.c_str(), f.rect.x, f.rect.y, f.rect.w, f.rect.h, texture->width,
+          texture->height);
+      continue;
+    }
     SpriteFrame frame;
     frame.texture = texture;
     frame.rect = f.rect;

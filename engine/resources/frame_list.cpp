@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "render/image.h"
 #include "resources/plist.h"
 
 namespace eng {
@@ -93,6 +94,8 @@ std::string readFrame(const PlistValue& d, int format, FrameEntry& f) {
     for (int i = 0; i < 8; ++i) {
       const PlistValue* v = d.find(keys[i]);
       auto n = v ? v->asNumber() : std::nullopt;
+      if (n && !(std::fabs(*n) <= kMaxTextureSide))
+        return std::string("bad ") + keys[i] + " (beyond any texture)";
       if (n)
         vals[i] = static_cast<float>(*n);
       else if (i < 4)
@@ -121,6 +124,18 @@ std::string readFrame(const PlistValue& d, int format, FrameEntry& f) {
     }
   }
   if (r[2] < 0 || r[3] < 0) return "negative frame size";
+  // Numbers no texture could hold: a frame cut from beyond it, or a source size that would make
+  // one sprite cover every touch.
+  const float side = static_cast<float>(kMaxTextureSide);
+  if (r[0] < 0 || r[1] < 0 || r[0] + r[2] > side || r[1] + r[3] > side)
+    return "rectangle " + rectString(r[0], r[1], r[2], r[3]) + " lies outside any texture";
+  if (src[0] > side || src[1] > side || std::fabs(off[0]) > side || std::fabs(off[1]) > side)
+    return "source size " + pointString(src[0], src[1]) + " or offset " +
+           pointString(off[0], off[1]) + " is larger than a texture can be";
+  if (haveColorRect) {
+    for (float v : color)
+      if (std::fabs(v) > side) return "sourceColorRect lies outside any texture";
+  }
   // The plist gives the size upright; the stored region is turned when rotated.
   int w = toInt(r[2]), h = toInt(r[3]);
   f.rect =
@@ -171,7 +186,7 @@ std::optional<FrameList> parseFrameList(std::string_view xml, std::string* error
   list.format = -1;
   if (const PlistValue* meta = root->find("metadata"); meta && meta->isDict()) {
     if (const PlistValue* f = meta->find("format"))
-      if (auto n = f->asNumber()) list.format = static_cast<int>(*n);
+      if (auto n = f->asNumber()) list.format = *n >= 0 && *n <= 99 ? static_cast<int>(*n) : 99;
     const PlistValue* tex = meta->find("textureFileName");
     if (!tex) tex = meta->find("realTextureFileName");
     if (tex && tex->isString()) list.textureFileName = tex->text;
@@ -199,6 +214,11 @@ std::optional<FrameList> parseFrameList(std::string_view xml, std::string* error
     FrameEntry f;
     f.name = frames->keys[i];
     std::string why = d.isDict() ? readFrame(d, list.format, f) : "not a dictionary";
+    if (why.empty() && list.textureSize.width > 0 && list.textureSize.height > 0 &&
+        (f.rect.x + f.rect.w > list.textureSize.width ||
+         f.rect.y + f.rect.h > list.textureSize.height))
+      why = "rectangle lies outside the " + fmt(list.textureSize.width) + " x " +
+            fmt(list.textureSize.height) + " texture";
     if (!why.empty()) {
       if (warnings) warnings->push_back("frame \"" + f.name + "\": " + why);
       continue;

@@ -3,10 +3,15 @@
 #include <libdeflate.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "base/log.h"
 #include "resources/file_locations.h"
 #include "resources/plist.h"
 #include "resources/png.h"
@@ -15,7 +20,24 @@ namespace eng {
 namespace {
 
 // Embedded textures are small; refuse to inflate anything larger than this.
-constexpr std::size_t kMaxEmbedded = 64u << 20;
+constexpr std::size_t kMaxEmbedded = 8u << 20;
+
+// What a phone can draw at 60 frames a second: counts, rates, sizes (points) and times
+// (seconds) beyond these are cut to them. Every other number stays within kMaxCoordinate, which
+// keeps the simulation's arithmetic finite.
+constexpr double kMaxParticles = 2000;
+constexpr double kMaxEmissionRate = 10000;
+constexpr double kMaxSize = 1024;
+constexpr double kMaxLifespan = 60;
+constexpr double kMaxDuration = 86400;
+constexpr double kMaxBlendFactor = 65535;
+constexpr double kMaxCoordinate = 1e6;
+
+std::string numberText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
 
 struct DecompressorDeleter {
   void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
@@ -58,7 +80,7 @@ std::optional<std::vector<uint8_t>> unwrap(const std::vector<uint8_t>& in, std::
       return std::nullopt;
     }
   }
-  *why = "inflates to more than 64 MB";
+  *why = "inflates to more than 8 MB";
   return std::nullopt;
 }
 
@@ -99,14 +121,24 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
     return std::nullopt;
   }
   std::string bad;
-  auto num = [&](const char* key, float& out) {
+  std::vector<std::string> bounded;  // fields set back to what a phone can draw
+  // Reads a number no larger than `limit` either way. A non-finite number keeps the default and
+  // a larger one is cut to the limit, each with a note.
+  auto num = [&](const char* key, float& out, double limit = kMaxCoordinate) {
     const PlistValue* v = root->find(key);
     if (!v) return;
     auto n = v->asNumber();
-    if (n)
+    if (!n) {
+      if (bad.empty()) bad = std::string(key) + " is not a number";
+    } else if (!std::isfinite(*n)) {
+      bounded.push_back(std::string(key) + " " + numberText(*n) + " is not finite (ignored)");
+    } else if (std::fabs(*n) > limit) {
+      out = static_cast<float>(std::copysign(limit, *n));
+      bounded.push_back(std::string(key) + " " + numberText(*n) + " is beyond " +
+                        numberText(limit) + " (cut to " + numberText(out) + ")");
+    } else {
       out = static_cast<float>(*n);
-    else if (bad.empty())
-      bad = std::string(key) + " is not a number";
+    }
   };
   auto color = [&](const char* prefix, Color4F& c) {
     std::string p(prefix);
@@ -118,11 +150,11 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
 
   ParticleDescription d;
   float f = 0;
-  num("maxParticles", f);
+  num("maxParticles", f, kMaxParticles);
   d.maxParticles = f > 0 ? static_cast<int>(f) : 0;
-  num("duration", d.duration);
-  num("particleLifespan", d.lifespan);
-  num("particleLifespanVariance", d.lifespanVariance);
+  num("duration", d.duration, kMaxDuration);
+  num("particleLifespan", d.lifespan, kMaxLifespan);
+  num("particleLifespanVariance", d.lifespanVariance, kMaxLifespan);
   num("angle", d.angle);
   num("angleVariance", d.angleVariance);
   num("sourcePositionx", d.sourcePosition.x);
@@ -148,10 +180,10 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
   num("minRadiusVariance", d.minRadiusVariance);
   num("rotatePerSecond", d.rotatePerSecond);
   num("rotatePerSecondVariance", d.rotatePerSecondVariance);
-  num("startParticleSize", d.startSize);
-  num("startParticleSizeVariance", d.startSizeVariance);
-  num("finishParticleSize", d.finishSize);
-  num("finishParticleSizeVariance", d.finishSizeVariance);
+  num("startParticleSize", d.startSize, kMaxSize);
+  num("startParticleSizeVariance", d.startSizeVariance, kMaxSize);
+  num("finishParticleSize", d.finishSize, kMaxSize);
+  num("finishParticleSizeVariance", d.finishSizeVariance, kMaxSize);
   color("startColor", d.startColor);
   color("startColorVariance", d.startColorVariance);
   color("finishColor", d.finishColor);
@@ -161,26 +193,30 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
   num("rotationEnd", d.rotationEnd);
   num("rotationEndVariance", d.rotationEndVariance);
   float src = static_cast<float>(d.blendSource), dst = static_cast<float>(d.blendDestination);
-  num("blendFuncSource", src);
-  num("blendFuncDestination", dst);
+  num("blendFuncSource", src, kMaxBlendFactor);
+  num("blendFuncDestination", dst, kMaxBlendFactor);
   d.blendSource = static_cast<int>(src);
   d.blendDestination = static_cast<int>(dst);
+  if (const PlistValue* v = root->find("emissionRate"); v && v->asNumber()) {
+    num("emissionRate", d.emissionRate, kMaxEmissionRate);
+  } else if (d.lifespan > 0) {
+    d.emissionRate = std::min(static_cast<float>(d.maxParticles) / d.lifespan,
+                              static_cast<float>(kMaxEmissionRate));
+  }
   if (!bad.empty()) {
     *err = bad;
     return std::nullopt;
   }
-  if (const PlistValue* v = root->find("emissionRate"); v && v->asNumber()) {
-    d.emissionRate = static_cast<float>(*v->asNumber());
-  } else if (d.lifespan > 0) {
-    d.emissionRate = static_cast<float>(d.maxParticles) / d.lifespan;
-  }
+  std::string notes;
+  for (const std::string& b : bounded) notes += (notes.empty() ? "" : "; ") + b;
   if (const PlistValue* v = root->find("textureFileName"); v && v->isString())
     d.textureFileName = v->text;
   if (const PlistValue* v = root->find("textureImageData"); v && !v->text.empty()) {
     std::string why;
     d.embeddedTexture = decodeEmbedded(v->text, &why);
-    if (!d.embeddedTexture && warning) *warning = why;
+    if (!d.embeddedTexture) notes += (notes.empty() ? "" : "; ") + why;
   }
+  if (warning) *warning = notes;
   return d;
 }
 
@@ -200,6 +236,33 @@ std::optional<ParticleDescription> loadParticleDescription(const std::string& fi
   if (!d) return fail(why);
   if (!w.empty() && warning) *warning = "particle file " + file + ": " + w;
   return d;
+}
+
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<const ParticleDescription>>& descriptions() {
+  static std::unordered_map<std::string, std::shared_ptr<const ParticleDescription>> cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const ParticleDescription> cachedParticleDescription(const std::string& file) {
+  auto [it, fresh] = descriptions().try_emplace(assetPath(file));
+  if (!fresh) return it->second;
+  std::string error, warning;
+  auto d = loadParticleDescription(file, &error, &warning);
+  if (!warning.empty()) warn("%s", warning.c_str());
+  if (!d) {
+    warn("%s", error.c_str());
+    return nullptr;
+  }
+  it->second = std::make_shared<const ParticleDescription>(std::move(*d));
+  return it->second;
+}
+
+void clearParticleDescriptions() {
+  descriptions().clear();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // "Tool_Completion_Particle.plist"). Keys not present take the defaults below.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +56,10 @@ struct ParticleDescription {
 };
 
 // Parses a description. On failure returns nullopt with what is wrong (the caller adds the file
-// name). Broken embedded texture data is not fatal: it is reported in `warning` and the texture
-// is then looked up by textureFileName.
+// name). Not fatal, and reported together in `warning`: broken embedded texture data (the
+// texture is then looked up by textureFileName), and numbers beyond what a phone can draw
+// (more than 2000 particles, 10000 a second, 1024 points across or 60 seconds of life), which
+// are cut to those limits, or non-finite ones, which keep their defaults.
 std::optional<ParticleDescription> parseParticleDescription(std::string_view xml,
                                                             std::string* error,
                                                             std::string* warning = nullptr);
@@ -66,5 +69,12 @@ std::optional<ParticleDescription> parseParticleDescription(std::string_view xml
 std::optional<ParticleDescription> loadParticleDescription(const std::string& file,
                                                            std::string* error,
                                                            std::string* warning = nullptr);
+
+// The description of a file, read and parsed once: later calls give the same object without
+// touching the file, and a file that failed gives null again without reading it. Its messages
+// go to the log once, at the first call. Main thread only.
+std::shared_ptr<const ParticleDescription> cachedParticleDescription(const std::string& file);
+// Forgets every cached description (tests that rewrite files).
+void clearParticleDescriptions();
 
 }  // namespace eng

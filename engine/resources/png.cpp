@@ -11,9 +11,6 @@
 namespace eng {
 namespace {
 
-// Refuse pictures that could not be a game texture before allocating for them.
-constexpr uint32_t kMaxSide = 16384;
-
 struct CtxDeleter {
   void operator()(spng_ctx* c) const { spng_ctx_free(c); }
 };
@@ -52,11 +49,17 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, std::string* erro
     setError(error, "out of memory");
     return std::nullopt;
   }
-  spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
   spng_set_chunk_limits(ctx.get(), 64u << 20, 64u << 20);
   int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
   spng_ihdr ihdr{};
   if (rc == 0) rc = spng_get_ihdr(ctx.get(), &ihdr);
+  if (rc == 0 && !textureSizeAllowed(ihdr.width, ihdr.height)) {
+    setError(error, "the picture is " + std::to_string(ihdr.width) + " x " +
+                        std::to_string(ihdr.height) + ", larger than a texture can be (" +
+                        std::to_string(kMaxTextureSide) + " a side, " +
+                        std::to_string(kMaxTexturePixels) + " pixels)");
+    return std::nullopt;
+  }
   std::size_t size = 0;
   if (rc == 0) rc = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
   if (rc != 0) {

@@ -29,8 +29,11 @@ class SpriteFrameCache {
   // placeholders of the right size); a missing or damaged frame list gives one warning naming
   // the file. Returns the number of frames registered. (Defined in atlas_loader.cpp.)
   std::size_t addFramesFromFiles(const std::string& textureFile, const std::string& plistFile);
-  // Registers the frames of an already parsed list (aliases included) cut from `texture`.
-  std::size_t addFrames(const FrameList& list, const ImagePtr& texture);
+  // Registers the frames of an already parsed list (aliases included) cut from `texture`. A frame
+  // whose rectangle lies outside the texture is left out with a warning naming `sheet` (the
+  // frame list's file) and the frame.
+  std::size_t addFrames(const FrameList& list, const ImagePtr& texture,
+                        const std::string& sheet = "(frame list)");
   std::size_t size() const { return frames_.size(); }
 
  private:

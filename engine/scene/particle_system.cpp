@@ -15,11 +15,6 @@
 namespace eng {
 namespace {
 
-std::unordered_set<std::string>& warnedFiles() {
-  static std::unordered_set<std::string> names;
-  return names;
-}
-
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 
 float clamp01(float v) {
@@ -39,14 +34,10 @@ Blend blendOf(int src, int dst) {
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-  std::string error, warning;
-  auto desc = loadParticleDescription(file, &error, &warning);
-  if (!warning.empty()) warn("%s", warning.c_str());
-  if (!desc) {
-    if (warnedFiles().insert(file).second) warn("%s", error.c_str());
-    desc.emplace();  // emits nothing
-  }
-  return createWithDescription(*desc, file);
+  // Read once per file; a missing or damaged one is reported once and emits nothing.
+  static const ParticleDescription kNothing;
+  auto desc = cachedParticleDescription(file);
+  return createWithDescription(desc ? *desc : kNothing, file);
 }
 
 ParticleSystem* ParticleSystem::createWithDescription(const ParticleDescription& description,
@@ -61,7 +52,7 @@ ParticleSystem* ParticleSystem::createWithDescription(const ParticleDescription&
 }
 
 void ParticleSystem::resetMissingWarnings() {
-  warnedFiles().clear();
+  clearParticleDescriptions();
 }
 
 bool ParticleSystem::setUp(const ParticleDescription& description, const std::string& name) {

@@ -27,8 +27,9 @@ namespace eng {
 
 class ParticleSystem : public Node {
  public:
-  // From a file in the assets directory (or an absolute path). A missing or damaged file gives
-  // one warning per name and a system that never emits; the node works as usual otherwise.
+  // From a file in the assets directory (or an absolute path), read and parsed once however many
+  // systems are made from it. A missing or damaged file gives one warning and a system that
+  // never emits; the node works as usual otherwise.
   static ParticleSystem* create(const std::string& file);
   static ParticleSystem* createWithDescription(const ParticleDescription& description,
                                                const std::string& name = {});
@@ -62,7 +63,7 @@ class ParticleSystem : public Node {
   void update(float dt) override;
   void draw(DrawContext& ctx, const Mat4& nodeToWorld) override;
 
-  // Forgets which missing files were already warned about (tests).
+  // Forgets every description read, failures included (tests that rewrite files).
   static void resetMissingWarnings();
 
   struct Particle {

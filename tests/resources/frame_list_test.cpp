@@ -136,6 +136,44 @@ TEST(FrameList, DamagedListsSayWhatIsWrong) {
   EXPECT_EQ(warnings[0], "frame \"bad.png\": bad frame \"{{1,2},{3}}\"");
 }
 
+// Numbers no texture could hold are refused per frame: a source size of 1e9 would make one
+// sprite's box cover every touch.
+TEST(FrameList, FramesBeyondTheirTextureAreRefusedByName) {
+  const struct {
+    const char* frame;
+    const char* warning;
+  } cases[] = {
+      {"<key>frame</key><string>{{0,0},{4,4}}</string><key>sourceSize</key><string>{1e9,4}</"
+       "string>",
+       "source size {1e+09,4} or offset {0,0} is larger than a texture can be"},
+      {"<key>frame</key><string>{{-3,0},{4,4}}</string>", "lies outside any texture"},
+      {"<key>frame</key><string>{{9000,0},{4,4}}</string>", "lies outside any texture"},
+      {"<key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key><string>{0,3e38}</string>",
+       "is larger than a texture can be"},
+      {"<key>frame</key><string>{{100,60},{40,10}}</string>", "outside the 128 x 64 texture"},
+      {"<key>frame</key><string>{{0,0},{4,4}}</string><key>sourceColorRect</key>"
+       "<string>{{0,1e20},{4,4}}</string>",
+       "sourceColorRect lies outside"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> warnings;
+    auto list = parseFrameList(plist(std::string("<key>x.png</key><dict>") + c.frame +
+                                         "</dict><key>ok.png</key><dict><key>frame</key>"
+                                         "<string>{{0,0},{4,4}}</string></dict>",
+                                     "<key>format</key><integer>2</integer><key>size</key>"
+                                     "<string>{128,64}</string>"),
+                               nullptr, &warnings);
+    ASSERT_TRUE(list) << c.frame;
+    ASSERT_EQ(list->frames.size(), 1u) << c.frame;
+    ASSERT_EQ(warnings.size(), 1u) << c.frame;
+    EXPECT_EQ(warnings[0].rfind("frame \"x.png\": ", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+  }
+  std::string error;
+  EXPECT_FALSE(parseFrameList(plist("", "<key>format</key><real>1e300</real>"), &error));
+  EXPECT_NE(error.find("unsupported frame list format"), std::string::npos) << error;
+}
+
 const AtlasKey kKey{{11, 22, 33, 44}};
 
 class AtlasLoading : public ::testing::Test {
@@ -201,6 +239,24 @@ TEST_F(AtlasLoading, AddFramesFromFilesTakesTheTextureFirst) {
   ASSERT_TRUE(a && b);
   EXPECT_TRUE(a->texture);
   EXPECT_EQ(b->rect, a->rect);
+}
+
+// A list without its texture size cannot tell; the texture itself can.
+TEST_F(AtlasLoading, FrameOutsideItsTextureIsLeftOutNamingTheSheetAndTheFrame) {
+  dir.write("QuillmereSheet-0.pvr.ccz", sealAtlas(test::patternImage(64, 32), kKey));
+  dir.write("QuillmereSheet-0.plist", kFormat3);  // MS_play.png covers x 50 to 60, y 6 to 26
+  LogCapture log;
+  EXPECT_EQ(SpriteFrameCache::instance().addFramesFromFiles("QuillmereSheet-0.pvr.ccz",
+                                                            "QuillmereSheet-0.plist"),
+            1u);
+  dir.write("QuillmereSheet-1.pvr.ccz", sealAtlas(test::patternImage(40, 40), kKey));
+  EXPECT_EQ(SpriteFrameCache::instance().addFramesFromFiles("QuillmereSheet-1.pvr.ccz",
+                                                            "QuillmereSheet-0.plist"),
+            0u);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0],
+            "warning: frame list QuillmereSheet-0.plist: frame \"MS_play.png\": rectangle "
+            "{{50,6},{10,20}} lies outside its 40 x 40 texture; left out");
 }
 
 }  // namespace

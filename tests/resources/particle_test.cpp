@@ -99,6 +99,48 @@ TEST(ParticleDescription, EmbeddedTextureDataIsInflatedAndDecoded) {
   EXPECT_NE(warning.find("textureImageData"), std::string::npos) << warning;
 }
 
+// A file asking for more than a phone can draw is cut to what it can, with one note per field.
+TEST(ParticleDescription, NumbersBeyondWhatAPhoneDrawsAreCutWithANoteNamingTheField) {
+  const struct {
+    const char* key;
+    const char* value;
+    float ParticleDescription::*field;
+    float expected;
+  } cases[] = {
+      {"emissionRate", "1e9", &ParticleDescription::emissionRate, 10000},
+      {"particleLifespan", "1e30", &ParticleDescription::lifespan, 60},
+      {"particleLifespanVariance", "-500", &ParticleDescription::lifespanVariance, -60},
+      {"startParticleSize", "1e9", &ParticleDescription::startSize, 1024},
+      {"finishParticleSizeVariance", "5000", &ParticleDescription::finishSizeVariance, 1024},
+      {"speed", "1e300", &ParticleDescription::speed, 1e6f},  // beyond a float, too
+      {"gravityx", "inf", nullptr, 0},                        // not finite: the default stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string error, warning;
+    auto d = parseParticleDescription(
+        std::string("<plist><dict><key>maxParticles</key><integer>10</integer><key>") + c.key +
+            "</key><real>" + c.value + "</real></dict></plist>",
+        &error, &warning);
+    ASSERT_TRUE(d) << error;
+    if (c.field) {
+      EXPECT_EQ((*d).*(c.field), c.expected);
+    }
+    EXPECT_EQ(d->gravity.x, 0);
+    EXPECT_EQ(warning.rfind(c.key, 0), 0u) << warning;
+    EXPECT_EQ(warning.find(';'), std::string::npos) << warning;
+  }
+  std::string error, warning;
+  auto d = parseParticleDescription(
+      R"(<plist><dict><key>maxParticles</key><integer>2000000000</integer>
+         <key>particleLifespan</key><real>0.001</real></dict></plist>)",
+      &error, &warning);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->maxParticles, 2000);
+  EXPECT_EQ(d->emissionRate, 10000);  // maxParticles / lifespan, cut as well
+  EXPECT_EQ(warning, "maxParticles 2e+09 is beyond 2000 (cut to 2000)");
+}
+
 class ParticleSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -251,6 +293,36 @@ TEST_F(ParticleSystemTest, FilesWithEmbeddedTexturesAndMissingFiles) {
   EXPECT_EQ(a->getParticleCount(), 0u);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("cannot load particle file absent.plist"), std::string::npos);
+}
+
+// The starlight heart asked for two billion particles: the game must start and go on, and every
+// burst of a file reads it once and says what is wrong with it once.
+TEST_F(ParticleSystemTest, EachFileIsReadOnceAndItsProblemsSaidOnce) {
+  dir.write("heart.plist",
+            particlePlist("<key>textureImageData</key><string>H4sIAAAAAAAAA2VU</string>") + "");
+  std::string huge = particlePlist("");
+  huge.replace(huge.find("<integer>10</integer>"), 21, "<integer>2000000000</integer>");
+  huge.replace(huge.find("<real>0.5</real>"), 16, "<real>-1</real>");  // emits for ever
+  dir.write("huge.plist", huge);
+  LogCapture log;
+  RefPtr<Node> parent(Node::create());
+  for (int burst = 0; burst < 31; ++burst) {
+    parent->addChild(ParticleSystem::create("heart.plist"));
+    parent->addChild(ParticleSystem::create("huge.plist"));
+  }
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_NE(log.lines()[0].find("particle file heart.plist: textureImageData"), std::string::npos)
+      << log.lines()[0];
+  EXPECT_NE(log.lines()[1].find("particle file huge.plist: maxParticles 2e+09 is beyond 2000"),
+            std::string::npos)
+      << log.lines()[1];
+  // Read once: a file changed afterwards changes nothing until the cache is cleared.
+  dir.write("huge.plist", "broken now");
+  RefPtr<ParticleSystem> again(ParticleSystem::create("huge.plist"));
+  EXPECT_EQ(again->description().maxParticles, 2000);
+  run(again.get(), 3);
+  EXPECT_LE(again->getParticleCount(), 2000u);
+  EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace

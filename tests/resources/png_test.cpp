@@ -1,6 +1,9 @@
 #include "resources/png.h"
 
 #include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <algorithm>
 
 #include "resource_test_util.h"
 
@@ -45,6 +48,31 @@ TEST(Png, BadFilesNameTheFile) {
     EXPECT_NE(error.find(dir.path(name)), std::string::npos) << error;
   }
   EXPECT_TRUE(encodePng(Image()).empty());
+}
+
+// A few bytes that declare a huge picture must not make the decoder allocate for it.
+TEST(Png, HeaderDeclaringMoreThanATextureIsRefusedBeforeDecoding) {
+  std::vector<uint8_t> png = encodePng(test::patternImage(2, 2));
+  auto declare = [&](uint32_t w, uint32_t h) {
+    std::vector<uint8_t> out = png;
+    const uint8_t dims[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                             uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
+    std::copy(dims, dims + 8, out.begin() + 16);
+    uint32_t crc = static_cast<uint32_t>(libdeflate_crc32(0, out.data() + 12, 17));  // type + data
+    for (int i = 0; i < 4; ++i) out[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return out;
+  };
+  for (auto [w, h] : {std::pair{16384u, 16384u}, {8193u, 1u}, {4097u, 4097u}}) {
+    std::string error;
+    EXPECT_FALSE(decodePng(declare(w, h), &error));
+    EXPECT_NE(error.find(std::to_string(w) + " x " + std::to_string(h) + ", larger than a texture"),
+              std::string::npos)
+        << error;
+  }
+  // Within the limits the same header is only a damaged file.
+  std::string error;
+  EXPECT_FALSE(decodePng(declare(4096, 4096), &error));
+  EXPECT_EQ(error.find("larger than a texture"), std::string::npos) << error;
 }
 
 }  // namespace
