@@ -4,6 +4,7 @@
 
 #include "activities/facespa/SpaView.h"
 #include "activities/legspa/LagSpaView.h"
+#include "activities/makeover/MakeupView.h"
 #include "scene/director.h"
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
@@ -25,7 +26,7 @@ std::array<Row, 8>& table() {
       {Place::Levels, 0, &Level_screen::createScene, Place::Levels},
       {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa},
       {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup},
-      {Place::Makeup, 3, nullptr, Place::GirlDressup},      // MakeupView
+      {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup},
       {Place::GirlDressup, 4, nullptr, Place::BoyDressup},  // Dressup
       {Place::BoyDressup, 5, nullptr, Place::Photo},        // Boy_Dressup
       {Place::Photo, 6, nullptr, Place::Photo},             // CameraView

@@ -370,8 +370,12 @@ void earring(cairo_t* cr, double x, double y, int v) {
   };
   switch (v) {
     case 1:
-      cairo_arc(cr, x, y - 4, 8, 0, 2 * kPi);
-      soft(cr, gold.lighter(0.3), gold.darker(0.1), y - 12, y + 4, 2.5);
+      // A gold stud with a pink stone, big enough to read as an earring on the small lobe.
+      cairo_arc(cr, x, y - 6, 13, 0, 2 * kPi);
+      soft(cr, gold.lighter(0.3), gold.darker(0.1), y - 19, y + 7, 2.5);
+      cairo_arc(cr, x, y - 6, 7, 0, 2 * kPi);
+      soft(cr, pal::pink.lighter(0.3), pal::rose, y - 13, y + 1, 2);
+      look::sparkle(cr, x + 3, y - 3, 3, silver);
       break;
     case 2:
       cairo_arc(cr, x, y - 30, 30, 0, 2 * kPi);

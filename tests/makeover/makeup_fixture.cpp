@@ -1,0 +1,82 @@
+#include "makeover/makeup_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "resources/png.h"
+#include "scene/sprite.h"
+
+namespace fs = std::filesystem;
+
+void MakeupTest::SetUp() {
+  GameTest::SetUp();
+  launch();
+  revisit();
+}
+
+void MakeupTest::revisit() {
+  eng::Director::instance().replaceScene(MakeupView::createScene());
+  step();
+  view = screen<MakeupView>();
+  ASSERT_NE(view, nullptr);
+  step();  // listeners arrive at the first tick
+}
+
+eng::Vec2 MakeupTest::at(const eng::Node* node) const {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+void MakeupTest::down(eng::Vec2 world) {
+  platform->touchBeganAt(0, world);
+  step();
+}
+
+void MakeupTest::up(eng::Vec2 world) {
+  platform->touchEndedAt(0, world);
+  step();
+}
+
+void MakeupTest::tapOn(const eng::Node* node) {
+  down(at(node));
+  up(at(node));
+}
+
+void MakeupTest::tapAndWait(const eng::Node* node, double seconds) {
+  tapOn(node);
+  advance(seconds);
+}
+
+void MakeupTest::openCategory(int n, int panelPage) {
+  const int toolPage = (n - 1) / 2;
+  while (view->toolPage < toolPage) tapAndWait(view->toolRightArrow, 0.4);
+  while (view->toolPage > toolPage) tapAndWait(view->toolLeftArrow, 0.4);
+  if (view->currentCategory != n) tapAndWait(view->tools[n]);
+  if (panelPage < 0) return;
+  while (view->panelPage[n] < panelPage) tapAndWait(view->panelDownArrows[n], 0.4);
+  while (view->panelPage[n] > panelPage) tapAndWait(view->panelUpArrows[n], 0.4);
+}
+
+void MakeupTest::choose(int n, int item) {
+  openCategory(n, (item - 1) / 3);
+  tapOn(view->thumbnails[n][item]);
+}
+
+std::pair<float, float> MakeupTest::swing(const eng::Node* node) {
+  float least = node->getRotation(), greatest = least;
+  for (int i = 0; i < 72; ++i) {
+    step();
+    least = std::min(least, node->getRotation());
+    greatest = std::max(greatest, node->getRotation());
+  }
+  return {least, greatest};
+}
+
+std::string MakeupTest::shot(const std::string& name) {
+  const char* env = std::getenv("QM_SHOTS_DIR");
+  fs::path d = env ? fs::path(env) : dir / "shots";
+  fs::create_directories(d);
+  std::string path = (d / (name + ".png")).string();
+  eng::writePng(platform->drawFrame(), path);
+  return path;
+}
