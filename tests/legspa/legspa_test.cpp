@@ -178,11 +178,11 @@ TEST_F(LegSpaTest, LeavingStartsAgainAtPhaseOneAndNeverLeavesTheHintBehind) {
   EXPECT_EQ(opacityOf(4), 150);
   EXPECT_EQ(spa->soapCount, 0);
 
-  // The menu button leads to the level screen; the next button leads nowhere until the makeup
-  // is in the game.
+  // The next button leads to the makeup, the menu button to the level screen.
   tapAt(spa->nextButton->getPosition());
   step();
-  EXPECT_EQ(screenKind(), routes::route(routes::Place::Makeup) ? "MakeupView" : "LagSpaView");
+  EXPECT_EQ(screenKind(), "MakeupView");
+  enter();
   tapAt(spa->menuButton->getPosition());
   EXPECT_EQ(screenKind(), "Level_screen");
 }
