@@ -956,10 +956,11 @@ void registerFaceSpaArt(Catalogue& cat) {
                   "for many moves.",
                   [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 1.2); }));
   add(stretchedFrame(
-      "spa_Move_Tool2.png", 1, 340, 440, 1.3,
+      "spa_Move_Tool2.png", 1, 340, 520, 1.3,
       "Shower: the head sits under the finger (150 right, 250 up of the centre) looking "
       "up-left at the spray and the water target, hose trailing down-left. The sprite has "
-      "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 399.",
+      "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 471, tall enough for the "
+      "whole head.",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
   add(look::frame("spa_Move_Tool3.png", 1, 130, 100, 384, 512, kScreen,
                   "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
@@ -970,9 +971,10 @@ void registerFaceSpaArt(Catalogue& cat) {
                   "where the stamps land, its handle under the finger (80 below the centre).",
                   [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
   add(look::frame(
-      "spa_Move_Tool5.png", 1, 340, 440, 384, 512, kScreen,
+      "spa_Move_Tool5.png", 1, 340, 560, 384, 512, kScreen,
       "Mask shower: a mint shower head, like the shower but unscaled, so the frame is 340 x "
-      "518; the head sits under the finger (150 right, 250 up of the centre).",
+      "659, tall enough for the whole head; the head sits under the finger (150 right, 250 up "
+      "of the centre).",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
   add(look::frame("spa_Move_Tool6.png", 1, 130, 100, 384, 512, kScreen,
                   "Second drop wiper: a folded mint towel, like the first in a new colour.",
