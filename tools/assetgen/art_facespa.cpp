@@ -886,9 +886,9 @@ void registerFaceSpaArt(Catalogue& cat) {
   add(layerFrame(L::kClosedEyes, Layer::EyesClosed, 320, 100,
                  "Closed lids covering both eye holes, for the blink and while the face is "
                  "worked on."));
-  add(layerFrame(L::kTowel, Layer::Towel, 480, 540,
+  add(layerFrame(L::kTowel, Layer::Towel, 480, 610,
                  "Pink terry towel wrapped round the hair; its band leaves the forehead free "
-                 "down to the pimples and bubbles there."));
+                 "down to the pimples and bubbles there. 610 high so the roll on top fits."));
   add(layerFrame(L::kDirt, Layer::Dirt, 380, 420,
                  "Soft brown smudges on forehead, cheeks, nose and chin."));
   add(layerFrame(L::kGreenMask, Layer::GreenMask, 380, 440,
@@ -931,7 +931,7 @@ void registerFaceSpaArt(Catalogue& cat) {
       "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
       "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
       "37 points, so a sweep across the face collects the drops.",
-      [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y, 0.8); }, 0.7));
+      [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y + 0.5, 0.74); }, 0.7));
   add(look::frame(
       L::kBubbleFrame, 1, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
       "A cluster of foam bubbles, 84 x 94 frame; the sponge's box (150 x 150) covers one "
@@ -964,9 +964,9 @@ void registerFaceSpaArt(Catalogue& cat) {
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
   add(look::frame("spa_Move_Tool3.png", 1, 130, 100, 384, 512, kScreen,
                   "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
-                  "box is the wiper target's).",
-                  [](cairo_t* cr, double x, double y) { towel(cr, x, y, 1.1, pal::pink); }));
-  add(look::frame("spa_Move_Tool4.png", 1, 170, 190, 384, 512, kScreen,
+                  "box is the wiper target's); the fringe ends inside the frame.",
+                  [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::pink); }));
+  add(look::frame("spa_Move_Tool4.png", 1, 170, 214, 384, 512, kScreen,
                   "Mask brush: green-tipped brush, its tip 40 left and 10 up of the centre "
                   "where the stamps land, its handle under the finger (80 below the centre).",
                   [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
@@ -978,14 +978,14 @@ void registerFaceSpaArt(Catalogue& cat) {
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
   add(look::frame("spa_Move_Tool6.png", 1, 130, 100, 384, 512, kScreen,
                   "Second drop wiper: a folded mint towel, like the first in a new colour.",
-                  [](cairo_t* cr, double x, double y) { towel(cr, x, y, 1.1, pal::mint); }));
+                  [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::mint); }));
   const char* padNote =
       "Cucumber slice eye pad, 104 x 90 as seen (104 x 106 frame): also the two pads on the "
       "eyes, whose boxes take the pad when the finger is anywhere over the eye.";
   add(look::frame(L::kEyePadFrame, 1, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
-                  [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
+                  [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
   add(look::frame("spa_Move_Tool8.png", 1, 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
-                  padNote, [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 50, 42); }));
+                  padNote, [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
   add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
                   "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
                   "steamer is over the face, so 150 moves are a few seconds of steaming.",
@@ -1056,9 +1056,9 @@ void registerFaceSpaArt(Catalogue& cat) {
          cairo_fill(cr);
        });
   icon(10, 70, 64, "Cucumber slice (eye pads A), 70 x 75 frame.",
-       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 33, 28); });
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 31, 27); });
   icon(11, 70, 64, "Cucumber slice (eye pads B), 70 x 75 frame.",
-       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 33, 28); });
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 31, 27); });
   icon(12, 130, 150, "Facial steamer, 130 x 176 frame.",
        [](cairo_t* cr, double x, double y) { steamer(cr, x, y, 0.95); });
   icon(13, 160, 100, "Pimple remover lying on the shelf, 160 x 118 frame.",
