@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "activities/facespa/SpaView_layout.h"
 #include "catalogue.h"
@@ -505,7 +506,7 @@ void steamer(cairo_t* cr, double x, double y, double s) {
   fillFlat(cr, pal::rose, 2.5);
   // Steam puffs.
   for (int i = 0; i < 3; ++i) {
-    double px = -40 - i * 12, py = 44 + i * 10, r = 8 + i * 2;
+    double px = -34 - i * 8, py = 46 + i * 16, r = 8 + i * 2;
     cairo_arc(cr, px, py, r, 0, 2 * kPi);
     fillSoft(cr, pal::white, hex(0xe6eef8), py - r, py + r, 2);
   }
@@ -615,7 +616,11 @@ void bowl(cairo_t* cr, double x, double y, Rgb c, Rgb fill, bool foamy) {
   look::gloss(cr, x - 30, y - 10, 18, 8, 0.5);
 }
 
-void creamJar(cairo_t* cr, double x, double y) {
+void creamJar(cairo_t* cr, double x, double y, double s = 1) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, s, s);
+  cairo_translate(cr, -x, -y);
   look::shadow(cr, x, y - 22, 30, 6, 0.3);
   roundedRectPath(cr, x - 24, y - 22, 48, 32, 8);
   fillSoft(cr, pal::white, hex(0xe3e8f7), y - 22, y + 10);
@@ -624,6 +629,7 @@ void creamJar(cairo_t* cr, double x, double y) {
   heartPath(cr, x, y - 6, 8);
   setColor(cr, pal::rose);
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void flower(cairo_t* cr, double x, double y, Rgb c) {
@@ -989,7 +995,7 @@ void registerFaceSpaArt(Catalogue& cat) {
   add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
                   "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
                   "steamer is over the face, so 150 moves are a few seconds of steaming.",
-                  [](cairo_t* cr, double x, double y) { steamer(cr, x, y, 0.95); }));
+                  [](cairo_t* cr, double x, double y) { steamer(cr, x, y - 8, 0.9); }));
   add(plainFrame("spa_Move_Tool10.png", 1, 220, 90,
                  "Pimple remover, drawn flat because the game turns it 50 degrees: its loop "
                  "sits at (-95, +27) of the centre, which the turn brings to the remover's tip "
@@ -1038,8 +1044,23 @@ void registerFaceSpaArt(Catalogue& cat) {
        [](cairo_t* cr, double x, double y) { towel(cr, x - 4, y, 1.05, pal::pink); });
   icon(5, 150, 90, "Bowl of green clay under the brush; not a tool.",
        [](cairo_t* cr, double x, double y) { bowl(cr, x, y - 4, pal::pink, kClay, false); });
-  icon(6, 120, 140, "Mask brush dipped in the bowl, 120 x 165 frame.",
-       [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 38, y - 26, 0.75); });
+  icon(6, 120, 150,
+       "Mask brush standing in the clay of the bowl beside it (item 5), handle up to the right, "
+       "120 x 177 frame.",
+       [](cairo_t* cr, double, double) {
+         // The bowl of item 5 stands 110 lower on the screen than the bar table says, like this
+         // icon; the bristles dip into its clay, which closes round them.
+         const double bx = 176.34, by = look::y(170 - 110) - 4;
+         const double dipX = bx + 14, dipY = by + 10;
+         cairo_save(cr);
+         cairo_translate(cr, dipX, dipY);
+         cairo_rotate(cr, 0.85 + 0.85);  // maskBrush turns by -0.85; the handle points up-right
+         maskBrush(cr, -6, 0, 0.7);
+         cairo_restore(cr);
+         ellipsePath(cr, dipX, dipY, 15, 6);
+         fillSoft(cr, kClay.lighter(0.1), kClay.darker(0.1), dipY - 6, dipY + 6, 2.5);
+         look::gloss(cr, dipX - 3, dipY + 2, 7, 2, 0.5);
+       });
   icon(7, 150, 150, "Mint shower head for rinsing the mask, 150 x 176 frame.",
        [](cairo_t* cr, double x, double y) {
          showerHead(cr, x + 30, y + 30, 0.6, pal::mint, false);
@@ -1055,12 +1076,13 @@ void registerFaceSpaArt(Catalogue& cat) {
          setColor(cr, pal::sky, 0.35);
          cairo_fill(cr);
        });
-  icon(10, 70, 64, "Cucumber slice (eye pads A), 70 x 75 frame.",
-       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 31, 27); });
-  icon(11, 70, 64, "Cucumber slice (eye pads B), 70 x 75 frame.",
-       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 31, 27); });
-  icon(12, 130, 150, "Facial steamer, 130 x 176 frame.",
-       [](cairo_t* cr, double x, double y) { steamer(cr, x, y, 0.95); });
+  // The two slices stand 62 apart: 60-wide boxes keep each box off the other slice.
+  icon(10, 60, 64, "Cucumber slice (eye pads A), 60 x 75 frame.",
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 27, 26); });
+  icon(11, 60, 64, "Cucumber slice (eye pads B), 60 x 75 frame.",
+       [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 27, 26); });
+  icon(12, 130, 150, "Facial steamer with its puffs rising, 130 x 176 frame.",
+       [](cairo_t* cr, double x, double y) { steamer(cr, x, y - 8, 0.9); });
   icon(13, 160, 100, "Pimple remover lying on the shelf, 160 x 118 frame.",
        [](cairo_t* cr, double x, double y) {
          cairo_save(cr);
@@ -1070,19 +1092,27 @@ void registerFaceSpaArt(Catalogue& cat) {
          extractor(cr, 0, 0);
          cairo_restore(cr);
        });
-  icon(14, 130, 110,
-       "Pair of gel patches, 130 x 129 frame; the jar and the flower beside it "
-       "stand at its lower corners.",
+  // Items 14 and 15 stand 37 apart: the patches' box (90 x 180 frame) keeps right of the jar,
+  // the jar's (90 x 40 frame) keeps above the patches, which lie stacked in the lower part of
+  // their box.
+  icon(14, 90, 153,
+       "Pair of gel patches stacked low in a 90 x 180 frame; the jar stands above left of them, "
+       "the flower above right.",
        [](cairo_t* cr, double x, double y) {
-         gelPatch(cr, x - 14, y + 30, 0);
-         gelPatch(cr, x + 16, y + 8, 1);
+         for (auto [dx, dy, side] : {std::tuple{9.3, -52.3, 1}, std::tuple{-6.7, -34.3, 0}}) {
+           cairo_save(cr);
+           cairo_translate(cr, x + dx, y + dy);
+           cairo_scale(cr, 0.65, 0.65);
+           gelPatch(cr, 0, 0, side);
+           cairo_restore(cr);
+         }
        });
-  icon(15, 90, 90,
-       "A little cream jar beside the patches. It selects tool 12, which has no job: taps "
-       "that fall inside the patches' box pick the patches first.",
-       [](cairo_t* cr, double x, double y) { creamJar(cr, x - 16, y - 12); });
-  icon(16, 80, 80, "A pink flower in front of the patches; not a tool.",
-       [](cairo_t* cr, double x, double y) { flower(cr, x + 14, y - 18, pal::pink); });
+  icon(15, 90, 34,
+       "A little cream jar in the left of a 90 x 40 frame, above the patches. It selects tool "
+       "12, which has no job.",
+       [](cairo_t* cr, double x, double y) { creamJar(cr, x - 26.5, y - 1, 0.56); });
+  icon(16, 80, 80, "A pink flower beside the jar, over the patches; not a tool.",
+       [](cairo_t* cr, double x, double y) { flower(cr, x + 14, y + 4, pal::pink); });
   icon(17, 160, 100, "Tweezers (plucker), 160 x 118 frame.",
        [](cairo_t* cr, double x, double y) { tweezers(cr, x - 62, y + 16, 0.85, false); });
   icon(18, 110, 150, "Star wand (shine tool A), 110 x 176 frame.",
