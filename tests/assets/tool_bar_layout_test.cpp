@@ -3,29 +3,56 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "activities/facespa/SpaView_layout.h"
+#include "activities/legspa/LagSpaView_layout.h"
 #include "assets/bar_boxes.h"
 
 namespace {
 
-TEST(ToolBarLayout, FaceSpaBoxesLieOverTheirOwnDrawings) {
-  // Bar item positions before the bar's 110-point drop, the page of each item and the items that
-  // pick a tool.
-  const double kBar[22][2] = {
-      {0, 0},        {173.35, 170}, {161.37, 200}, {355.05, 180}, {592.66, 170}, {176.34, 170},
-      {230.26, 190}, {375.05, 180}, {592.66, 170}, {194.33, 180}, {164.38, 190}, {226.28, 190},
-      {576.75, 200}, {239.24, 180}, {556.72, 180}, {520, 175},    {580, 175},    {178.37, 180},
-      {375.06, 190}, {433.92, 190}, {557.71, 190}, {634.59, 190}};
-  const int kFirstOfPage[] = {1, 5, 9, 13, 17, 22};
-  const std::vector<int> kPicking = {2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 21};
-  std::vector<bar_boxes::Icon> icons;
-  for (int page = 0; page < 5; ++page)
-    for (int n = kFirstOfPage[page]; n < kFirstOfPage[page + 1]; ++n)
-      icons.push_back({"Spa_BottomTool" + std::to_string(n) + ".png", kBar[n][0], kBar[n][1] - 110,
-                       page, std::find(kPicking.begin(), kPicking.end(), n) != kPicking.end()});
-  bar_boxes::expectBoxesLieOverTheirOwnDrawings(icons);
+struct Bar {
+  const char* screen;
+  const char* frame;                     // the icons' frame pattern
+  std::vector<std::array<float, 2>> at;  // index = item number; before the bar's drop
+  float drop;
+  std::vector<std::array<int, 2>> pages;  // first and last item of each page
+  std::vector<int> picking;               // the items that pick a tool
+};
+
+std::vector<bar_boxes::Icon> icons(const Bar& bar) {
+  std::vector<bar_boxes::Icon> out;
+  for (int page = 0; page < static_cast<int>(bar.pages.size()); ++page) {
+    for (int n = bar.pages[page][0]; n <= bar.pages[page][1]; ++n) {
+      char name[64];
+      std::snprintf(name, sizeof name, bar.frame, n);
+      out.push_back({name, bar.at[n][0], bar.at[n][1] - bar.drop, page,
+                     std::find(bar.picking.begin(), bar.picking.end(), n) != bar.picking.end()});
+    }
+  }
+  return out;
+}
+
+TEST(ToolBarLayout, EveryIconsBoxLiesOverItsOwnDrawing) {
+  Bar face{"SpaView",
+           spa_layout::kBarItemFrame,
+           {},
+           spa_layout::kLayoutOffset,
+           {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}},
+           {2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 21}};
+  for (const eng::Vec2& p : spa_layout::kBarItems) face.at.push_back({p.x, p.y});
+  Bar leg{"LagSpaView", legspa_layout::kBarItemFrame,    {}, legspa_layout::kLayoutOffset,
+          {},           {1, 2, 3, 4, 5, 6, 7, 9, 10, 11}};
+  for (const legspa_layout::Pos& p : legspa_layout::kBar) leg.at.push_back({p.x, p.y});
+  for (const auto& page : legspa_layout::kPageItems) leg.pages.push_back({page[0], page[1]});
+
+  for (const Bar& bar : {face, leg}) {
+    SCOPED_TRACE(bar.screen);
+    bar_boxes::expectBoxesLieOverTheirOwnDrawings(icons(bar));
+  }
 }
 
 }  // namespace

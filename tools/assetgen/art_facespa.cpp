@@ -1048,9 +1048,9 @@ void registerFaceSpaArt(Catalogue& cat) {
        "Mask brush standing in the clay of the bowl beside it (item 5), handle up to the right, "
        "120 x 177 frame.",
        [](cairo_t* cr, double, double) {
-         // The bowl of item 5 stands 110 lower on the screen than the bar table says, like this
-         // icon; the bristles dip into its clay, which closes round them.
-         const double bx = 176.34, by = look::y(170 - 110) - 4;
+         // The bristles dip into the clay of the bowl of item 5, which closes round them.
+         const eng::Vec2 bowlAt = L::kBarItems[5];
+         const double bx = bowlAt.x, by = look::y(bowlAt.y - L::kLayoutOffset) - 4;
          const double dipX = bx + 14, dipY = by + 10;
          cairo_save(cr);
          cairo_translate(cr, dipX, dipY);
