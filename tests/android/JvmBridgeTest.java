@@ -24,6 +24,7 @@ public final class JvmBridgeTest {
   static final float[] PLAY = {350.06f, 227.23f};
   static final float[] SHARE = {53.54f, 583.57f};
   static final float[] LEVEL_1 = {218.27f, 732.63f};
+  static final float[] LEVEL_2 = {563.7f, 733.48f};
 
   /** A host that remembers each request with the game time and thread it came on. */
   static class RecordingHost implements GameHost {
@@ -62,7 +63,7 @@ public final class JvmBridgeTest {
     assets = Path.of(args[0]);
     run("banner at 1 s, interstitial on a level tap, a throwing host", JvmBridgeTest::menus);
     run("callbacks from other threads act on the next frame", JvmBridgeTest::callbacks);
-    run("a rewarded video unlocks what was asked for", JvmBridgeTest::rewards);
+    run("a rewarded video from a Java thread unlocks the leg spa tool", JvmBridgeTest::rewards);
     run("paths with any characters cross both ways", JvmBridgeTest::paths);
     run("runner misuse is refused", JvmBridgeTest::misuse);
     if (failures > 0) {
@@ -184,17 +185,19 @@ public final class JvmBridgeTest {
     check(host.index("message Could Not Load Video, Try again after sometime !|Message") >= 0,
         "the host shows the box with its title: " + host.requests);
 
-    // The face spa's level writes 1 into the reward context, so a reward clears the tool lock.
+    // The leg spa's locked tool: its badge shows until a reward arrives from another thread.
     check(GameRunner.storedBool("level1_tool_Locked"), "the tool starts locked");
     GameRunner.tap(PLAY[0], PLAY[1]);
     GameRunner.advance(1.1);
-    GameRunner.tap(LEVEL_1[0], LEVEL_1[1]);
+    GameRunner.tap(LEVEL_2[0], LEVEL_2[1]);
     GameRunner.advance(1.1);
-    check(screen().equals("SpaView"), "the face spa runs");
+    check(screen().equals("LagSpaView"), "the leg spa runs, not " + screen());
+    check(badgeShown(), "its tool shows the lock badge");
     onOtherThread(rewarded::giveReward);
-    check(GameRunner.storedBool("level1_tool_Locked"), "still locked before the next frame");
+    check(badgeShown() && GameRunner.storedBool("level1_tool_Locked"), "not before the frame");
     GameRunner.step(1);
     check(!GameRunner.storedBool("level1_tool_Locked"), "the reward cleared the tool lock");
+    check(!badgeShown(), "and the badge is gone on the frame the reward ran in");
     GameRunner.stop();
     GameRunner.start(assets.toString(), dir.resolve("data").toString(), host, false);
     check(!GameRunner.storedBool("level1_tool_Locked"), "and it stays free after a restart");
@@ -285,6 +288,13 @@ public final class JvmBridgeTest {
   static String screen() {
     String[] lines = GameRunner.dump().split("\n");
     return lines.length > 1 ? lines[1].trim().substring(2).trim().split(" ")[0] : "";
+  }
+
+  /** Whether the leg spa's lock badge is drawn. */
+  static boolean badgeShown() {
+    for (String line : GameRunner.dump().split("\n"))
+      if (line.contains("\"LS_lock.png\"")) return line.contains("visible=1");
+    throw new AssertionError("no lock badge in the leg spa");
   }
 
   /** The scale field of the scene's own line. */
