@@ -13,11 +13,11 @@
 #include "scene/sprite.h"
 
 using eng::Vec2;
-namespace layout = makeup_layout;
+namespace lay = makeup_layout;
 
 namespace {
 
-Vec2 vec(layout::Point p) {
+Vec2 vec(lay::Point p) {
   return {p.x, p.y};
 }
 
@@ -41,35 +41,33 @@ std::string numbered(const char* pattern, int n) {
 
 void MakeupView::buildToolBarAndPanels() {
   for (int n = 1; n <= kCategories; ++n) {
-    const layout::Point at = layout::kTools[n];
+    const lay::Point at = lay::kTools[n];
     tools[n] =
         addSprite(this, numbered("Makeup_ButtomTool_%d.png", n), {at.x, at.y - layoutOffset}, 4);
     if (n > 2) tools[n]->setScale(0);
   }
 
-  toolRightArrow =
-      addSprite(this, "Spa_Next_btn.png",
-                {layout::kToolRightArrow.x, layout::kToolRightArrow.y - layoutOffset}, 5);
+  toolRightArrow = addSprite(this, "Spa_Next_btn.png",
+                             {lay::kToolRightArrow.x, lay::kToolRightArrow.y - layoutOffset}, 5);
   toolLeftArrow = addSprite(this, "Spa_Next_btn.png",
-                            {layout::kToolLeftArrow.x, layout::kToolLeftArrow.y - layoutOffset}, 5);
+                            {lay::kToolLeftArrow.x, lay::kToolLeftArrow.y - layoutOffset}, 5);
   toolLeftArrow->setFlippedX(true);
   paging::dimArrows(0, kLastToolPage, toolLeftArrow, toolRightArrow);
 
   for (int n = 1; n <= kCategories; ++n) {
     const makeup::CategoryRule& r = makeup::rule(n);
-    eng::Sprite* panel = addSprite(this, "Makeup_Panel-side.png", vec(layout::kPanelParked), 0);
+    eng::Sprite* panel = addSprite(this, "Makeup_Panel-side.png", vec(lay::kPanelParked), 0);
     panels[n] = panel;
     for (int m = 1; m <= r.items; ++m) {
-      eng::Sprite* t =
-          addSprite(panel, numbered(r.thumbnail, m), vec(layout::kSlots[(m - 1) % 3]), 0);
+      eng::Sprite* t = addSprite(panel, numbered(r.thumbnail, m), vec(lay::kSlots[(m - 1) % 3]), 0);
       if (m > 3) t->setScale(0);
       thumbnails[n][m] = t;
     }
     panelDownArrows[n] =
-        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(layout::kPanelDownArrow), 0);
+        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(lay::kPanelDownArrow), 0);
     panelDownArrows[n]->setFlippedY(true);
     panelUpArrows[n] =
-        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(layout::kPanelUpArrow), 0);
+        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(lay::kPanelUpArrow), 0);
     paging::dimArrows(0, kLastPanelPage, panelUpArrows[n], panelDownArrows[n]);
   }
 }
@@ -85,7 +83,7 @@ void MakeupView::pickTool(int category) {
   TapSound();
   for (int n = 1; n <= kCategories; ++n) {
     panels[n]->stopAllActions();
-    panels[n]->runAction(eng::MoveTo::create(0.3, vec(layout::kPanelParked)));
+    panels[n]->runAction(eng::MoveTo::create(0.3, vec(lay::kPanelParked)));
     tools[n]->stopAllActions();
     tools[n]->setRotation(0);
   }
@@ -93,8 +91,8 @@ void MakeupView::pickTool(int category) {
   tools[category]->runAction(wobble(8));
   // The panel goes out from the parked place even if it was still on its way back.
   panels[category]->stopAllActions();
-  panels[category]->setPosition(vec(layout::kPanelParked));
-  panels[category]->runAction(eng::MoveTo::create(0.5, vec(layout::kPanelShown)));
+  panels[category]->setPosition(vec(lay::kPanelParked));
+  panels[category]->runAction(eng::MoveTo::create(0.5, vec(lay::kPanelShown)));
 }
 
 void MakeupView::turnToolBar(int delta) {
