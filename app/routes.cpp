@@ -4,6 +4,7 @@
 
 #include "activities/facespa/SpaView.h"
 #include "activities/legspa/LagSpaView.h"
+#include "activities/makeover/Dressup.h"
 #include "activities/makeover/MakeupView.h"
 #include "scene/director.h"
 #include "screens/Level_screen.h"
@@ -27,9 +28,9 @@ std::array<Row, 8>& table() {
       {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa},
       {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup},
       {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup},
-      {Place::GirlDressup, 4, nullptr, Place::BoyDressup},  // Dressup
-      {Place::BoyDressup, 5, nullptr, Place::Photo},        // Boy_Dressup
-      {Place::Photo, 6, nullptr, Place::Photo},             // CameraView
+      {Place::GirlDressup, 4, &Dressup::createScene, Place::BoyDressup},
+      {Place::BoyDressup, 5, nullptr, Place::Photo},  // Boy_Dressup
+      {Place::Photo, 6, nullptr, Place::Photo},       // CameraView
   }};
   return rows;
 }

@@ -75,11 +75,11 @@ void replayAt(eng::ParticleSystem* burst, eng::Vec2 at) {
 }
 
 void squeezeForAltLayout(eng::Node* screen, eng::Node* background, float backgroundStretch,
-                         bool sideways) {
+                         bool sideways, float squeeze) {
   if (!isIphone5) return;
   background->setScaleY(backgroundStretch);
   if (sideways)
-    screen->setScaleX(kAltLayoutSqueeze);
+    screen->setScaleX(squeeze);
   else
-    screen->setScaleY(kAltLayoutSqueeze);
+    screen->setScaleY(squeeze);
 }

@@ -45,8 +45,8 @@ void replayAt(eng::ParticleSystem* burst, eng::Vec2 at);
 inline constexpr float kAltLayoutSqueeze = 0.85f;
 inline constexpr float kAltLayoutBackgroundStretch = 1.35f;
 // With the alternative layout on: the background stretched (by `backgroundStretch`), the screen
-// squeezed; `sideways` squeezes the screen's width instead of its height (the leg spa in a wide
-// window).
+// squeezed (by `squeeze`); `sideways` squeezes the screen's width instead of its height (the leg
+// spa in a wide window).
 void squeezeForAltLayout(eng::Node* screen, eng::Node* background,
                          float backgroundStretch = kAltLayoutBackgroundStretch,
-                         bool sideways = false);
+                         bool sideways = false, float squeeze = kAltLayoutSqueeze);

@@ -5,20 +5,12 @@
 #include "audio/audio.h"
 #include "common/helpers.h"
 #include "host/host.h"
-#include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "storage/settings_store.h"
 
 using eng::Vec2;
 
 namespace {
-
-eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, Vec2 at, int z) {
-  eng::Sprite* s = eng::Sprite::createWithFrameName(frame);
-  s->setPosition(at);
-  parent->addChild(s, z);
-  return s;
-}
 
 // A shown thumbnail or badge has scale 1; a growing or shrinking one counts as shown above 0.9.
 bool shown(const eng::Node* n) {
@@ -125,9 +117,7 @@ void ItemPanel::apply(int category, int item) {
     if (const selection::LayerRule* rule = selection::layer(cat.item, layout_->look))
       l->setSpriteFrame(selection::frameOf(rule->pattern, item + 1));
     if (cat.showOnApply) l->setVisible(true);
-    auto* burst = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
-    screen_->addChild(burst, 3);
-    burst->setPosition(l->getPosition());
+    burstAt(screen_, l->getPosition(), 3);
   }
   eng::Audio::shared().playEffect("particle sound dress.mp3", false, 1.0f, 0.0f, 1.0f);
   scaleInOutEffect(thumbnail(category, item), 0, 1);

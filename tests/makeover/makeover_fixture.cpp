@@ -1,0 +1,69 @@
+#include "makeover/makeover_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "resources/png.h"
+
+namespace fs = std::filesystem;
+
+eng::Vec2 MakeoverTest::world(eng::Vec2 local) const {
+  return current_->convertToWorldSpace(local);
+}
+
+void MakeoverTest::down(eng::Vec2 local) {
+  platform->touchBeganAt(0, world(local));
+  step();
+}
+
+void MakeoverTest::up(eng::Vec2 local) {
+  platform->touchEndedAt(0, world(local));
+  step();
+}
+
+void MakeoverTest::tapAt(eng::Vec2 local) {
+  down(local);
+  up(local);
+}
+
+void MakeoverTest::openCategory(ItemPanel& panel, int category) {
+  tapOn(panel.button(category));
+  advance(1.5);  // the slowest page, 3, is in 0.9 s + 0.5 s after the tap
+}
+
+void MakeoverTest::turn(ItemPanel& panel, int pages) {
+  for (int n = 0; n < std::abs(pages); ++n) {
+    tapOn(pages > 0 ? panel.downArrow() : panel.upArrow());
+    advance(1.5);
+  }
+}
+
+void MakeoverTest::pickItem(ItemPanel& panel, int category, int item) {
+  if (panel.currentCategory != category || shownItems(panel, category).empty())
+    openCategory(panel, category);
+  turn(panel, item / 3 - panel.categoryPage[static_cast<std::size_t>(category)]);
+  tapOn(panel.thumbnail(category, item));
+  advance(0.7);
+}
+
+std::vector<int> MakeoverTest::shownItems(const ItemPanel& panel, int category) {
+  std::vector<int> out;
+  for (int i = 0; i < ItemPanel::kItems; ++i)
+    if (panel.thumbnail(category, i)->getScaleX() == 1.0f) out.push_back(i);
+  return out;
+}
+
+std::size_t MakeoverTest::effects(const std::string& file) const {
+  std::size_t n = 0;
+  for (const std::string& f : audio->effectFiles()) n += f == file;
+  return n;
+}
+
+std::string MakeoverTest::shot(const std::string& name) {
+  const char* env = std::getenv("QM_SHOTS_DIR");
+  fs::path d = env ? fs::path(env) : dir / "shots";
+  fs::create_directories(d);
+  std::string path = (d / (name + ".png")).string();
+  eng::writePng(platform->drawFrame(), path);
+  return path;
+}
