@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "activities/legspa/legspa_common.h"
 #include "host/entry_points.h"
 #include "scene/sprite.h"
 
@@ -107,10 +108,9 @@ void LegSpaTest::towelAllDrops() {
 }
 
 void LegSpaTest::pluckAllSpots() {
-  for (int i = 1; i <= LagSpaView::kPluckSpots; ++i) {
-    Vec2 spot = spa->pluckSpots[i]->getPosition();
-    stroke(4, {spot + Vec2{70, -80}});
-  }
+  // Spots already plucked (one move can take two) lie far off; their places stay in the layout.
+  for (int i = 1; i <= LagSpaView::kPluckSpots; ++i)
+    stroke(4, {legspa::at(legspa_layout::kPluck[i]) + Vec2{70, -80}});
 }
 
 void LegSpaTest::waxBothLegs() {
@@ -174,15 +174,16 @@ void LegSpaTest::grantReward() {
   step(2);
 }
 
+void LegSpaTest::doPhase(int n) {
+  static void (LegSpaTest::*const phases[])() = {
+      &LegSpaTest::soapBothLegs,    &LegSpaTest::showerUntilDone, &LegSpaTest::towelAllDrops,
+      &LegSpaTest::pluckAllSpots,   &LegSpaTest::waxBothLegs,     &LegSpaTest::allStrips,
+      &LegSpaTest::creamBothLegs,   &LegSpaTest::maskBothLegs,    &LegSpaTest::rinseUntilDone,
+      &LegSpaTest::redCreamBothLegs};
+  if (n == 5 || n == 9) turnPages(1);
+  (this->*phases[n - 1])();
+}
+
 void LegSpaTest::doPhases(int last) {
-  void (LegSpaTest::*phases[])() = {&LegSpaTest::soapBothLegs,   &LegSpaTest::showerUntilDone,
-                                    &LegSpaTest::towelAllDrops,  &LegSpaTest::pluckAllSpots,
-                                    &LegSpaTest::waxBothLegs,    &LegSpaTest::allStrips,
-                                    &LegSpaTest::creamBothLegs,  &LegSpaTest::maskBothLegs,
-                                    &LegSpaTest::rinseUntilDone, &LegSpaTest::redCreamBothLegs};
-  for (int n = 1; n <= last; ++n) {
-    if (n == 5) turnPages(1);
-    if (n == 9) turnPages(1);
-    (this->*phases[n - 1])();
-  }
+  for (int n = 1; n <= last; ++n) doPhase(n);
 }

@@ -48,7 +48,9 @@ class LegSpaTest : public GameTest {
   void maskBothLegs();
   void rinseUntilDone();
   void redCreamBothLegs();
-  // Phases 1 to `last`, turning the bar's pages where the next tool lies on the next page.
+  // Phase n, turning the bar's page first where its tool lies on the next page; phases 1 to
+  // `last`.
+  void doPhase(int n);
   void doPhases(int last);
   void grantReward();
 };
