@@ -40,6 +40,8 @@ constexpr const char* kUsage =
     "  --trace               adds event lines to the log\n"
     "  --seed N              seed of the random source (default 1)\n"
     "  --rewards MODE        rewarded videos: grant, deny or ask (default grant)\n"
+    "  --gate ANSWER         headless answer to the grown-up check before the store page or a\n"
+    "                        share: pass or refuse (default refuse; a window asks the player)\n"
     "  --help                this text\n";
 
 struct Options {
@@ -49,6 +51,7 @@ struct Options {
   bool trace = false;
   uint32_t seed = 1;
   RewardMode rewards = RewardMode::Grant;
+  GateAnswer gate = GateAnswer::Refuse;
   bool help = false;
 };
 
@@ -153,6 +156,14 @@ int runProgram(int argc, char** argv) {
         o.rewards = RewardMode::Ask;
       else
         return usageError("--rewards needs grant, deny or ask, not \"" + v + "\"");
+    } else if (a == "--gate") {
+      if (!value(&v)) return usageError("--gate needs pass or refuse");
+      if (v == "pass")
+        o.gate = GateAnswer::Pass;
+      else if (v == "refuse")
+        o.gate = GateAnswer::Refuse;
+      else
+        return usageError("--gate needs pass or refuse, not \"" + v + "\"");
     } else {
       return usageError("unknown option \"" + a + "\"");
     }
@@ -200,6 +211,7 @@ int runProgram(int argc, char** argv) {
 
   DesktopHostSettings hostSettings;
   hostSettings.rewards = o.rewards;
+  hostSettings.gate = o.gate;
   DesktopHost desktopHost(hostSettings);
   setHost(&desktopHost);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 
 namespace desk {
 namespace {
@@ -252,6 +253,61 @@ void NoteCard::draw(cairo_t* cr, double w, double h) const {
   cairo_set_line_width(cr, std::max(2.0, w * 0.005));
   cairo_stroke(cr);
   drawText(cr, text_, w / 2, b.y + b.h / 2, b.w * 0.9, b.h * 0.34, true, kPlum);
+}
+
+// --- grown-up gate ---------------------------------------------------------------------------
+
+GateCard::GateCard() : gate_(std::random_device{}()) {}
+
+void GateCard::open(std::string purpose) {
+  purpose_ = std::move(purpose);
+  gate_.ask();
+}
+
+Box GateCard::keyButton(int digit, double w, double h) {
+  // A phone's keypad: 1 2 3 on top.
+  const int col = (digit - 1) % 3, row = (digit - 1) / 3;
+  const double kw = w * 0.17, kh = h * 0.085;
+  return {w / 2 + (col - 1) * w * 0.2 - kw / 2, h * 0.45 + row * h * 0.1, kw, kh};
+}
+
+Box GateCard::notNowButton(double w, double h) {
+  return {w * 0.32, h * 0.765, w * 0.36, h * 0.06};
+}
+
+std::string GateCard::look() const {
+  return "gate:" + purpose_ + ":" + gate_.words() + ":" + std::to_string(gate_.entered());
+}
+
+void GateCard::draw(cairo_t* cr, double w, double h) const {
+  Box b = panel(cr, w, h, 0.14, 0.72);
+  drawText(cr, "Grown-ups only", w / 2, b.y + b.h * 0.08, b.w * 0.86, w * 0.06, true, kPlum);
+  drawText(cr, "To " + purpose_ + ", press these numbers in order:", w / 2, b.y + b.h * 0.18,
+           b.w * 0.86, w * 0.036, false, kPlum);
+  drawText(cr, gate_.words(), w / 2, b.y + b.h * 0.27, b.w * 0.9, w * 0.065, true, kPink);
+  // One dot per number, filled as it is pressed.
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, w / 2 + (i - 1) * w * 0.06, b.y + b.h * 0.355, w * 0.016, 0,
+              2 * 3.14159265358979323846);
+    colour(cr, i < gate_.entered() ? kPink : kSoftGrey);
+    cairo_fill(cr);
+  }
+  for (int d = 1; d <= 9; ++d) button(cr, keyButton(d, w, h), std::to_string(d), kWhite, kPlum);
+  button(cr, notNowButton(w, h), "Not now", kSoftGrey, kPlum);
+}
+
+bool GateCard::press(double x, double y, double w, double h, double) {
+  for (int d = 1; d <= 9; ++d)
+    if (keyButton(d, w, h).contains(x, y)) gate_.press(d);
+  if (notNowButton(w, h).contains(x, y)) gate_.cancel();
+  if (gate_.state() != ParentalGate::State::Asking) answered();
+  return true;  // nothing reaches the game while a grown-up is asked
+}
+
+void GateCard::answered() {
+  const bool passed = gate_.state() == ParentalGate::State::Passed;
+  gate_.reset();
+  if (onAnswer) onAnswer(passed);
 }
 
 // --- all cards -------------------------------------------------------------------------------

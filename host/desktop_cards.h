@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "host/parental_gate.h"
+
 typedef struct _cairo cairo_t;
 
 namespace desk {
@@ -144,6 +146,31 @@ class NoteCard final : public Card {
   double start_ = -1e9;
 };
 
+// The grown-up check before the store page opens or a picture is shared (host/parental_gate.h):
+// the numbers to press written as words, a keypad of 1 to 9 and a "Not now" button. It takes
+// every press while it shows. `onAnswer` hears once per question whether it was passed.
+class GateCard final : public Card {
+ public:
+  std::function<void(bool passed)> onAnswer;
+
+  GateCard();
+  // Asks a new question; `purpose` says what waits behind it ("open the app store").
+  void open(std::string purpose);
+  const ParentalGate& gate() const { return gate_; }
+  static Box keyButton(int digit, double w, double h);
+  static Box notNowButton(double w, double h);
+
+  bool live(double) override { return gate_.state() == ParentalGate::State::Asking; }
+  std::string look() const override;
+  void draw(cairo_t* cr, double w, double h) const override;
+  bool press(double x, double y, double w, double h, double now) override;
+
+ private:
+  void answered();
+  ParentalGate gate_;
+  std::string purpose_;
+};
+
 // Every card of the desktop host, in drawing order (the last is on top; presses go to the top
 // card first).
 class DesktopCards {
@@ -154,8 +181,9 @@ class DesktopCards {
   InterstitialCard interstitial;
   RewardedCard rewarded;
   MessageCard message;
+  GateCard gate;
 
-  std::vector<Card*> stack() { return {&banner, &note, &interstitial, &rewarded, &message}; }
+  std::vector<Card*> stack() { return {&banner, &note, &interstitial, &rewarded, &message, &gate}; }
   // Offers a press to the live cards, top first; true when one took it.
   bool press(double x, double y, double w, double h, double now);
 };

@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/log.h"
@@ -168,6 +169,7 @@ void DesktopHost::useCards(std::function<double()> clock) {
   // The player chose not to watch: no video was refused, so the game is not told one was
   // unavailable (it would say it could not load one); the lock simply stays.
   cards_->rewarded.onDeclined = [] { eng::log("rewarded video declined"); };
+  cards_->gate.onAnswer = [this](bool passed) { gateAnswered(passed); };
 }
 
 void DesktopHost::attach(eng::SdlPlatform* platform) {
@@ -261,13 +263,31 @@ void DesktopHost::saved(const fs::path& dir, const char* what) {
     cards_->note.open(std::string(what) + " saved in " + shownFolder(dir), now());
 }
 
-void DesktopHost::shareImage(const std::string& path) {
-  const fs::path dir = settings_.picturesDir / "Quillmere" / "Shared";
-  lastCopy_ = copyUnique(path, dir, "Quillmere-shared");
-  if (!lastCopy_.empty()) eng::log("shared picture saved as %s", lastCopy_.c_str());
-  saved(dir, lastCopy_.empty() ? "picture" : "Picture");
+void DesktopHost::askGrownUp(std::string purpose, std::function<void()> then) {
+  gated_ = std::move(then);
+  if (cards_)
+    cards_->gate.open(std::move(purpose));
+  else
+    gateAnswered(settings_.gate == GateAnswer::Pass);
 }
 
+void DesktopHost::gateAnswered(bool passed) {
+  eng::trace(passed ? "host gate passed" : "host gate refused");
+  std::function<void()> then = std::exchange(gated_, {});
+  if (passed && then) then();
+}
+
+// A shared picture leaves the device: only after the grown-up check.
+void DesktopHost::shareImage(const std::string& path) {
+  askGrownUp("share this picture", [this, path] {
+    const fs::path dir = settings_.picturesDir / "Quillmere" / "Shared";
+    lastCopy_ = copyUnique(path, dir, "Quillmere-shared");
+    if (!lastCopy_.empty()) eng::log("shared picture saved as %s", lastCopy_.c_str());
+    saved(dir, lastCopy_.empty() ? "picture" : "Picture");
+  });
+}
+
+// The gallery keeps the picture on the device: no check.
 void DesktopHost::addImageToGallery(const std::string& path) {
   const fs::path dir = settings_.picturesDir / "Quillmere";
   lastCopy_ = copyUnique(path, dir, "Quillmere");
@@ -280,6 +300,10 @@ void DesktopHost::openUrl(const std::string& url) {
     eng::warn("not opening %s: only https addresses are opened", url.c_str());
     return;
   }
+  askGrownUp("open the app store", [this, url] { open(url); });
+}
+
+void DesktopHost::open(const std::string& url) {
   if (!cards_) {
     eng::log("would open %s", url.c_str());
     return;

@@ -3,9 +3,11 @@
 // room for it), interstitials that close after 3 s or on a click, rewarded videos as an offer and
 // a countdown, share and gallery as copies into the user's pictures directory with a note saying
 // where they went, the store page through xdg-open (or its address in a card when nothing can
-// open it), and message boxes as cards that never stop the frame loop. Without a window
-// (headless) the requests are only logged and the files still copied; the advertising callbacks
-// then come from the script.
+// open it), and message boxes as cards that never stop the frame loop. The store page and a
+// share first ask for a grown-up (the gate card); the gallery does not, since the picture stays
+// on the device. Without a window (headless) the requests are only logged and the files still
+// copied, the grown-up check is answered by the settings, and the advertising callbacks come
+// from the script.
 #pragma once
 
 #include <filesystem>
@@ -21,13 +23,16 @@ class SdlPlatform;
 }
 
 enum class RewardMode { Grant, Deny, Ask };
+// How the grown-up check before the store page and a share is answered without a window.
+enum class GateAnswer { Pass, Refuse };
 
 struct DesktopHostSettings {
   RewardMode rewards = RewardMode::Grant;
   std::string storeUrl = kDefaultStoreUrl;
   // Where pictures go: $XDG_PICTURES_DIR, else ~/Pictures (Quillmere/ and Quillmere/Shared/ in it).
   std::filesystem::path picturesDir;
-  double rewardedSeconds = 5.0;  // length of the pretend video
+  double rewardedSeconds = 5.0;          // length of the pretend video
+  GateAnswer gate = GateAnswer::Refuse;  // headless; a window asks the player
 };
 
 class DesktopHost final : public Host {
@@ -71,6 +76,12 @@ class DesktopHost final : public Host {
   struct Window;
   struct Shared;
   void saved(const std::filesystem::path& dir, const char* what);
+  // Runs `then` only once a grown-up passed the check ("host gate passed" / "host gate refused"
+  // in the trace). In a window the gate card asks; a newer request replaces one still waiting.
+  void askGrownUp(std::string purpose, std::function<void()> then);
+  void gateAnswered(bool passed);
+  void open(const std::string& url);  // the store page, once the check is passed
+  std::function<void()> gated_;
   double now() const { return clock_ ? clock_() : 0.0; }
 
   DesktopHostSettings settings_;
