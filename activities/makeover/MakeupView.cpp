@@ -1,6 +1,7 @@
 #include "activities/makeover/MakeupView.h"
 
 #include "actions/actions.h"
+#include "activities/makeover/MakeupView_layout.h"
 #include "activities/makeover/MakeupView_rules.h"
 #include "activities/makeover/selection.h"
 #include "app/globals.h"
@@ -16,32 +17,40 @@ using eng::Vec2;
 
 namespace {
 
-// The portrait in the order of adding. A part without a fixed frame shows its category's
-// current value; the layers whose first item doubles as "nothing yet" start hidden while their
-// value is 1. Hair and earrings lie over everything else.
+namespace lay = makeup_layout;
+
+Vec2 vec(lay::Pos p) {
+  return {p.x, p.y};
+}
+
+// The portrait in the order of adding. A category's layer shows the category's current value;
+// the layers whose first item doubles as "nothing yet" start hidden while their value is 1.
 struct PortraitPart {
   eng::Sprite* MakeupView::*sprite;
-  const char* frame;     // a fixed frame, or null for a category's layer
-  selection::Item item;  // that category (not read when the frame is fixed)
-  Vec2 at;
-  int z;
+  lay::Part part;
+  bool layered;          // a category's layer rather than a fixed frame
+  selection::Item item;  // that category
 };
 
 using enum selection::Item;
 
 constexpr PortraitPart kPortrait[] = {
-    {&MakeupView::whitePart, "Makeup_white-part.png", Hair, {327.09f, 649.77f}, 0},
-    {&MakeupView::eyeballs, nullptr, Eyeball, {327.09f, 646.78f}, 0},
-    {&MakeupView::body, "Makeup_character.png", Hair, {331.09f, 436.12f}, 0},
-    {&MakeupView::eyeShadow, nullptr, EyeShadow, {328.09f, 651.77f}, 0},
-    {&MakeupView::eyeLine, "Spa_eyeline.png", Hair, {327.09f, 648.78f}, 0},
-    {&MakeupView::eyelashes, nullptr, EyeLash, {328.09f, 664.75f}, 0},
-    {&MakeupView::lips, nullptr, Lips, {326.09f, 496.03f}, 0},
-    {&MakeupView::blush, nullptr, Blush, {328.09f, 517.99f}, 0},
-    {&MakeupView::necklace, nullptr, Necklace, {313.12f, 173.56f}, 0},
-    {&MakeupView::hair, nullptr, Hair, {279.17f, 465.08f}, 3},
-    {&MakeupView::earrings, nullptr, Earing, {326.09f, 495.03f}, 3},
+    {&MakeupView::whitePart, lay::kWhitePart, false, {}},
+    {&MakeupView::eyeballs, lay::kEyeballs, true, Eyeball},
+    {&MakeupView::body, lay::kBody, false, {}},
+    {&MakeupView::eyeShadow, lay::kEyeShadow, true, EyeShadow},
+    {&MakeupView::eyeLine, lay::kEyeLine, false, {}},
+    {&MakeupView::eyelashes, lay::kEyelashes, true, EyeLash},
+    {&MakeupView::lips, lay::kLips, true, Lips},
+    {&MakeupView::blush, lay::kBlush, true, Blush},
+    {&MakeupView::necklace, lay::kNecklace, true, Necklace},
+    {&MakeupView::hair, lay::kHair, true, Hair},
+    {&MakeupView::earrings, lay::kEarrings, true, Earing},
 };
+
+eng::Sprite* addPart(eng::Node* parent, const lay::Part& part) {
+  return addSprite(parent, part.frame, vec(part.at), part.z);
+}
 
 }  // namespace
 
@@ -50,20 +59,21 @@ bool MakeupView::init() {
 
   layoutOffset = 0;
   if (isIphone5) {
-    topOffset = 80;
-    layoutOffset = 110;
+    topOffset = lay::kTopOffset;
+    layoutOffset = lay::kLayoutOffset;
   }
   whichLevel = 2;
 
-  background = addSprite(this, "BG.png", {384, 512}, 0);
+  background = addPart(this, lay::kBackground);
   Charecter_setup();
 
-  downPanel = eng::Sprite::createWithFrameName("Makeup_down-panel.png");
+  downPanel = addPart(this, lay::kDownPanel);
   downPanel->setAnchorPoint({0.5f, 0});
-  downPanel->setPosition({384, -layoutOffset});
-  addChild(downPanel, 3);
-  nextButton = addSprite(this, "next.png", {700.45f, 940.26f + topOffset}, 11);
-  menuButton = addSprite(this, "menu.png", {71.51f, 940.28f + topOffset}, 11);
+  downPanel->setPositionY(lay::kDownPanel.at.y - layoutOffset);
+  nextButton = addPart(this, lay::kNextButton);
+  nextButton->setPositionY(lay::kNextButton.at.y + topOffset);
+  menuButton = addPart(this, lay::kMenuButton);
+  menuButton->setPositionY(lay::kMenuButton.at.y + topOffset);
 
   // Kept bursts, silent until an item is chosen.
   completionParticle = burstAt(this, {0, 0}, 3);
@@ -77,7 +87,7 @@ bool MakeupView::init() {
 
   // The alternative layout's squeeze, with this screen's own background stretch.
   if (isIphone5) {
-    background->setScaleY(1.25f);
+    background->setScaleY(lay::kBackgroundStretch);
     setScaleY(kAltLayoutSqueeze);
   }
 
@@ -89,12 +99,13 @@ void MakeupView::Charecter_setup() {
   characterLayer = eng::Layer::create();
   addChild(characterLayer, 0);
   for (const PortraitPart& p : kPortrait) {
-    if (p.frame) {
-      this->*p.sprite = addSprite(characterLayer, p.frame, p.at, p.z);
+    if (!p.layered) {
+      this->*p.sprite = addPart(characterLayer, p.part);
       continue;
     }
-    eng::Sprite* s = addSprite(characterLayer,
-                               selection::currentFrame(p.item, selection::Look::Makeup), p.at, p.z);
+    eng::Sprite* s =
+        addSprite(characterLayer, selection::currentFrame(p.item, selection::Look::Makeup),
+                  vec(p.part.at), p.part.z);
     s->setVisible(!selection::hiddenAtSetUp(p.item, selection::Look::Makeup));
     this->*p.sprite = s;
   }

@@ -1,6 +1,7 @@
 // The makeup's tool bar (eight tools, two a page), its eight side panels (three thumbnails a page,
 // each panel with its own page arrows as children) and the choice of an item where a touch ends.
 #include <cstdio>
+#include <utility>
 
 #include "actions/actions.h"
 #include "activities/makeover/MakeupView.h"
@@ -17,7 +18,7 @@ namespace lay = makeup_layout;
 
 namespace {
 
-Vec2 vec(lay::Point p) {
+Vec2 vec(lay::Pos p) {
   return {p.x, p.y};
 }
 
@@ -41,33 +42,30 @@ std::string numbered(const char* pattern, int n) {
 
 void MakeupView::buildToolBarAndPanels() {
   for (int n = 1; n <= kCategories; ++n) {
-    const lay::Point at = lay::kTools[n];
+    const lay::Pos at = lay::kTools[n];
     tools[n] =
-        addSprite(this, numbered("Makeup_ButtomTool_%d.png", n), {at.x, at.y - layoutOffset}, 4);
+        addSprite(this, numbered(lay::kToolFrame, n), {at.x, at.y - layoutOffset}, lay::kToolZ);
     if (n > 2) tools[n]->setScale(0);
   }
 
-  toolRightArrow = addSprite(this, "Spa_Next_btn.png",
-                             {lay::kToolRightArrow.x, lay::kToolRightArrow.y - layoutOffset}, 5);
-  toolLeftArrow = addSprite(this, "Spa_Next_btn.png",
-                            {lay::kToolLeftArrow.x, lay::kToolLeftArrow.y - layoutOffset}, 5);
+  for (auto [arrow, part] : {std::pair{&toolRightArrow, &lay::kToolRightArrow},
+                             std::pair{&toolLeftArrow, &lay::kToolLeftArrow}})
+    *arrow = addSprite(this, part->frame, {part->at.x, part->at.y - layoutOffset}, part->z);
   toolLeftArrow->setFlippedX(true);
   paging::dimArrows(0, kLastToolPage, toolLeftArrow, toolRightArrow);
 
   for (int n = 1; n <= kCategories; ++n) {
     const makeup::CategoryRule& r = makeup::rule(n);
-    eng::Sprite* panel = addSprite(this, "Makeup_Panel-side.png", vec(lay::kPanelParked), 0);
+    eng::Sprite* panel = addSprite(this, lay::kPanelFrame, vec(lay::kPanelParked), 0);
     panels[n] = panel;
     for (int m = 1; m <= r.items; ++m) {
       eng::Sprite* t = addSprite(panel, numbered(r.thumbnail, m), vec(lay::kSlots[(m - 1) % 3]), 0);
       if (m > 3) t->setScale(0);
       thumbnails[n][m] = t;
     }
-    panelDownArrows[n] =
-        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(lay::kPanelDownArrow), 0);
+    panelDownArrows[n] = addSprite(panel, lay::kPanelArrowFrame, vec(lay::kPanelDownArrow), 0);
     panelDownArrows[n]->setFlippedY(true);
-    panelUpArrows[n] =
-        addSprite(panel, "Makeup_side-panel-next-pre.png", vec(lay::kPanelUpArrow), 0);
+    panelUpArrows[n] = addSprite(panel, lay::kPanelArrowFrame, vec(lay::kPanelUpArrow), 0);
     paging::dimArrows(0, kLastPanelPage, panelUpArrows[n], panelDownArrows[n]);
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/makeover/MakeupView_layout.h"
 #include "assets/catalogue_reader.h"
 
 namespace {
@@ -126,32 +127,33 @@ TEST(MakeoverFrames, DressUpButtonsThumbnailsAndArrowsNeverShareATap) {
 }
 
 TEST(MakeoverFrames, MakeupPanelAndToolBarNeverShareATap) {
+  namespace L = makeup_layout;
   // In the panel's own space: its thumbnails' slots and its two arrows.
   const char* thumbs[8] = {"Makeup_Panel_Hair_%d.png",    "Makeup_Panel_Eyeball_%d.png",
                            "Makeup_Panel_Eyelash_%d.png", "Makeup_Panel_Eyeshadow_%d.png",
                            "Makeup_Panel_Blush_%d.png",   "Makeup_Panel_Lipstick_%d.png",
                            "Makeup_Panel_Earring_%d.png", "Makeup_Panel_Neckless_%d.png"};
-  const double slots[3][2] = {{120.43, 562.92}, {118.44, 340.31}, {126.42, 155.59}};
   for (const char* pattern : thumbs) {
     std::vector<std::pair<std::string, Box>> boxes = {
-        {"down arrow", boxOf("Makeup_side-panel-next-pre.png", 121.43, 50.76)},
-        {"up arrow", boxOf("Makeup_side-panel-next-pre.png", 119.43, 678.73)}};
+        {"down arrow", boxOf(L::kPanelArrowFrame, L::kPanelDownArrow.x, L::kPanelDownArrow.y)},
+        {"up arrow", boxOf(L::kPanelArrowFrame, L::kPanelUpArrow.x, L::kPanelUpArrow.y)}};
     for (int m = 1; m <= 3; ++m) {
       const std::string name = numbered(pattern, m);
-      boxes.push_back({name, boxOf(name, slots[m - 1][0], slots[m - 1][1])});
+      boxes.push_back({name, boxOf(name, L::kSlots[m - 1].x, L::kSlots[m - 1].y)});
     }
     expectApart(boxes);
   }
-  // The two tools of each tool bar page and the bar's arrows (bottom row 110 points down).
-  const double tools[8][2] = {{191.32, 140}, {531.76, 110}, {174.34, 180.59}, {531.76, 170},
-                              {215.28, 160}, {554.77, 170}, {177.34, 180},    {543.74, 160}};
+  // The two tools of each tool bar page and the bar's arrows, the bottom row dropped.
+  const double drop = L::kLayoutOffset;
   for (int page = 0; page < 4; ++page) {
     std::vector<std::pair<std::string, Box>> boxes = {
-        {"right arrow", boxOf("Spa_Next_btn.png", 725.44, 10)},
-        {"left arrow", boxOf("Spa_Next_btn.png", 44.56, 10)}};
+        {"right arrow",
+         boxOf(L::kToolRightArrow.frame, L::kToolRightArrow.at.x, L::kToolRightArrow.at.y - drop)},
+        {"left arrow",
+         boxOf(L::kToolLeftArrow.frame, L::kToolLeftArrow.at.x, L::kToolLeftArrow.at.y - drop)}};
     for (int n = 2 * page + 1; n <= 2 * page + 2; ++n) {
-      const std::string name = numbered("Makeup_ButtomTool_%d.png", n);
-      boxes.push_back({name, boxOf(name, tools[n - 1][0], tools[n - 1][1] - 110)});
+      const std::string name = numbered(L::kToolFrame, n);
+      boxes.push_back({name, boxOf(name, L::kTools[n].x, L::kTools[n].y - drop)});
     }
     expectApart(boxes);
   }

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "activities/makeover/MakeupView_layout.h"
 #include "activities/makeover/selection.h"
 #include "app/globals.h"
 #include "app/routes.h"
@@ -52,6 +53,16 @@ TEST_F(MakeupTest, PortraitShowsTheSelectionsAndHidesTheLayersStillAtTheirFirstI
       {view->hair, "Makeup_Hair_1.png", true},
       {view->earrings, "Makeup_Earing_1.png", false},
   };
+  // The art is cut for the layout's patterns; the screen names its frames by the selections'.
+  for (auto [item, part] : {std::pair{selection::Item::Eyeball, makeup_layout::kEyeballs},
+                            {selection::Item::EyeShadow, makeup_layout::kEyeShadow},
+                            {selection::Item::EyeLash, makeup_layout::kEyelashes},
+                            {selection::Item::Lips, makeup_layout::kLips},
+                            {selection::Item::Blush, makeup_layout::kBlush},
+                            {selection::Item::Necklace, makeup_layout::kNecklace},
+                            {selection::Item::Hair, makeup_layout::kHair},
+                            {selection::Item::Earing, makeup_layout::kEarrings}})
+    EXPECT_STREQ(selection::layer(item, selection::Look::Makeup)->pattern, part.frame);
   // The parts in the order of adding, hair and earrings drawn over the rest.
   auto order = view->characterLayer->sortedChildren();
   ASSERT_EQ(order.size(), std::size(fresh));

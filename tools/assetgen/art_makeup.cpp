@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/makeover/MakeupView_layout.h"
 #include "catalogue.h"
 #include "girl.h"
 #include "look.h"
@@ -22,12 +23,13 @@ namespace {
 using girl::Part;
 using look::kPi;
 namespace pal = palette;
+namespace L = makeup_layout;
 
 constexpr const char* kScreen = "MakeupView";
 constexpr double kSq = look::kSqueeze;
 
 // The spa's eye line frame at (327.09, 648.78) shows its eyes 3.3 points above its centre.
-const girl::Head kHead{327.1, look::y(648.78) + 3.3, 1.0};
+const girl::Head kHead{327.1, look::y(L::kEyeLine.at.y) + 3.3, 1.0};
 
 std::string numbered(const char* pattern, int n) {
   char buf[96];
@@ -426,47 +428,47 @@ void registerMakeupArt(Catalogue& cat) {
 
   // The portrait, in the order the screen adds its parts; each frame is cut just big enough for
   // its drawing around the point where the screen places it. They are never hit-tested.
-  layer("Makeup_white-part.png", 327.09, 649.77,
+  layer(L::kWhitePart.frame, L::kWhitePart.at.x, L::kWhitePart.at.y,
         "Whites of both eyes, a little larger than the eye holes.",
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
   for (int v = 0; v <= 9; ++v)
-    layer(numbered("Makeup_Eyeball_%d.png", v), 327.09, 646.78,
+    layer(numbered(L::kEyeballs.frame, v), L::kEyeballs.at.x, L::kEyeballs.at.y,
           v == 0 ? "Eye colour before one is chosen: sky blue irises, as in the spas."
                  : "Eye colour " + std::to_string(v) + ": its own iris colour and pupil shape.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Eyeballs, v); });
-  layer("Makeup_character.png", 331.09, 436.12,
+  layer(L::kBody.frame, L::kBody.at.x, L::kBody.at.y,
         "Face with eye holes, ears, neck and shoulders in a lilac top with a wide scoop neck for "
         "the necklaces; the tool bar covers her below the chest.",
         drawBody);
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Makeup_Eyeshadow_%d.png", v), 328.09, 651.77,
+    layer(numbered(L::kEyeShadow.frame, v), L::kEyeShadow.at.x, L::kEyeShadow.at.y,
           "Eye shadow " + std::to_string(v) + " on both lids, under the spa's eye line.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeShadow, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Makeup_Eyelash_%d.png", v), 328.09, 664.75,
+    layer(numbered(L::kEyelashes.frame, v), L::kEyelashes.at.x, L::kEyelashes.at.y,
           "Eyelashes " + std::to_string(v) + " along both upper lids.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lashes, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(numbered("Makeup_Lips_%d.png", v), 326.09, 496.03,
+    layer(numbered(L::kLips.frame, v), L::kLips.at.x, L::kLips.at.y,
           "Lipstick " + std::to_string(v) + " over the smile; 1 is a soft pink gloss.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lips, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(numbered("Makeup_Blush_%d.png", v), 328.09, 517.99,
+    layer(numbered(L::kBlush.frame, v), L::kBlush.at.x, L::kBlush.at.y,
           "Blush " + std::to_string(v) + " on both cheeks.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Blush, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Makeup_Neckless_%d.png", v), 313.12, 173.56,
+    layer(numbered(L::kNecklace.frame, v), L::kNecklace.at.x, L::kNecklace.at.y,
           "Necklace " + std::to_string(v) + " round the base of the neck, above the tool bar.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Necklace, v); });
   // The dress-up offers a tenth hair style; this screen shows it too if it was chosen there.
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Makeup_Hair_%d.png", v), 279.17, 465.08,
+    layer(numbered(L::kHair.frame, v), L::kHair.at.x, L::kHair.at.y,
           "Hair style " + std::to_string(v) +
               " (the same style as on the dress-up), face and neck left free." +
               (v == 10 ? " Not offered here, but chosen on the dress-up it is shown here." : ""),
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Hair, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Makeup_Earing_%d.png", v), 326.09, 495.03,
+    layer(numbered(L::kEarrings.frame, v), L::kEarrings.at.x, L::kEarrings.at.y,
           "Earrings " + std::to_string(v) + " hanging from both ear lobes, over the hair.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
 
@@ -491,37 +493,35 @@ void registerMakeupArt(Catalogue& cat) {
     };
     add(bar);
   }
-  const double tools[8][2] = {{191.32, 140}, {531.76, 110}, {174.34, 180.59}, {531.76, 170},
-                              {215.28, 160}, {554.77, 170}, {177.34, 180},    {543.74, 160}};
   const char* toolNames[8] = {"hairbrush (hair)",   "eye (eye colour)", "mascara (eyelashes)",
                               "eye shadow palette", "blush compact",    "lipstick",
                               "earrings",           "necklace"};
   for (int n = 1; n <= 8; ++n)
-    add(look::frame(numbered("Makeup_ButtomTool_%d.png", n), 5, 170, 120, tools[n - 1][0],
-                    tools[n - 1][1] - 110, kScreen,
+    add(look::frame(numbered(L::kToolFrame, n), 5, 170, 120, L::kTools[n].x,
+                    L::kTools[n].y - L::kLayoutOffset, kScreen,
                     std::string("Tool ") + std::to_string(n) + ": a " + toolNames[n - 1] +
                         ", 170 x 120 as seen (170 x 142 frame): a palm-sized target; the two "
                         "tools of a page stand 340 points apart, clear of the page arrows.",
                     [n](cairo_t* cr, double x, double y) { toolIcon(cr, n, x, y); }));
   add(look::frame(
-      "Makeup_Panel-side.png", 5, 240, 629, 680.51, 574.9, "MakeupView Boy_Dressup",
+      L::kPanelFrame, 5, 240, 629, L::kPanelShown.x, L::kPanelShown.y, "MakeupView Boy_Dressup",
       "Side panel, 240 x 740 frame (629 as seen): its node space holds the three thumbnail slots "
       "at x 120 and y 563, 340 and 156 and the page arrows at y 51 and 679, so it is as tall as "
       "the arrows reach; the boy dress-up uses it at (690.53, 507.52) behind its own slots.",
       [](cairo_t* cr, double x, double y) { sidePanel(cr, x, y); }));
-  add(look::frame("Makeup_side-panel-next-pre.png", 5, 100, 40, 680.51, 574.9,
+  add(look::frame(L::kPanelArrowFrame, 5, 100, 40, L::kPanelShown.x, L::kPanelShown.y,
                   "MakeupView Boy_Dressup",
                   "Page arrow pointing up (flipped for the down arrow): a lilac pill 100 x 40 as "
                   "seen (100 x 48 frame). 48 high so that in the panel the down arrow's box ends "
                   "below the bottom thumbnail's and the up arrow's above the top one's.",
                   arrowUp));
-  const double slots[3][2] = {{120.43, 562.92}, {118.44, 340.31}, {126.42, 155.59}};
-  const double panelX = 680.51 - 120, panelY = 574.9 - 370;
+  // The panel's frame is 240 x 740: its node space starts 120 left of and 370 below its centre.
+  const double panelX = L::kPanelShown.x - 120, panelY = L::kPanelShown.y - 370;
   for (const Category& c : kCategories)
     for (int v = 1; v <= c.count; ++v) {
-      const double* s = slots[(v - 1) % 3];
+      const L::Pos s = L::kSlots[(v - 1) % 3];
       add(look::frame(
-          numbered(c.thumb, v), 5, 150, 136, panelX + s[0], panelY + s[1], kScreen,
+          numbered(c.thumb, v), 5, 150, 136, panelX + s.x, panelY + s.y, kScreen,
           std::string("Thumbnail: ") + c.what + " " + std::to_string(v) +
               " on a card, 150 x 136 as seen (150 x 160 frame): nearly the panel's width, and "
               "as tall as the slots allow with their boxes and the arrows' kept apart (slots "
