@@ -147,8 +147,10 @@ bool spanInRows(const Footprint& f, double y0, double y1, double& xmin, double& 
 // pixman maps destination pixel centres to source coordinates, so it wants the inverse of the
 // quad transform, in 16.16 fixed point. pixman keeps the homogeneous source point in 16.16 as
 // well, so a projective matrix is scaled (it only matters up to scale) to make the largest w over
-// the destination box 1: the point then stays within the source's size.
-pixman_transform_t toPixman(const double inv[9], bool affine, const Box& box) {
+// the destination box 1: the point then stays within the source's size. False when an entry does
+// not fit 16.16 (a quad shrunk to far less than a pixel, drawn far from the origin): such a quad
+// covers nothing visible.
+bool toPixman(const double inv[9], bool affine, const Box& box, pixman_transform_t& t) {
   double k = 1.0;
   if (!affine) {
     double big = 0;
@@ -157,15 +159,19 @@ pixman_transform_t toPixman(const double inv[9], bool affine, const Box& box) {
         big = std::max(big, std::abs(inv[6] * x + inv[7] * y + inv[8]));
     if (big > 0) k = 1.0 / big;
   }
-  pixman_transform_t t;
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) t.matrix[r][c] = pixman_double_to_fixed(inv[r * 3 + c] * k);
+    for (int c = 0; c < 3; ++c) {
+      if (affine && r == 2) continue;
+      const double v = inv[r * 3 + c] * k;
+      if (!(std::abs(v) < 32767.0)) return false;
+      t.matrix[r][c] = pixman_double_to_fixed(v);
+    }
   if (affine) {
     t.matrix[2][0] = 0;
     t.matrix[2][1] = 0;
     t.matrix[2][2] = pixman_fixed_1;
   }
-  return t;
+  return true;
 }
 
 uint16_t wide(unsigned v) {
@@ -245,7 +251,11 @@ pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], 
     oy = -dy;
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
   } else {
-    pixman_transform_t t = toPixman(inv, isAffine(q.transform), box);
+    pixman_transform_t t;
+    if (!toPixman(inv, isAffine(q.transform), box, t)) {
+      pixman_image_unref(src);
+      return nullptr;
+    }
     pixman_image_set_transform(src, &t);
     pixman_image_set_filter(src, q.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);
@@ -358,6 +368,7 @@ void BandPainter::draw(const DrawQuad& q) {
   }
   int ox = 0, oy = 0;
   pixman_image_t* src = makeSource(q, inv, box, multiply || copy, ox, oy);
+  if (!src) return;
   pixman_image_t* mask = makeMask(q);
   const bool tinted = !whiteTint(q);
   if (multiply || (tinted && q.blend == Blend::Normal)) {
@@ -385,6 +396,9 @@ void BandPainter::draw(const DrawQuad& q) {
            y += kStripRows) {
         double xmin, xmax;
         if (!spanInRows(f, y, y + kStripRows, xmin, xmax)) continue;
+        // Within the box first: the outline's exact ends may lie far beyond any int.
+        xmin = std::clamp(xmin, double(box.x0), double(box.x1));
+        xmax = std::clamp(xmax, double(box.x0), double(box.x1));
         Box strip{static_cast<int>(std::floor(xmin)), y, static_cast<int>(std::ceil(xmax)),
                   y + kStripRows};
         strip = intersect(strip, box);

@@ -270,6 +270,27 @@ TEST(Compositor, PerspectiveQuadDrawsAndEdgeOnQuadDrawsNothing) {
   EXPECT_EQ(countEqual(untouched, kBlack), 100 * 100);
 }
 
+// A particle that has shrunk to almost nothing, far from the frame's origin: its inverse
+// transform does not fit 16.16 fixed point. It must draw at most its own pixel (the sanitizer
+// build stops on an overflowing conversion).
+TEST(Compositor, QuadShrunkToNothingFarFromTheOriginDrawsNoMoreThanItsPixel) {
+  for (Blend blend : {Blend::Normal, Blend::Additive, Blend::Multiply})
+    for (double s : {1e-3, 1e-5, 1e-9})
+      for (bool turned : {false, true}) {
+        Image target = filled(800, 600, kBlack);
+        DrawQuad q = quad(solid(64, 64, kWhite),
+                          mul(translate(700.3, 500.6), mul(rotate(turned ? 30 : 0), scale(s, s))));
+        q.blend = blend;
+        q.tint = {255, 128, 0, 255};
+        Compositor().composite(target, {q});
+        for (int y = 0; y < target.height; ++y)
+          for (int x = 0; x < target.width; ++x)
+            if (target.at(x, y) != kBlack) {
+              EXPECT_TRUE(x == 700 && y == 500) << x << "," << y << " scale " << s;
+            }
+      }
+}
+
 TEST(Compositor, BandsGiveTheSamePixelsAsOneThread) {
   std::mt19937 rng(1234);
   auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
