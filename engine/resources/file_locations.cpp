@@ -1,6 +1,9 @@
 #include "resources/file_locations.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,16 +70,37 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::strin
 }
 
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  // A temporary file of our own beside the target, renamed over it when complete: a reader never
+  // sees half a file, a failed write leaves nothing behind, and a link at `path` is replaced
+  // rather than followed.
+  std::string::size_type slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string temp =
+      dir + "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+  auto fail = [&](int err) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(err);
     return false;
+  };
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  int err = 0;
+  if (::fchmod(fd, 0644) != 0) err = errno;
+  for (std::size_t done = 0; !err && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
   }
-  std::size_t put = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  bool ok = put == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok && error) *error = "cannot write " + path + ": write error";
-  return ok;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
+    ::unlink(temp.c_str());
+    return fail(err);
+  }
+  return true;
 }
 
 bool fileExists(const std::string& path) {

@@ -26,7 +26,10 @@ std::string assetPath(std::string_view name);
 // file and the reason ("cannot read /a/b.plist: No such file or directory").
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string* error = nullptr);
 
-// Writes a whole file (replacing it). On failure returns false with a message naming the file.
+// Writes a whole file (replacing it) through a temporary file in the same directory and a rename:
+// readers see the old file or the new one, a failed write leaves no partial file, and a symbolic
+// link at `path` is replaced, never followed. On failure returns false with a message naming the
+// file and the reason ("cannot write /d/x.png: No space left on device").
 bool writeFile(const std::string& path, std::span<const uint8_t> bytes,
                std::string* error = nullptr);
 

@@ -1,6 +1,10 @@
 #include "scene/render_texture.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -155,6 +159,47 @@ TEST_F(RenderTextureTest, UnwritableFileLogsAndSkipsTheCallback) {
   EXPECT_FALSE(called);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find("plain-file/ScreenShot.png"), std::string::npos) << log.lines()[0];
+}
+
+// A link planted where the share picture goes must not get its target overwritten.
+TEST_F(RenderTextureTest, SaveReplacesALinkAtTheFileAndLeavesItsTargetAlone) {
+  std::ofstream(dir_ / "precious.txt") << "keep me";
+  std::filesystem::create_symlink(dir_ / "precious.txt", dir_ / "ScreenShot.png");
+  RefPtr<RenderTexture> rt(RenderTexture::create(4, 4));
+  bool called = false;
+  rt->saveToFile("ScreenShot.png", [&](RenderTexture*, const std::string&) { called = true; });
+  finishFrame();
+  EXPECT_TRUE(called);
+  std::ifstream in(dir_ / "precious.txt");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "ScreenShot.png"));
+  EXPECT_TRUE(readPng((dir_ / "ScreenShot.png").string()));
+}
+
+// A write that runs out of room (here the process's file size limit) leaves no partial picture,
+// says why, and the share does not go out.
+TEST_F(RenderTextureTest, FailedWriteLeavesNoFileAndSaysWhy) {
+  RefPtr<RenderTexture> rt(RenderTexture::create(64, 64));
+  rt->clear({10, 200, 30, 255});
+  bool called = false;
+  LogCapture log;
+  rt->saveToFile("ScreenShot.png", [&](RenderTexture*, const std::string&) { called = true; });
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  finishFrame();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(called);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("ScreenShot.png: " + std::string(std::strerror(EFBIG))),
+            std::string::npos)
+      << log.lines()[0];
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));  // nothing left behind, temporary files included
 }
 
 TEST_F(RenderTextureTest, RejectsAnEmptySize) {
