@@ -74,10 +74,13 @@ std::string programDir() {
   return ec ? std::string(".") : exe.parent_path().string();
 }
 
-// The debug log: every line to the log file (or stderr) and into memory for "expect".
+// The debug log: every line to the log file (or stderr). For "expect" it keeps no lines, only
+// which of the script's expected texts have turned up so far, so a long run's memory stays flat.
 class LogBook {
  public:
-  explicit LogBook(const std::string& file) {
+  LogBook(const std::string& file, const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands)
+      if (c.verb == "expect") watched_.emplace_back(c.text, false);
     if (!file.empty()) {
       out_.open(file, std::ios::out | std::ios::trunc);
       if (!out_) std::fprintf(stderr, "quillmere: cannot write the log file %s\n", file.c_str());
@@ -87,15 +90,16 @@ class LogBook {
   ~LogBook() { eng::setLogSink({}); }
   bool contains(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (auto& l : lines_)
-      if (l.find(text) != std::string::npos) return true;
+    for (const auto& [watched, seen] : watched_)
+      if (watched == text) return seen;
     return false;
   }
 
  private:
   void write(std::string_view line) {
     std::lock_guard<std::mutex> lock(mutex_);
-    lines_.emplace_back(line);
+    for (auto& [watched, seen] : watched_)
+      if (!seen && line.find(watched) != std::string_view::npos) seen = true;
     std::ostream& o = out_.is_open() ? static_cast<std::ostream&>(out_) : std::cerr;
     o << line;
     if (line.empty() || line.back() != '\n') o << '\n';
@@ -103,7 +107,7 @@ class LogBook {
   }
   std::ofstream out_;
   std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::vector<std::pair<std::string, bool>> watched_;
 };
 
 }  // namespace
@@ -194,7 +198,7 @@ int runProgram(int argc, char** argv) {
     commands = std::move(*parsed);
   }
 
-  LogBook logBook(o.logFile);
+  LogBook logBook(o.logFile, commands);
   eng::setTraceEnabled(o.trace);
   eng::setTraceClock([] { return eng::Director::instance().gameTime(); });
   eng::Random::global().seed(o.seed);

@@ -218,7 +218,9 @@ int runScript(const std::vector<ScriptCommand>& commands, eng::HeadlessPlatform&
       std::error_code ec;
       std::filesystem::create_directories(dir, ec);
       std::string error;
-      if (!eng::writePng(director.frameBuffer(), (dir / (c.text + ".png")).string(), &error))
+      if (ec)  // say why the folder is not there rather than that the file is not
+        eng::warn("cannot make the shots folder %s: %s", dir.c_str(), ec.message().c_str());
+      else if (!eng::writePng(director.frameBuffer(), (dir / (c.text + ".png")).string(), &error))
         eng::warn("%s", error.c_str());
     } else if (c.verb == "dump") {
       if (eng::Scene* scene = director.getRunningScene())

@@ -221,5 +221,15 @@ TEST(Program, ScriptedRunTakesAShotAndDumpsTheTree) {
     EXPECT_EQ(rc, 2) << bad;
     EXPECT_NE(readText(d / "stderr.txt").find(":2:"), std::string::npos) << bad;
   }
+
+  // A shots folder that cannot be made is reported for what it is.
+  std::ofstream(d / "blocker") << "a file where the folder should be";
+  rc = runQuillmere(d, "wait 0.1\nshot x\n", "--shots " + (d / "blocker" / "shots").string());
+  EXPECT_EQ(rc, 0);
+  EXPECT_NE(readText(d / "log.txt")
+                .find("cannot make the shots folder " + (d / "blocker" / "shots").string() +
+                      ": Not a directory"),
+            std::string::npos)
+      << readText(d / "log.txt");
   fs::remove_all(d);
 }
