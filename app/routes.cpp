@@ -4,8 +4,10 @@
 
 #include "activities/facespa/SpaView.h"
 #include "activities/legspa/LagSpaView.h"
+#include "activities/makeover/Boy_Dressup.h"
 #include "activities/makeover/Dressup.h"
 #include "activities/makeover/MakeupView.h"
+#include "activities/photo/CameraView.h"
 #include "scene/director.h"
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
@@ -29,8 +31,8 @@ std::array<Row, 8>& table() {
       {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup},
       {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup},
       {Place::GirlDressup, 4, &Dressup::createScene, Place::BoyDressup},
-      {Place::BoyDressup, 5, nullptr, Place::Photo},  // Boy_Dressup
-      {Place::Photo, 6, nullptr, Place::Photo},       // CameraView
+      {Place::BoyDressup, 5, &Boy_Dressup::createScene, Place::Photo},
+      {Place::Photo, 6, &CameraView::createScene, Place::Photo},
   }};
   return rows;
 }

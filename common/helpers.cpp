@@ -46,6 +46,11 @@ void TakePhotoForSharing() {
   });
 }
 
+bool windowIsWide() {
+  const eng::Size view = eng::Director::instance().viewSize();
+  return view.width > view.height;
+}
+
 eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at, int z) {
   eng::Sprite* s = eng::Sprite::createWithFrameName(frame);
   s->setPosition(at);

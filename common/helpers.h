@@ -24,6 +24,10 @@ void TapSound();
 // once the file is written.
 void TakePhotoForSharing();
 
+// True when the window is wider than it is tall: some screens then centre their background at
+// (512, 384) instead of (384, 512).
+bool windowIsWide();
+
 // A sprite from an atlas frame, placed at `at` and added to `parent` at z.
 eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at, int z);
 // A part of a screen's layout, moved by `shift` (the alternative layout's offset).

@@ -1,7 +1,8 @@
 #include "activities/makeover/Dressup.h"
 
-#include <optional>
+#include "activities/makeover/character_layers.h"
 
+#include "actions/actions.h"
 #include "app/globals.h"
 #include "app/routes.h"
 #include "base/log.h"
@@ -15,16 +16,9 @@ using selection::Look;
 
 namespace {
 
-// A layer shows a fixed frame or the current frame of a selection.
-struct LayerRow {
-  const char* frame;
-  std::optional<Item> item;
-  Vec2 at;
-};
-
 // The girl bottom to top: the dress covers the socks and shoes, the hair the arms of the glasses,
 // and the earrings lie on top of everything.
-constexpr LayerRow kLayerRows[Dressup::kLayers] = {
+constexpr CharacterLayer kLayerRows[Dressup::kLayers] = {
     {"Dressup_white-part.png", {}, {370.02f, 853.44f}},
     {nullptr, Item::Eyeball, {369.02f, 853.44f}},
     {"Dressup_Character.png", {}, {383, 489.04f}},
@@ -82,20 +76,11 @@ bool Dressup::init() {
   topOffset = isIphone5 ? 90 : 0;
   whichLevel = 4;
 
-  const eng::Size view = eng::Director::instance().viewSize();
-  background = addSprite(this, "Dressup_Bg.png",
-                         view.width > view.height ? Vec2{512, 384} : Vec2{384, 512}, 0);
+  background =
+      addSprite(this, "Dressup_Bg.png", windowIsWide() ? Vec2{512, 384} : Vec2{384, 512}, 0);
 
-  for (int l = 0; l < kLayers; ++l) {
-    const LayerRow& row = kLayerRows[l];
-    if (!row.item) {
-      layers[static_cast<std::size_t>(l)] = addSprite(this, row.frame, row.at, 0);
-      continue;
-    }
-    eng::Sprite* s = addSprite(this, selection::currentFrame(*row.item, Look::Girl), row.at, 0);
-    s->setVisible(!selection::hiddenAtSetUp(*row.item, Look::Girl));
-    layers[static_cast<std::size_t>(l)] = s;
-  }
+  for (std::size_t l = 0; l < kLayers; ++l)
+    layers[l] = addCharacterLayer(this, kLayerRows[l], Look::Girl, Showing::SetUp);
   layers[Line]->setScale(1);
 
   std::array<eng::Sprite*, std::size(kCategories)> changed{};

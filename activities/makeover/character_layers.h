@@ -1,0 +1,28 @@
+// The layers of a drawn character, as the dress-ups and the photo scene build them: each shows a
+// fixed frame (the body, the whites of the eyes) or the frame of a selection's current value,
+// hidden where the selection table says the value stands for "nothing chosen".
+#pragma once
+
+#include <optional>
+
+#include "activities/makeover/selection.h"
+#include "base/geometry.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+struct CharacterLayer {
+  const char* frame;                    // the fixed frame, when there is no selection
+  std::optional<selection::Item> item;  // the selection it shows
+  eng::Vec2 at;
+};
+
+// A dress-up screen's set-up hides what the table hides at set-up; the photo hides a layer only
+// while its value still means "none".
+enum class Showing { SetUp, Photo };
+
+// Adds the layer to `parent` at z 0, with the frame of `look`'s drawing.
+eng::Sprite* addCharacterLayer(eng::Node* parent, const CharacterLayer& layer, selection::Look look,
+                               Showing showing);

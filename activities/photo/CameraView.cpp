@@ -1,0 +1,164 @@
+#include "activities/photo/CameraView.h"
+
+#include "actions/actions.h"
+#include "activities/makeover/character_layers.h"
+#include "app/globals.h"
+#include "app/routes.h"
+#include "audio/audio.h"
+#include "base/log.h"
+#include "common/helpers.h"
+#include "host/host.h"
+#include "render/capture.h"
+#include "resources/texture_cache.h"
+#include "scene/layer.h"
+#include "scene/sprite.h"
+
+using eng::Vec2;
+using selection::Item;
+using selection::Look;
+
+namespace {
+
+constexpr CharacterLayer kBoy[] = {
+    {"Boy_Dressup_Character.png", {}, {378.01f, 474.06f}},
+    {nullptr, Item::Shirt, {412.95f, 629.81f}},
+    {nullptr, Item::BoyShoes, {424.93f, 66.73f}},
+    {nullptr, Item::Trousers, {433.92f, 333.29f}},
+    {nullptr, Item::Tie, {404.37f, 664.53f}},
+    {nullptr, Item::Coat, {411.95f, 629.81f}},
+    {nullptr, Item::Glass, {420.94f, 840.46f}},
+};
+
+// The girl up to her dress; her hair follows on the screen itself, then her earrings.
+constexpr CharacterLayer kGirl[] = {
+    {"Dressup_white-part.png", {}, {370.02f, 853.44f}},
+    {nullptr, Item::Eyeball, {369.02f, 853.44f}},
+    {"Dressup_Character.png", {}, {383, 489.04f}},
+    {"Dress_Line.png", {}, {369.02f, 853.44f}},
+    {nullptr, Item::EyeShadow, {369.02f, 853.44f}},
+    {nullptr, Item::Blush, {368.03f, 821.49f}},
+    {nullptr, Item::EyeLash, {369.02f, 858.43f}},
+    {nullptr, Item::Lips, {368.02f, 813.5f}},
+    {nullptr, Item::Socks, {414.95f, 273.39f}},
+    {nullptr, Item::Shoes, {418.94f, 161.58f}},
+    {nullptr, Item::Dress, {364.03f, 514}},
+};
+constexpr CharacterLayer kGirlHair = {nullptr, Item::Hair, {198.3f, 791.54f}};
+constexpr CharacterLayer kGirlEarrings = {nullptr, Item::Earing, {367.03f, 828.48f}};
+
+void playEffect(const char* file) {
+  eng::Audio::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+bool CameraView::init() {
+  if (!Screen::init()) return false;
+  whichLevel = 5;
+  background = addSprite(this, "CemeraBG1.png", {384, 512}, 0);
+  whichLevel = 6;
+  backgroundNumber = 1;
+  backgroundButton = addSprite(this, "CemeraBg_btn.png", {695.49f, 77.71f}, 0);
+  photoButton = addSprite(this, "CemeraPhoto_btn.png", {695.49f, 203.51f}, 0);
+
+  boyLayer = eng::Layer::create();
+  boyLayer->setPosition(34.57f, 25.8f);
+  addChild(boyLayer, 0);
+  for (const CharacterLayer& l : kBoy) addCharacterLayer(boyLayer, l, Look::Boy, Showing::Photo);
+
+  girlLayer = eng::Layer::create();
+  girlLayer->setPosition(-160, -20);
+  addChild(girlLayer, 0);
+  for (const CharacterLayer& l : kGirl) addCharacterLayer(girlLayer, l, Look::Girl, Showing::Photo);
+  // A child of the screen added after the girl's layer: drawn over all of her.
+  girlHair = addCharacterLayer(this, kGirlHair, Look::Girl, Showing::Photo);
+  addCharacterLayer(girlLayer, kGirlEarrings, Look::Girl, Showing::Photo);
+
+  frameLayer = eng::Layer::create();
+  frameLayer->setScale(0);
+  addChild(frameLayer, 100);
+  const Vec2 centre = windowIsWide() ? Vec2{512, 384} : Vec2{384, 512};
+  frameBackdrop = eng::Sprite::createWithFile("Frame_TBg.png");
+  frameBackdrop->setPosition(centre);
+  frameBackdrop->setOpacity(200);
+  frameBackdrop->setVisible(false);
+  frameLayer->addChild(frameBackdrop, 0);
+  frame = addSprite(frameLayer, "Frame.png", centre, 0);
+  frame->setVisible(false);
+
+  menuButton = addSprite(this, "menu.png", {71.51f, 970.28f}, 3);
+
+  squeezeForAltLayout(this, background, 1.25f, false, 0.85f);
+  registerTouchAfter(0);
+  return true;
+}
+
+void CameraView::showButtons(bool shown) {
+  photoButton->setVisible(shown);
+  backgroundButton->setVisible(shown);
+  menuButton->setVisible(shown);
+}
+
+bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
+  refreshTouchPoint(touch);
+  if (backgroundButton->getBoundingBox().contains(touchPoint_)) {
+    TapSound();
+    backgroundButton->runAction(
+        eng::Sequence::create({eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1.0f)}));
+    backgroundNumber = backgroundNumber % kBackgrounds + 1;
+    background->setSpriteFrame(selection::frameOf("CemeraBG%d.png", backgroundNumber));
+  } else if (photoButton->getBoundingBox().contains(touchPoint_)) {
+    playEffect("camera.mp3");
+    TapSound();
+    showButtons(false);
+    // The picture is read from its file anew each time, not from the cache.
+    eng::TextureCache::instance().removeAll();
+    eng::captureScreen("screenshot.png", [this](bool succeeded, const std::string& path) {
+      afterCaptured(succeeded, path);
+    });
+  }
+  // The touch that takes a photo puts away only an older one: the new photo comes later.
+  if (getBoundingBox().contains(touchPoint_)) frameLayer->setScale(0);
+  return true;
+}
+
+void CameraView::afterCaptured(bool succeeded, const std::string& path) {
+  if (!succeeded) {
+    // Without its buttons the screen would look finished, with no way to take another photo or
+    // change the background: give them back and show nothing else.
+    eng::warn("the photo could not be taken; the buttons are back");
+    showButtons(true);
+    return;
+  }
+  eng::Sprite* photo = eng::Sprite::createWithFile(eng::writablePath("screenshot.png"));
+  // The height ratio sets the width's scale and the width ratio the height's, less 0.16: the
+  // frame is drawn for exactly that fit.
+  const eng::Size f = frame->getContentSize();
+  const eng::Size p = photo->getContentSize();
+  if (p.width > 0 && p.height > 0) photo->setScale(f.height / p.height, f.width / p.width - 0.16f);
+  host().addImageToGallery(path);
+  photo->setPosition(windowIsWide() ? Vec2{512, 349.09f} : Vec2{384, 465.45f});
+  frameLayer->addChild(photo, 0);
+  latestPhoto = photo;
+  showButtons(true);
+  frame->setVisible(true);
+  frameBackdrop->setVisible(true);
+  frame->setLocalZOrder(photo->getLocalZOrder() + 1);
+  frameLayer->runAction(eng::EaseBackIn::create(eng::ScaleTo::create(0.3, 1.0f)));
+}
+
+void CameraView::onTouchEnded(eng::Touch* touch, eng::Event*) {
+  refreshTouchPoint(touch);
+  if (menuButton->getBoundingBox().contains(touchPoint_)) {
+    TapSound();
+    menuButton->runAction(pressPulse(0.7f));
+    routes::backToLevels();
+  }
+  logTouchPosition();
+}
+
+void CameraView::onKeyReleased(eng::KeyCode code, eng::Event*) {
+  if (code != kBackKey) return;
+  eng::log("You pressed back button");
+  routes::backToLevels();
+}

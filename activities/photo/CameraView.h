@@ -1,0 +1,48 @@
+// The photo scene (level 6): the girl and the boy side by side, dressed as the makeover screens
+// left them, in front of one of five backgrounds. The background button cycles the backgrounds;
+// the photo button hides the three buttons, captures the screen into "screenshot.png", shows the
+// picture in a frame that springs in, and asks the host to add it to the gallery. The next touch
+// on the screen puts the framed picture away. The menu button and the back key go to the level
+// screen.
+#pragma once
+
+#include <string>
+
+#include "common/screen.h"
+
+namespace eng {
+class Layer;
+class Sprite;
+}  // namespace eng
+
+class CameraView : public Screen {
+ public:
+  QM_SCREEN_CREATE(CameraView)
+
+  static constexpr int kBackgrounds = 5;
+
+  ~CameraView() override = default;
+  bool init() override;
+  void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
+  bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+  void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+  // The capture's completion: the framed picture and the gallery request.
+  void afterCaptured(bool succeeded, const std::string& path);
+
+  eng::Sprite* background = nullptr;
+  int backgroundNumber = 1;
+  eng::Sprite* backgroundButton = nullptr;
+  eng::Sprite* photoButton = nullptr;
+  eng::Sprite* menuButton = nullptr;
+  eng::Layer* boyLayer = nullptr;
+  eng::Layer* girlLayer = nullptr;
+  eng::Sprite* girlHair = nullptr;
+  eng::Layer* frameLayer = nullptr;
+  eng::Sprite* frame = nullptr;
+  eng::Sprite* frameBackdrop = nullptr;
+  eng::Sprite* latestPhoto = nullptr;
+
+ private:
+  void showButtons(bool shown);
+};
