@@ -4,12 +4,9 @@
 #include "storage/settings_store.h"
 
 void writeFirstRunDefaults(eng::SettingsStore& store) {
-  static constexpr const char* kLockFamilies[] = {keys::kHairLocked, keys::kDressLocked,
-                                                  keys::kShoksLocked, keys::kShoesLocked,
-                                                  keys::kGlassLocked};
   for (int i = 0; i <= 9; ++i) {
     if (i % 2 == 1) {
-      for (const char* family : kLockFamilies) store.setBool(keyFor(family, i), true);
+      for (const char* family : keys::kDressupLockFamilies) store.setBool(keyFor(family, i), true);
       store.flush();
     }
     store.setBool(keys::kLevel1ToolLocked, true);

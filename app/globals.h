@@ -43,6 +43,10 @@ inline constexpr const char* kDressLocked = "isDress%dLocked";
 inline constexpr const char* kShoksLocked = "isShoks%dLocked";
 inline constexpr const char* kShoesLocked = "isShoes%dLocked";
 inline constexpr const char* kGlassLocked = "isGlass%dLocked";
+// The girl dress-up's lock families, by item panel (adreq_PanelID): hair, dresses, socks, shoes,
+// glasses.
+inline constexpr const char* kDressupLockFamilies[] = {kHairLocked, kDressLocked, kShoksLocked,
+                                                       kShoesLocked, kGlassLocked};
 inline constexpr const char* kToolLocked = "level%d_tool_Locked";
 inline constexpr const char* kLevel1ToolLocked = "level1_tool_Locked";
 inline constexpr const char* kAdScaleRatio = "adScaleRatio";

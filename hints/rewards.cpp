@@ -1,5 +1,7 @@
 #include "hints/rewards.h"
 
+#include <iterator>
+
 #include "app/globals.h"
 #include "audio/audio.h"
 #include "host/host.h"
@@ -10,11 +12,9 @@ void unlockFromPendingRequest() {
   if (whichLevel == 1) {
     store.setBool(keyFor(keys::kToolLocked, whichLevel), false);
   } else if (whichLevel == 4) {
-    static constexpr const char* kPanels[] = {keys::kHairLocked, keys::kDressLocked,
-                                              keys::kShoksLocked, keys::kShoesLocked,
-                                              keys::kGlassLocked};
-    if (adreq_PanelID >= 0 && adreq_PanelID <= 4)
-      store.setBool(keyFor(kPanels[adreq_PanelID], adreq_ItemID), false);
+    constexpr int kPanels = static_cast<int>(std::size(keys::kDressupLockFamilies));
+    if (adreq_PanelID >= 0 && adreq_PanelID < kPanels)
+      store.setBool(keyFor(keys::kDressupLockFamilies[adreq_PanelID], adreq_ItemID), false);
   }
   store.flush();
   if (sound != 0) eng::Audio::shared().resume();
