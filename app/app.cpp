@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/first_run.h"
+#include "app/game_facts.h"
 #include "app/globals.h"
 #include "atlas_key.h"
 #include "audio/audio.h"
@@ -57,7 +58,7 @@ bool QuillmereApp::applicationDidFinishLaunching() {
   // 4-5. No frame statistics, the frame interval, the design resolution.
   director.setDisplayStats(false);
   director.setFrameInterval(1.0 / 60);
-  director.setDesignResolution({768, 1024});
+  director.setDesignResolution(kDesignSize);
 
   // 6. The first screen.
   checkDevice();

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/exit.h"
+#include "app/game_facts.h"
 #include "app/script.h"
 #include "audio/audio.h"
 #include "base/log.h"
@@ -204,13 +205,14 @@ int runProgram(int argc, char** argv) {
   eng::Random::global().seed(o.seed);
 
   eng::setAssetsDir(o.assets.empty() ? programDir() + "/assets" : o.assets);
-  fs::path dataDir =
-      o.dataDir.empty() ? eng::SettingsStore::defaultDirectory() : fs::path(o.dataDir);
+  fs::path dataDir = o.dataDir.empty() ? eng::SettingsStore::defaultDirectory(kSettingsFolder)
+                                       : fs::path(o.dataDir);
   std::error_code ec;
   fs::create_directories(dataDir, ec);
   if (ec)
     eng::warn("cannot create the data directory %s: %s", dataDir.c_str(), ec.message().c_str());
   eng::setWritableDir(dataDir.string());
+  tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(dataDir));
 
   DesktopHostSettings hostSettings;
@@ -223,9 +225,8 @@ int runProgram(int argc, char** argv) {
   app.initSurface();  // before any view exists
   int status = 0;
   if (o.headless) {
-    eng::Audio::shared().setBackend(nullptr);  // recording: no audio device
-    eng::HeadlessPlatform platform(eng::Size(static_cast<float>(o.width ? o.width : 768),
-                                             static_cast<float>(o.height ? o.height : 1024)));
+    eng::Audio::shared().setBackend(nullptr);     // recording: no audio device
+    eng::HeadlessPlatform platform(kDesignSize);  // a headless frame is always the design size
     app.applicationDidFinishLaunching();
     if (commands.empty()) {
       platform.advance(3.0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "app/game_facts.h"
 #include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
@@ -29,8 +30,9 @@ void TapSound() {
 void TakePhotoForSharing() {
   eng::Scene* scene = eng::Director::instance().getRunningScene();
   if (!scene) return;
-  auto* target = eng::RenderTexture::create(768, 1024);
-  target->setPosition(384, 512);
+  auto* target = eng::RenderTexture::create(static_cast<int>(kDesignSize.width),
+                                            static_cast<int>(kDesignSize.height));
+  target->setPosition(kDesignCentre);
 
   // A banner squeeze must not show in the picture.
   const float squeeze = scene->getScaleY();

@@ -4,6 +4,7 @@
 
 #include "actions/actions.h"
 #include "activities/facespa/SpaView_layout.h"
+#include "app/game_facts.h"
 #include "app/globals.h"
 #include "app/routes.h"
 #include "audio/audio.h"
@@ -181,9 +182,11 @@ void SpaView::charecter_setup() {
     })));
     drops[i] = d;
   }
-  maskSnapshot = eng::RenderTexture::create(768, 1024);
+  maskSnapshot = eng::RenderTexture::create(static_cast<int>(kDesignSize.width),
+                                            static_cast<int>(kDesignSize.height));
   eng::Size view = eng::Director::instance().viewSize();
-  maskSnapshot->setPosition(view.width > view.height ? Vec2{512, 384} : Vec2{384, 512});
+  maskSnapshot->setPosition(view.width > view.height ? Vec2{kDesignCentre.y, kDesignCentre.x}
+                                                     : kDesignCentre);
   c->addChild(maskSnapshot, 0);
 
   // Children of the screen.

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/exit.h"
+#include "app/game_facts.h"
 #include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
@@ -136,11 +137,12 @@ JNIEXPORT void JNICALL Java_com_quillmere_game_GameRunner_start(JNIEnv* env, jcl
   eng::Random::global().seed(1);
   eng::setAssetsDir(assets.string());
   eng::setWritableDir(data.string());
+  tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(data));
   eng::Audio::shared().setBackend(nullptr);  // recording: no audio device
   game->host = std::make_unique<bridge::JavaHost>(env, host);
   setHost(game->host.get());
-  game->platform = std::make_unique<eng::HeadlessPlatform>();
+  game->platform = std::make_unique<eng::HeadlessPlatform>(kDesignSize);
   g_game = std::move(game);
   g_game->app.applicationDidFinishLaunching();
 }

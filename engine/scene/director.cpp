@@ -16,7 +16,7 @@ Director& Director::instance() {
   return *d;
 }
 
-Director::Director() : frame_(768, 1024) {
+Director::Director() {
   dispatcher_.setViewToWorld([this](Vec2 v) { return viewToWorld(v); });
   setTraceClock([this] { return time_; });
 }
@@ -31,9 +31,7 @@ Compositor& Director::compositor() {
 void Director::enterScene(Scene* scene) {
   running_ = scene;
   if (!scene) return;
-  // Traced by the screen's name: a scene holds one screen, its first child.
-  const auto& children = scene->getChildren();
-  trace("scene %s", children.empty() ? scene->kind().c_str() : children.front()->kind().c_str());
+  trace("scene %s", namer_ ? namer_(scene).c_str() : scene->kind().c_str());
   scene->onEnter();
 }
 
@@ -98,12 +96,12 @@ void Director::stepFrame() {
 }
 
 void Director::drawScene() {
-  int w = static_cast<int>(design_.width), h = static_cast<int>(design_.height);
-  if (frame_.width != w || frame_.height != h) frame_ = Image(w, h);
+  const Size design = designResolution();
+  fitFrame();
   Compositor::clear(frame_, Color4B{0, 0, 0, 255});
   if (!running_) return;
   DrawList list;
-  buildDrawList(running_.get(), designToFrame(design_, design_), list, design_);
+  buildDrawList(running_.get(), designToFrame(design, design), list, design);
   compositor().composite(frame_, list);
 }
 
@@ -113,19 +111,30 @@ void Director::setFrameInterval(double seconds) {
 
 void Director::setViewSize(Size pixels) {
   if (pixels.width > 0 && pixels.height > 0) view_ = pixels;
+  fitFrame();
 }
 
 void Director::setDesignResolution(Size points) {
   if (points.width > 0 && points.height > 0) design_ = points;
+  fitFrame();
+}
+
+void Director::fitFrame() {
+  const Size design = designResolution();
+  int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
+  if (frame_.width != w || frame_.height != h) frame_ = Image(w, h);
 }
 
 Vec2 Director::viewToWorld(Vec2 v) const {
-  return {v.x * design_.width / view_.width, design_.height - v.y * design_.height / view_.height};
+  const Size design = designResolution();
+  if (view_.width <= 0 || view_.height <= 0) return {v.x, -v.y};  // no view yet
+  return {v.x * design.width / view_.width, design.height - v.y * design.height / view_.height};
 }
 
 Vec2 Director::worldToView(Vec2 w) const {
-  return {w.x * view_.width / design_.width,
-          (design_.height - w.y) * view_.height / design_.height};
+  const Size design = designResolution();
+  if (view_.width <= 0 || view_.height <= 0) return {w.x, -w.y};
+  return {w.x * view_.width / design.width, (design.height - w.y) * view_.height / design.height};
 }
 
 void Director::reset() {
@@ -145,8 +154,8 @@ void Director::reset() {
   surface_ = SurfaceFormat();
   viewName_.clear();
   displayStats_ = false;
-  view_ = {768, 1024};
-  design_ = {768, 1024};
+  design_ = {};
+  namer_ = nullptr;
   interval_ = 1.0 / 60;
   time_ = 0;
   frames_ = 0;
@@ -154,7 +163,8 @@ void Director::reset() {
   ended_ = false;
   drawRequested_ = false;
   drawEveryFrame_ = false;
-  frame_ = Image(768, 1024);
+  frame_ = Image();
+  fitFrame();
 }
 
 }  // namespace eng

@@ -16,6 +16,8 @@
 // requestDraw() for the next frame (a capture, a render-texture save, a screenshot).
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -67,12 +69,13 @@ class Director {
   double gameTime() const { return time_; }
   uint64_t frameCount() const { return frames_; }
 
-  // The view (window or frame buffer) in pixels, and the design resolution in points. The design
-  // area is stretched over the view, each axis scaled on its own.
+  // The view (window or frame buffer) in pixels, given by the platform, and the design resolution
+  // in points, given by the game. The design area is stretched over the view, each axis scaled on
+  // its own; until the game sets one, the design resolution is the view's size.
   void setViewSize(Size pixels);
   Size viewSize() const { return view_; }
   void setDesignResolution(Size points);
-  Size designResolution() const { return design_; }
+  Size designResolution() const { return design_.width > 0 ? design_ : view_; }
   Vec2 viewToWorld(Vec2 view) const;
   Vec2 worldToView(Vec2 world) const;
 
@@ -93,7 +96,8 @@ class Director {
   bool isDrawRequested() const { return drawRequested_; }
   void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
   bool drawsEveryFrame() const { return drawEveryFrame_; }
-  // The last drawn frame: design resolution, premultiplied RGBA, rows from the top.
+  // The last drawn frame (blank before the first): design resolution, premultiplied RGBA, rows
+  // from the top.
   const Image& frameBuffer() const { return frame_; }
   // Draws the running scene into the frame buffer now (no frame work).
   void drawScene();
@@ -103,15 +107,21 @@ class Director {
   ActionManager& actionManager() { return actions_; }
   EventDispatcher& eventDispatcher() { return dispatcher_; }
 
+  // How the trace line "scene %s" names a scene that starts; by default its kind.
+  using SceneNamer = std::function<std::string(const Scene*)>;
+  void setSceneNamer(SceneNamer namer) { namer_ = std::move(namer); }
+
   // Back to a clean state (tests): scenes dropped, timers, actions, listeners and queued input
-  // gone, dispatcher on, clock at 0, loop running, not ended, default sizes and interval, pool
-  // drained.
+  // gone, dispatcher on, clock at 0, loop running, not ended, no design resolution (the view's
+  // size stays: it is the platform's), the default scene names and interval, pool drained.
   void reset();
 
  private:
   Director();
   void enterScene(Scene* scene);
   void leaveScene(Scene* scene);
+  // A blank frame buffer of the design resolution, unless it has that size already.
+  void fitFrame();
 
   Scheduler scheduler_;
   ActionManager actions_;
@@ -123,8 +133,9 @@ class Director {
   SurfaceFormat surface_;
   std::string viewName_;
   bool displayStats_ = false;
-  Size view_{768, 1024};
-  Size design_{768, 1024};
+  Size view_;
+  Size design_;  // 0 x 0 until the game sets it
+  SceneNamer namer_;
   double interval_ = 1.0 / 60;
   double time_ = 0;
   uint64_t frames_ = 0;

@@ -53,8 +53,7 @@ class DrawContext {
 
 // Draws `root` (with its own position, scale, rotation...) into a draw list. `parentToFrame` maps
 // the space the root stands in (design space for a scene) to target pixels; `designSize` places
-// the perspective camera (768x1024 for the game).
-void buildDrawList(Node* root, const Affine& parentToFrame, DrawList& out,
-                   Size designSize = {768, 1024});
+// the perspective camera (the director's design resolution for a scene).
+void buildDrawList(Node* root, const Affine& parentToFrame, DrawList& out, Size designSize);
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// A layer covers the design area (768x1024 unless the director's design size differs). It stands
+// A layer covers the design area (the director's design resolution). It stands
 // with its bottom left at its position (the origin by default) and scales and rotates about its
 // centre: a vertical scale of 0.85 squeezes it towards (384, 512).
 #pragma once

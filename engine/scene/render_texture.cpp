@@ -4,10 +4,10 @@
 
 #include "base/log.h"
 #include "base/task_queue.h"
-#include "render/capture.h"
 #include "render/compositor.h"
 #include "render/frame_hooks.h"
 #include "resources/png.h"
+#include "scene/capture.h"
 #include "scene/director.h"
 #include "scene/draw.h"
 

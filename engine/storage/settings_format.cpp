@@ -7,7 +7,10 @@
 namespace eng {
 namespace {
 
-constexpr std::string_view kHeader = "quillmere-settings 1";
+std::string& header() {
+  static std::string h = "settings 1";
+  return h;
+}
 
 bool needsEscape(unsigned char c) {
   return c <= ' ' || c == 0x7f || c == '%';
@@ -97,8 +100,16 @@ std::string settingValueText(const SettingValue& v) {
   return std::string(buf, r.ptr);
 }
 
+void setSettingsHeader(std::string_view text) {
+  header() = text;
+}
+
+const std::string& settingsHeader() {
+  return header();
+}
+
 std::string formatSettings(const SettingMap& values) {
-  std::string out(kHeader);
+  std::string out(header());
   out += '\n';
   for (const auto& [key, value] : values) {
     const char* type = std::holds_alternative<bool>(value)  ? "bool"
@@ -140,7 +151,7 @@ std::vector<SettingsProblem> parseSettings(std::string_view text, SettingMap& ou
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
     if (lineNo == 1) {
-      if (line != kHeader) problem(1, "not a settings file (header '" + shown(line) + "')");
+      if (line != header()) problem(1, "not a settings file (header '" + shown(line) + "')");
       continue;
     }
     if (endLine) {

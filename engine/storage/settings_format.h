@@ -1,6 +1,6 @@
 // The text form of the settings file, one entry a line:
 //
-//   quillmere-settings 1
+//   <header: settingsHeader()>
 //   bool isfirstrun true
 //   int totalHint 3
 //   float adScaleRatio 1
@@ -23,6 +23,12 @@ namespace eng {
 
 using SettingValue = std::variant<bool, int, float>;
 using SettingMap = std::map<std::string, SettingValue, std::less<>>;
+
+// The first line of a settings file names the program that writes it; a file with another first
+// line is not read. The game sets its own at start-up, before it opens the store; until then it
+// is "settings 1".
+void setSettingsHeader(std::string_view header);
+const std::string& settingsHeader();
 
 std::string formatSettings(const SettingMap& values);
 

@@ -381,13 +381,13 @@ bool SettingsStore::flush() {
   return true;
 }
 
-fs::path SettingsStore::defaultDirectory() {
+fs::path SettingsStore::defaultDirectory(std::string_view folder) {
   // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return fs::path(xdg) / "quillmere";
+  if (xdg && xdg[0] == '/') return fs::path(xdg) / folder;
   const char* home = std::getenv("HOME");
-  if (home && home[0]) return fs::path(home) / ".local" / "share" / "quillmere";
-  return fs::path("quillmere-data");
+  if (home && home[0]) return fs::path(home) / ".local" / "share" / folder;
+  return fs::path(std::string(folder) + "-data");
 }
 
 SettingsStore& settings() {

@@ -60,9 +60,9 @@ class SettingsStore {
   std::filesystem::path filePath() const;
   std::size_t size() const { return values_.size(); }
 
-  // The desktop default: $XDG_DATA_HOME/quillmere, else $HOME/.local/share/quillmere, else
-  // ./quillmere-data when neither variable is set.
-  static std::filesystem::path defaultDirectory();
+  // The desktop default for the game's `folder` name: $XDG_DATA_HOME/folder, else
+  // $HOME/.local/share/folder, else ./folder-data when neither variable is set.
+  static std::filesystem::path defaultDirectory(std::string_view folder);
 
   // What identifies one version of the file: a rewrite renames a new file over it.
   struct FileId {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_facts.h"
 #include "app/globals.h"
 #include "audio/audio.h"
 #include "base/random.h"
@@ -31,10 +32,11 @@ void GameTest::SetUp() {
   eng::Random::global().seed(1);
   eng::setAssetsDir(QM_ASSETS_DIR);
   eng::setWritableDir(dir.string());
+  tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(dir));
   audio = &eng::installRecordingAudio();
   setHost(&hostRequests);
-  platform = std::make_unique<eng::HeadlessPlatform>();
+  platform = std::make_unique<eng::HeadlessPlatform>(kDesignSize);
 }
 
 void GameTest::TearDown() {
@@ -55,6 +57,7 @@ void GameTest::launch() {
 }
 
 void GameTest::reopenStore() {
+  tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(dir));
 }
 

@@ -237,7 +237,7 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
 // Centres of the drawn quads in design points (the frame here is design space with y flipped).
 std::vector<Vec2> quadCentres(Node* root) {
   DrawList list;
-  buildDrawList(root, designToFrame({768, 1024}, {768, 1024}), list);
+  buildDrawList(root, designToFrame({768, 1024}, {768, 1024}), list, {768, 1024});
   std::vector<Vec2> out;
   for (const DrawQuad& q : list) {
     const double* m = q.transform.m;

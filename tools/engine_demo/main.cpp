@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   addColourFrame("demo_bg.png", 768, 1024, Image::pack(40, 90, 160, 255));
   addColourFrame("demo_button.png", 160, 80, Image::pack(250, 200, 40, 255));
 
-  HeadlessPlatform platform;
+  HeadlessPlatform platform{{768, 1024}};
   Director::instance().runWithScene(DemoScreen::createScene());
   platform.advance(0.25);
   platform.tap({384, 300});  // too early: the button is still on its way

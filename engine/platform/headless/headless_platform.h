@@ -10,8 +10,8 @@ namespace eng {
 
 class HeadlessPlatform {
  public:
-  // Sets the director's view to `viewSize` pixels (default: the design size, one pixel a point).
-  explicit HeadlessPlatform(Size viewSize = {768, 1024});
+  // Sets the director's view to `viewSize` pixels.
+  explicit HeadlessPlatform(Size viewSize);
 
   // Runs n frames (none while the loop is stopped or after end()).
   void step(int frames = 1);

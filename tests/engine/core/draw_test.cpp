@@ -24,7 +24,7 @@ void expectNear(Vec2 p, float x, float y) {
 
 DrawList draw(Node* root) {
   DrawList list;
-  buildDrawList(root, designToFrame({768, 1024}, {768, 1024}), list);
+  buildDrawList(root, designToFrame({768, 1024}, {768, 1024}), list, {768, 1024});
   return list;
 }
 

@@ -14,7 +14,11 @@ namespace eng::testing {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { clean(); }
+  // The tests draw in a 768 x 1024 design space over a view of the same size.
+  void SetUp() override {
+    clean();
+    director().setDesignResolution({768, 1024});
+  }
   void TearDown() override { clean(); }
   static void clean() {
     Director::instance().reset();
@@ -40,7 +44,7 @@ class EngineTest : public ::testing::Test {
     SpriteFrameCache::instance().add(name, f);
   }
 
-  HeadlessPlatform platform;
+  HeadlessPlatform platform{{768, 1024}};
 };
 
 // Sets *flag when destroyed.

@@ -21,6 +21,9 @@ using eng::SettingsStore;
 
 namespace {
 
+// The files below are written under this first line, as the game writes them.
+const bool kHeaderSet = (eng::setSettingsHeader("quillmere-settings 1"), true);
+
 struct TempDir {
   fs::path path;
   TempDir() {
@@ -380,11 +383,13 @@ TEST(SettingsStore, DefaultDirectoryFollowsXdgRules) {
   auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
   setenv("HOME", "/home/kid", 1);
   setenv("XDG_DATA_HOME", "/data/xdg", 1);
-  EXPECT_EQ(SettingsStore::defaultDirectory(), fs::path("/data/xdg/quillmere"));
+  EXPECT_EQ(SettingsStore::defaultDirectory("quillmere"), fs::path("/data/xdg/quillmere"));
   setenv("XDG_DATA_HOME", "relative/ignored", 1);
-  EXPECT_EQ(SettingsStore::defaultDirectory(), fs::path("/home/kid/.local/share/quillmere"));
+  EXPECT_EQ(SettingsStore::defaultDirectory("quillmere"),
+            fs::path("/home/kid/.local/share/quillmere"));
   unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(SettingsStore::defaultDirectory(), fs::path("/home/kid/.local/share/quillmere"));
+  EXPECT_EQ(SettingsStore::defaultDirectory("quillmere"),
+            fs::path("/home/kid/.local/share/quillmere"));
   restore("XDG_DATA_HOME", xdg);
   restore("HOME", home);
 }

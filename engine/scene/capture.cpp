@@ -1,4 +1,4 @@
-#include "render/capture.h"
+#include "scene/capture.h"
 
 #include <utility>
 
