@@ -8,8 +8,8 @@
 #include "base/log.h"
 #include "common/helpers.h"
 #include "host/host.h"
-#include "render/capture.h"
 #include "resources/texture_cache.h"
+#include "scene/capture.h"
 #include "scene/layer.h"
 #include "scene/sprite.h"
 
