@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "input/event_dispatcher.h"
 
 namespace {

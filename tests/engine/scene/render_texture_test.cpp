@@ -19,7 +19,7 @@
 #include "scene/draw.h"
 #include "scene/sprite.h"
 
-#include "render/frame_work_fixture.h"
+#include "engine/render/frame_work_fixture.h"
 
 namespace eng {
 namespace {

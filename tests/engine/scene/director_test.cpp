@@ -4,7 +4,7 @@
 #include "actions/actions.h"
 #include "base/log.h"
 #include "base/task_queue.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace eng::testing {
 namespace {

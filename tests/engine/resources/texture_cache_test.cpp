@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "resource_test_util.h"
+#include "engine/resources/resource_test_util.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "schedule/scheduler.h"
 
 namespace eng::testing {

@@ -14,7 +14,7 @@
 #include "scene/layer.h"
 #include "scene/sprite.h"
 
-#include "render/frame_work_fixture.h"
+#include "engine/render/frame_work_fixture.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "resource_test_util.h"
+#include "engine/resources/resource_test_util.h"
 
 namespace eng {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "input/event_dispatcher.h"
 
 namespace eng::testing {

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
-#include "resource_test_util.h"
+#include "engine/resources/resource_test_util.h"
 #include "resources/particle_description.h"
 #include "resources/texture_cache.h"
 #include "scene/draw.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
-#include "resource_test_util.h"
+#include "engine/resources/resource_test_util.h"
 #include "resources/atlas_container.h"
 #include "resources/atlas_loader.h"
 #include "resources/sprite_frame_cache.h"

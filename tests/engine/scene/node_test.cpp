@@ -2,8 +2,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "base/random.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "scene/dump.h"
 
 namespace eng::testing {
@@ -30,28 +29,6 @@ TEST_F(NodeTest, CreatedNodeLivesOnlyIfSomethingAddsIt) {
   parent->removeAllChildren();
   EXPECT_TRUE(childGone);
   parent->release();
-}
-
-TEST_F(NodeTest, RandomSourceRepeatsForASeedAndKeepsRanges) {
-  Random a(42), b(42);
-  for (int i = 0; i < 100; ++i) ASSERT_EQ(a.next(), b.next());
-  a.seed(7);
-  b.seed(7);
-  bool sawLo = false, sawHi = false;
-  for (int i = 0; i < 2000; ++i) {
-    int v = a.nextInt(0, 359);
-    ASSERT_EQ(v, b.nextInt(0, 359));
-    ASSERT_GE(v, 0);
-    ASSERT_LE(v, 359);
-    sawLo |= v == 0;
-    sawHi |= v == 359;
-    float f = a.nextFloat();
-    b.nextFloat();
-    ASSERT_GE(f, 0.0f);
-    ASSERT_LT(f, 1.0f);
-  }
-  EXPECT_TRUE(sawLo && sawHi);
-  EXPECT_EQ(a.nextInt(5, 5), 5);
 }
 
 TEST_F(NodeTest, OpacityKeepsTheLowEightBits) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 #include "scene/draw.h"
 
 namespace eng::testing {

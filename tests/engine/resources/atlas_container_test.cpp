@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "resource_test_util.h"
+#include "engine/resources/resource_test_util.h"
 
 namespace eng {
 namespace {

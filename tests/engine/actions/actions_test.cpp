@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "actions/actions.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace eng::testing {
 namespace {
