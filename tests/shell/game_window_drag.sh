@@ -27,20 +27,24 @@ if [ "${1:-}" = "--inside" ]; then
   qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
   # shellcheck disable=SC2046
   qm_until_logged "scene SpaView" 1 xdotool mousemove --window "$wid" $(px 218 733) click 1
-  sleep 0.5  # the face spa's listeners arrive at its first tick
   # Press on the bubble wash (design (164, 155)), rub to and fro over the forehead, release.
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$wid" $(px 164 155) mousedown 1
-  sleep 0.2
-  for _ in 1 2 3; do
-    for x in 300 340 380 420 460 480 440 400 360 320; do
-      # shellcheck disable=SC2046
-      xdotool mousemove --window "$wid" $(px "$x" 705)
-      sleep 0.04
+  # Under load the screen's listeners may come late; the whole gesture is tried again until
+  # the rubs show.
+  rub() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$wid" $(px 164 155) mousedown 1
+    sleep 0.1
+    for _ in 1 2 3; do
+      for x in 300 340 380 420 460 480 440 400 360 320; do
+        # shellcheck disable=SC2046
+        xdotool mousemove --window "$wid" $(px "$x" 705)
+        sleep 0.03
+      done
     done
-  done
-  xdotool mouseup 1
-  qm_until_logged "counter is10" 1 true
+    xdotool mouseup 1
+    sleep 0.5
+  }
+  qm_until_logged "counter is10" 1 rub
   # The face spa logs where each touch ended: the release reached it too.
   qm_until_logged "WaterDrop_pos[0]" 1 true
   kill "$pid" 2>/dev/null || true
