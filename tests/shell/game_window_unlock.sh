@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A locked dress-up item unlocked in a real window under Xvfb: the girl dress-up is reached
+# with clicks, a click on the second hair style (locked on a fresh install) asks for a rewarded
+# video, the desktop host's card counts down and grants it, the lock key is cleared, and the
+# next click on the same thumbnail puts the hair style on (the sound of an applied item).
+#
+#   game_window_unlock.sh BUILD_DIR
+#
+# Without xvfb-run or xdotool the test fails, unless QM_ALLOW_SKIP is set.
+set -euo pipefail
+
+if [ "${1:-}" = "--inside" ]; then
+  game=$2
+  assets=$3
+  out=$4
+  # shellcheck source=lib/xvfb.bash
+  source "$(dirname "$0")/lib/xvfb.bash"
+
+  # 384x512 pixels: a window pixel is two design points on each axis, y turned over.
+  px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
+  click() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$wid" $(px "$1" "$2") click 1
+  }
+  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace --rewards grant \
+    --log "$out/game.log" &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
+    qm_fail "the game window never showed"
+  qm_until_logged "scene Main_screen" 1 true
+  # The play button (see game_window_smoke.sh), then level 4 at design (563, 480).
+  qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
+  qm_until_logged "scene Dressup" 1 click 563 480
+  # The level tap's interstitial card takes the clicks until it closes by itself after 3 s.
+  sleep 3.5
+  # The hair category (design (72, 767) on the squeezed screen), then its second thumbnail.
+  qm_until_logged "Vec2(72" 1 click 72 767
+  sleep 1.5
+  qm_until_logged "host rewarded" 1 click 712 493
+  # The card counts five seconds down, then grants the video.
+  qm_until_logged "store set isHair1Locked false" 1 true
+  sleep 0.3
+  qm_until_logged "particle sound dress.mp3" 1 click 712 493
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "game window unlock test passed"
+  exit 0
+fi
+
+build=${1:?usage: game_window_unlock.sh BUILD_DIR}
+# shellcheck source=lib/xvfb.bash
+source "$(dirname "$0")/lib/xvfb.bash"
+qm_window_setup "$build/quillmere"
+export XDG_PICTURES_DIR="$out/Pictures"
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
