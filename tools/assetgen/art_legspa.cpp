@@ -619,7 +619,7 @@ void waxStrip(cairo_t* cr, double cx, double cy, int peel) {
     // Off the leg, dangling below its place with a curl, ready to be flung away.
     cairo_save(cr);
     cairo_translate(cr, x0 + w / 2, bottom - 10);
-    cairo_rotate(cr, -0.25);
+    cairo_rotate(cr, 0.2);  // swings towards the frame's middle, clear of its right edge
     cairo_translate(cr, -(x0 + w / 2), -(bottom - 10));
     waxySide(bottom - h + 20, bottom + 10, -8);
     tab(bottom - h + 22);
@@ -682,16 +682,20 @@ void soapFoam(cairo_t* cr, double cx, double cy) {
                        {28, 14, 13},   {-28, -2, 13}, {-4, -4, 18},  {22, -18, 15},
                        {-20, -30, 15}, {4, -36, 16},  {26, -48, 12}, {-16, -58, 14},
                        {8, -66, 15},   {-4, -88, 13}, {20, -84, 11}, {-24, -82, 10}};
+  // The column is drawn 0.76 as tall as laid out, so its top and bottom bubbles end round
+  // inside the frame.
+  constexpr double k = 0.76;
   for (const B& b : bubbles) {
-    ellipsePath(cr, b.x, b.y, b.r, b.r);
-    fillRadial(cr, pal::white, pal::sky.lighter(0.45), b.x - b.r * 0.3, b.y + b.r * 0.3, b.r * 1.3,
-               2.5);
+    ellipsePath(cr, b.x, b.y * k, b.r, b.r);
+    fillRadial(cr, pal::white, pal::sky.lighter(0.45), b.x - b.r * 0.3, b.y * k + b.r * 0.3,
+               b.r * 1.3, 2.5);
   }
-  for (const B& b : bubbles) gloss(cr, b.x - b.r * 0.35, b.y + b.r * 0.4, b.r * 0.22, b.r * 0.16);
+  for (const B& b : bubbles)
+    gloss(cr, b.x - b.r * 0.35, b.y * k + b.r * 0.4, b.r * 0.22, b.r * 0.16);
   const B small[] = {{-38, 64, 5}, {40, 30, 6}, {-40, -20, 5}, {38, -66, 5}, {14, 100, 6}};
   for (const B& b : small) {
-    ellipsePath(cr, b.x, b.y, b.r, b.r);
-    fillRadial(cr, pal::white, pal::sky.lighter(0.3), b.x, b.y, b.r, 2);
+    ellipsePath(cr, b.x, b.y * k, b.r, b.r);
+    fillRadial(cr, pal::white, pal::sky.lighter(0.3), b.x, b.y * k, b.r, 2);
   }
   cairo_restore(cr);
 }
@@ -1141,7 +1145,7 @@ void spatula(cairo_t* cr, double len, bool wax) {
   cairo_move_to(cr, -len / 2, 0);
   cairo_curve_to(cr, -len / 2, 18, -len / 2 + 40, 16, -len / 2 + 60, 8);
   cairo_line_to(cr, len / 2 - 6, 6);
-  cairo_arc(cr, len / 2 - 6, 0, 6, kPi / 2, -kPi / 2);
+  cairo_arc_negative(cr, len / 2 - 6, 0, 6, kPi / 2, -kPi / 2);  // a round handle end
   cairo_line_to(cr, -len / 2 + 60, -8);
   cairo_curve_to(cr, -len / 2 + 40, -16, -len / 2, -18, -len / 2, 0);
   cairo_close_path(cr);
@@ -1408,12 +1412,13 @@ void registerLegSpaArt(Catalogue& cat) {
   const double layoutOffset = 90;  // the bottom and top rows move by 90 on every phone layout
 
   // --- Scenery (sheet 3) ---
-  add(cat, "Lag_Vax_BG.png", 3, 768, 1024, 384, 512, kScreen,
+  cat.art.push_back(fullScreen(
+      "Lag_Vax_BG.png", 3, kScreen,
       "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
       "candles, a lamp, a plant and a tiled floor going back to the wall. Full design size; the "
       "screen stretches it 1.25 inside the 0.85 layer, so it is drawn 1/1.0625 tall and fills "
       "the frame edge to edge.",
-      spaRoom);
+      spaRoom));
   addCut(cat, "Lag_Vax_Bad.png", 3, 364.03, 315.32,
          "The lilac pedicure chair the girl sits on (backrest, seat, quilted front, footrest "
          "with a towel under her feet, pedestal), drawn in the screen's own space and cut "
@@ -1568,7 +1573,7 @@ void registerLegSpaArt(Catalogue& cat) {
       "pass of the head over a leg hits the foam or the mask.",
       iconAt(384, 512, [](cairo_t* cr) {
         for (int i = 0; i < 9; ++i) {
-          double x = -44 + (i % 3) * 44, y = -44 + (i / 3) * 44;
+          double x = -44 + (i % 3) * 44, y = -36 + (i / 3) * 36;
           ellipsePath(cr, x, y, 12, 12);
           setColor(cr, pal::sky, 0.5);
           cairo_fill(cr);
@@ -1590,7 +1595,7 @@ void registerLegSpaArt(Catalogue& cat) {
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 40);
-        showerHead(cr, -16, 22, 30, -34, 30, pal::sky, false);
+        showerHead(cr, -14, 14, 30, -34, 27, pal::sky, false);
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 48);
@@ -1604,9 +1609,9 @@ void registerLegSpaArt(Catalogue& cat) {
         shelfShadow(cr, 42);
         waxPot(cr);
         cairo_save(cr);
-        cairo_translate(cr, 10, 18);
+        cairo_translate(cr, 8, 10);
         cairo_rotate(cr, 0.9);
-        spatula(cr, 92, true);
+        spatula(cr, 88, true);
         cairo_restore(cr);
       },
       [](cairo_t* cr) {
@@ -1615,7 +1620,7 @@ void registerLegSpaArt(Catalogue& cat) {
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 44);
-        tube(cr, -34, 34, 110, 30, pal::white.mix(pal::sky, 0.25), pal::mint);
+        tube(cr, -30, 30, 92, 26, pal::white.mix(pal::sky, 0.25), pal::mint);
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 46);
@@ -1630,11 +1635,12 @@ void registerLegSpaArt(Catalogue& cat) {
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 40);
-        showerHead(cr, -16, 22, 30, -34, 30, pal::lilac, true);
+        showerHead(cr, -14, 14, 30, -34, 27, pal::lilac, true);
       },
       [](cairo_t* cr) {
         shelfShadow(cr, 40);
-        roseBottle(cr, -40, 40, 0.85);
+        cairo_translate(cr, 0, -6);  // the pump's spout stays inside the frame
+        roseBottle(cr, -40, 40, 0.82);
       },
   };
   const char* barWhat[12] = {"",
@@ -1670,18 +1676,19 @@ void registerLegSpaArt(Catalogue& cat) {
   tool(1, 130, 130, 327.09, 475.11,
        "The soap bar that follows the finger (centred over it, 60 higher). Not hit-tested "
        "itself: the soap's hidden target sits at its centre.",
-       [](cairo_t* cr) { soapBar(cr, 1.2); });
+       [](cairo_t* cr) { soapBar(cr, 1.1); });
   const std::string showerNote =
       " 640 x 600: the frame is centred 200 right of the finger and the head sits 270 left and "
       "240 up from the centre, where the spray and the nozzle target are, so the child holds "
-      "the handle below the legs and the head showers them; the hose leaves the frame on the "
-      "right, always beyond the screen's edge while the shower is shown (finger right of 310).";
+      "the handle below the legs and the head showers them; the hose curls away to the right "
+      "and ends in its metal coupling.";
   auto showerBody = [](Rgb c, bool flower) {
     return [c, flower](cairo_t* cr) {
-      // Hose from the handle's end curling away to the right.
+      // Hose from the handle's end curling away to the right and down to its metal coupling,
+      // which ends it inside the frame.
       cairo_move_to(cr, -158, -84);
       cairo_curve_to(cr, -120, -200, 60, -200, 120, -140);
-      cairo_curve_to(cr, 180, -80, 260, -60, 330, -90);
+      cairo_curve_to(cr, 180, -80, 262, -70, 268, -150);
       setColor(cr, pal::outline);
       cairo_set_line_width(cr, 20);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -1689,6 +1696,11 @@ void registerLegSpaArt(Catalogue& cat) {
       setColor(cr, pal::white.mix(c, 0.4));
       cairo_set_line_width(cr, 12);
       cairo_stroke(cr);
+      roundedRectPath(cr, 255, -186, 26, 40, 6);
+      fillSoft(cr, pal::white, hex(0xaab4c8), -186, -146, 3);
+      for (double ry : {-176.0, -166.0, -156.0}) line(cr, 258, ry, 278, ry, hex(0x8a94aa), 2);
+      roundedRectPath(cr, 261, -196, 14, 12, 4);
+      fillSoft(cr, hex(0xd8dde8), hex(0x9aa4b8), -196, -184, 3);
       showerHead(cr, -262, 204 - 20, -158, -84, 52, c, flower);
     };
   };
@@ -1750,7 +1762,8 @@ void registerLegSpaArt(Catalogue& cat) {
       "A fat lemon arrow pointing right, tip at the middle of the frame's right edge (the "
       "arrow's anchor), so it points exactly at the spot it is placed at.",
       iconAt(300, 600, [](cairo_t* cr) {
-        cairo_translate(cr, 65 - 3, 0);
+        cairo_translate(cr, 65 - 4, 0);
+        cairo_scale(cr, 0.86, 0.86);  // the head's barbs stay inside the 76-high frame
         hintArrow(cr);
       }));
 }
