@@ -311,12 +311,12 @@ void girlBust(cairo_t* cr, double x, double y, double s, const GirlLook& g) {
 void girlsPicture(cairo_t* cr, double x, double y) {
   look::glow(cr, x, y + 30, 260, pal::white, 0.55);
   // Hearts floating around.
-  const double hearts[][3] = {{-230, 150, 16}, {220, 170, 20}, {-180, 60, 10}, {250, 40, 12}};
+  const double hearts[][3] = {{-230, 150, 16}, {220, 160, 20}, {-180, 60, 10}, {250, 40, 12}};
   for (auto& h : hearts) {
     heartPath(cr, x + h[0], y + h[1], h[2]);
     fillFlat(cr, pal::rose, 3);
   }
-  look::sparkle(cr, x - 240, y + 200, 14, pal::white);
+  look::sparkle(cr, x - 240, y + 186, 14, pal::white);
   look::sparkle(cr, x + 200, y + 110, 10, pal::white);
   girlBust(cr, x - 112, y + 20, 0.9, {pal::hair, pal::lilac, true, pal::rose});
   girlBust(cr, x + 118, y + 34, 0.9, {hex(0xf2c45c), pal::sky, false, pal::pink});
@@ -398,7 +398,7 @@ void titleLettering(cairo_t* cr, double x, double y) {
   }
   look::sparkle(cr, x - total / 2 - 14, y + 70, 16, pal::lemon);
   look::sparkle(cr, x + total / 2 + 12, y + 64, 13, pal::white);
-  starPath(cr, x + total / 2 - 6, y + 92, 14, 6);
+  starPath(cr, x + total / 2 + 4, y + 76, 14, 6);  // inside the frame, over the last letter
   fillFlat(cr, pal::lemon, 3);
 }
 
