@@ -202,8 +202,8 @@ void sidePanel(cairo_t* cr, double x, double y) {
 
 void arrowUp(cairo_t* cr, double x, double y) {
   look::shadow(cr, x, y - 3, 52, 24, 0.3);
-  roundedRectPath(cr, x - 48, y - 19, 96, 38, 19);
-  fillSoft(cr, pal::lilac.lighter(0.25), pal::purple, y - 19, y + 19);
+  roundedRectPath(cr, x - 46, y - 17, 92, 34, 17);  // the pill's rim inside the 100 x 40 frame
+  fillSoft(cr, pal::lilac.lighter(0.25), pal::purple, y - 17, y + 17);
   cairo_move_to(cr, x - 14, y - 6);
   cairo_line_to(cr, x, y + 8);
   cairo_line_to(cr, x + 14, y - 6);
@@ -232,8 +232,9 @@ void toolIcon(cairo_t* cr, int n, double x, double y) {
   switch (n) {
     case 1: {  // a hairbrush
       cairo_save(cr);
-      cairo_translate(cr, x, y);
+      cairo_translate(cr, x, y + 2);
       cairo_rotate(cr, -0.6);
+      cairo_scale(cr, 0.86, 0.86);  // head and handle end inside the 120-high frame
       roundedRectPath(cr, -10, -70, 20, 70, 10);
       fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -70, 0);
       ellipsePath(cr, 0, 26, 34, 40);
@@ -305,12 +306,16 @@ void toolIcon(cairo_t* cr, int n, double x, double y) {
       heartPath(cr, x - 14, y - 8, 14);
       setColor(cr, pal::white, 0.6);
       cairo_fill(cr);
-      brush(cr, x + 44, y - 10, -0.4, pal::pink);
+      cairo_save(cr);
+      cairo_translate(cr, x + 44, y + 2);
+      cairo_scale(cr, 0.82, 0.82);  // the handle ends inside the frame
+      brush(cr, 0, 0, -0.4, pal::pink);
+      cairo_restore(cr);
       break;
     }
     case 6: {  // a lipstick
       cairo_save(cr);
-      cairo_translate(cr, x, y);
+      cairo_translate(cr, x, y + 4);
       cairo_rotate(cr, -0.3);
       roundedRectPath(cr, -22, -56, 44, 54, 8);
       fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), -56, -2);
@@ -486,6 +491,7 @@ void registerMakeupArt(Catalogue& cat) {
     bar.note =
         "Tool bar shelf, 768 x 250, anchored at its bottom edge 110 below the screen: its lip "
         "shows about 185 points up, under the tool icons, and it leaves the necklaces free.";
+    bar.bleed = kBleedLeft | kBleedRight | kBleedBottom;  // runs off the screen
     bar.draw = [](cairo_t* cr) {
       look::begin(cr);
       downPanel(cr, 384, look::y(-110 + 250) - 6);
