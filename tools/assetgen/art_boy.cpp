@@ -1566,7 +1566,7 @@ const Rgb kCardTint[6] = {pal::lemon, pal::pink, pal::sky, pal::mint, pal::lilac
 
 // A thumbnail: the item on a rounded card with a tinted inside.
 void card(cairo_t* cr, double x, double y, int category, int n) {
-  const double w = 100, h = 110;
+  const double w = 96, h = 108;  // the rim stays inside the 104 x 116 frame
   look::shadow(cr, x, y - 8, 52, 60, 0.22);
   roundedRectPath(cr, x - w / 2, y - h / 2, w, h, 20);
   fillSoft(cr, pal::white, pal::cream, y - h / 2, y + h / 2);
