@@ -606,20 +606,28 @@ void cameraGlyph(cairo_t* cr, double x, double y) {
   cairo_fill(cr);
 }
 
-// The framed photo: Frame.png lies over the captured picture. The picture is the 768 x 1024
-// screen, scaled by (frame height / 1024) across and (frame width / 768 - 0.16) up and placed at
-// (384, 465.45), so with a 590 x 740 frame at (384, 512) it spans x 106.5 to 661.5 and y 154 to
-// 777 of the layer: inside the frame's edge, a little lower than its middle, which leaves a
-// band above the picture for the ribbon. The frame's opening lies inside the picture all round.
-constexpr double kFrameW = 590, kFrameH = 740;
+// The framed photo: Frame.png lies over the captured picture (the 768 x 1024 screen). The photo
+// is scaled by (frame height / 1024) across and (frame width / 768 - 0.16) up, so a 633 x 680
+// frame gives it one scale both ways (0.66406 and 0.66422: whole pixels cannot make them meet
+// exactly) and a 510 x 680 picture that keeps its shape. The picture is then exactly as tall as
+// the frame's box and 123 narrower: the frame draws its border over the picture's edges, with a
+// transparent margin outside the border at each side. Placed at (384, 465.45) the picture fills
+// the opening and the ribbon band above it; centred on the frame it lies under the border all
+// round.
+constexpr double kFrameW = 633, kFrameH = 680;
 constexpr double kPhotoW = 768 * (kFrameH / 1024);
 constexpr double kPhotoH = 1024 * (kFrameW / 768 - 0.16);
+static_assert(kPhotoW / 768 - kPhotoH / 1024 < 0.0002 && kPhotoH / 1024 - kPhotoW / 768 < 0.0002,
+              "the photo keeps its shape");
 constexpr double kPhotoY = 465.45;
-// The opening, in layer space.
-constexpr double kOpenX0 = 384 - kPhotoW / 2 + 20, kOpenX1 = 384 + kPhotoW / 2 - 20;
-constexpr double kOpenY0 = kPhotoY - kPhotoH / 2 + 16, kOpenY1 = kPhotoY + kPhotoH / 2 - 16;
-static_assert(kPhotoW < kFrameW && kPhotoY - kPhotoH / 2 > 512 - kFrameH / 2,
-              "the picture stays inside the frame");
+// The border, in layer space: its outer edge, and the opening, which lies inside the picture in
+// both places (18 over its sides, 18 under its top at 465.45, 22 over its bottom when centred).
+constexpr double kBorderX0 = 384 - kPhotoW / 2 - 20, kBorderX1 = 384 + kPhotoW / 2 + 20;
+constexpr double kBorderY0 = 512 - kFrameH / 2 + 6, kBorderY1 = 512 + kFrameH / 2 - 6;
+constexpr double kOpenX0 = 384 - kPhotoW / 2 + 18, kOpenX1 = 384 + kPhotoW / 2 - 18;
+constexpr double kOpenY0 = 512 - kFrameH / 2 + 22, kOpenY1 = kPhotoY + kPhotoH / 2 - 18;
+static_assert(kBorderX0 > 384 - kFrameW / 2 + 2 && kOpenY1 < kBorderY1 - 40,
+              "the border stays inside the frame and leaves a band for the ribbon");
 
 void dot(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -628,38 +636,42 @@ void dot(cairo_t* cr, double x, double y, double r) {
 }
 
 void pictureFrame(cairo_t* cr, double x, double /*y*/) {
-  const double x0 = x - kFrameW / 2, x1 = x + kFrameW / 2;
-  const double y0 = look::y(512 - kFrameH / 2), y1 = look::y(512 + kFrameH / 2) - 6;
+  const double x0 = kBorderX0, x1 = kBorderX1;
+  const double y0 = look::y(kBorderY0), y1 = look::y(kBorderY1);
   const double ox0 = kOpenX0, ox1 = kOpenX1, oy0 = look::y(kOpenY0), oy1 = look::y(kOpenY1);
-  look::shadow(cr, x, y0 + 10, kFrameW * 0.55, 40, 0.3);
   // The frame: a candy-pink border with a lighter bevel round the opening.
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  roundedRectPath(cr, x0 + 2, y0 + 2, kFrameW - 4, y1 - y0 - 4, 34);
-  roundedRectPath(cr, ox0, oy0, ox1 - ox0, oy1 - oy0, 14);
+  roundedRectPath(cr, x0, y0, x1 - x0, y1 - y0, 22);
+  roundedRectPath(cr, ox0, oy0, ox1 - ox0, oy1 - oy0, 12);
   fillSoft(cr, pal::pink.lighter(0.3), pal::rose, y0, y1);
-  roundedRectPath(cr, x0 + 14, y0 + 14, kFrameW - 28, y1 - y0 - 28, 24);
-  roundedRectPath(cr, ox0 - 8, oy0 - 8, ox1 - ox0 + 16, oy1 - oy0 + 16, 18);
+  roundedRectPath(cr, x0 + 8, y0 + 7, x1 - x0 - 16, y1 - y0 - 14, 16);
+  roundedRectPath(cr, ox0 - 6, oy0 - 6, ox1 - ox0 + 12, oy1 - oy0 + 12, 14);
   setColor(cr, pal::white, 0.35);
   cairo_fill(cr);
   cairo_restore(cr);
-  roundedRectPath(cr, ox0 - 8, oy0 - 8, ox1 - ox0 + 16, oy1 - oy0 + 16, 18);
+  roundedRectPath(cr, ox0 - 6, oy0 - 6, ox1 - ox0 + 12, oy1 - oy0 + 12, 14);
   setColor(cr, pal::white, 0.8);
-  cairo_set_line_width(cr, 4);
+  cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  roundedRectPath(cr, ox0, oy0, ox1 - ox0, oy1 - oy0, 14);
+  roundedRectPath(cr, ox0, oy0, ox1 - ox0, oy1 - oy0, 12);
   look::strokeOutline(cr, 4);
   // Hearts and dots round the border.
   for (double t = 0.1; t < 0.95; t += 0.2) {
-    heartPath(cr, x0 + 20 + t * 0, oy0 + t * (oy1 - oy0), 7);
+    heartPath(cr, (x0 + ox0) / 2, oy0 + t * (oy1 - oy0), 7);
     setColor(cr, pal::white, 0.85);
     cairo_fill(cr);
-    heartPath(cr, x1 - 20, oy0 + t * (oy1 - oy0), 7);
+    heartPath(cr, (x1 + ox1) / 2, oy0 + t * (oy1 - oy0), 7);
     cairo_fill(cr);
   }
-  for (double t = 0.1; t < 0.95; t += 0.1) dot(cr, ox0 + t * (ox1 - ox0), y0 + 14, 3.5);
+  for (double t = 0.1; t < 0.95; t += 0.1) dot(cr, ox0 + t * (ox1 - ox0), (y0 + oy0) / 2, 3);
   // The ribbon banner across the top band, a star at each end, a bow in the middle.
-  const double by = (oy1 + y1) / 2 + 4;
+  const double by = (oy1 + y1) / 2 - 2;
+  // The ribbon is drawn 0.72 of its size about the band's middle, to fit the band.
+  cairo_save(cr);
+  cairo_translate(cr, x, by);
+  cairo_scale(cr, 0.72, 0.72);
+  cairo_translate(cr, -x, -by);
   for (int s : {-1, 1}) {
     cairo_move_to(cr, x + s * 200, by + 20);
     cairo_line_to(cr, x + s * 250, by + 24);
@@ -689,10 +701,10 @@ void pictureFrame(cairo_t* cr, double x, double /*y*/) {
   }
   cairo_arc(cr, x, by + 4, 9, 0, 2 * kPi);
   fillSoft(cr, pal::rose.lighter(0.2), pal::rose, by - 5, by + 13, 3);
-  look::gloss(cr, x - 140, y1 - 24, 80, 10, 0.3);
+  cairo_restore(cr);
   for (int s : {-1, 1}) {
-    look::sparkle(cr, x + s * (kFrameW / 2 - 26), y1 - 26, 12, pal::white);
-    look::sparkle(cr, x + s * (kFrameW / 2 - 26), y0 + 26, 10, pal::white);
+    look::sparkle(cr, s < 0 ? (x0 + ox0) / 2 : (x1 + ox1) / 2, y1 - 20, 11, pal::white);
+    look::sparkle(cr, s < 0 ? (x0 + ox0) / 2 : (x1 + ox1) / 2, y0 + 10, 7, pal::white);
   }
 }
 
@@ -765,20 +777,26 @@ void registerPhotoArt(Catalogue& cat) {
   Art frame = look::frame(
       "Frame.png", kSheet, kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
       "Picture frame over the photo: a candy-pink border with hearts, and a lilac ribbon with "
-      "stars and a bow in the band above the picture. 590 x 740 because the photo is scaled from "
-      "this frame's size: (740 / 1024) across and (590 / 768 - 0.16) up, at (384, 465.45), which "
-      "puts the picture inside this frame's edge and under its opening.",
+      "stars and a bow in the band above the picture. 633 x 680 because the photo is scaled from "
+      "this frame's size, (680 / 1024) across and (633 / 768 - 0.16) up: one scale, so the 510 x "
+      "680 picture keeps its shape; the border (552 wide) lies over the picture's edges with a "
+      "transparent margin outside it. The picture is as tall as this box, so only centred on "
+      "the frame does the border cover its bottom edge; 46.55 lower it shows below the frame.",
       pictureFrame);
   frame.width = static_cast<int>(kFrameW);
   frame.height = static_cast<int>(kFrameH);
   add(frame);
-  Art tbg = look::frame("Frame_TBg.png", -1, 768, 1024 * look::kSqueeze, 384, 512, kScreen,
+  // The veil lies in the screen layer, squeezed to 0.85 about its middle: 1206 high (1024 / 0.85
+  // and a point to spare) it reaches the window's top and bottom.
+  Art tbg = look::frame("Frame_TBg.png", -1, 768, 1206 * look::kSqueeze, 384, 512, kScreen,
                         "Veil behind the framed photo, loaded as a file and shown at opacity "
-                        "200: a lilac glow with light rays and sparkles round the edge. Full "
-                        "design size, so it covers the whole screen.",
+                        "200: a lilac glow with light rays and sparkles round the edge. 768 x "
+                        "1206, so inside the screen's 0.85 squeeze it still covers the whole "
+                        "window.",
                         veil);
   tbg.width = 768;
-  tbg.height = 1024;
+  tbg.height = 1206;
+  tbg.bleed = kBleedAll;
   add(tbg);
 }
 
