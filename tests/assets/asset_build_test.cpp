@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/atlas_pixels.h"
 #include "resources/atlas_container.h"
 #include "resources/frame_list.h"
 #include "resources/plist.h"
@@ -34,6 +37,7 @@ struct Entry {
   std::string name, kind;
   int sheet = -1;
   int width = 0, height = 0;  // images and frames
+  std::string edges = "-";    // the frame edges the drawing may run into: some of "LRTB", or "-"
 };
 
 std::string readText(const fs::path& p) {
@@ -74,6 +78,7 @@ struct Output {
         continue;
       }
       Entry e{f[0], f[1], std::stoi(f[2])};
+      if (f.size() > 4) e.edges = f[4];
       if (e.kind == "frame" || e.kind == "image" || e.kind == "frame+image")
         std::sscanf(f[3].c_str(), "%dx%d", &e.width, &e.height);
       entries.push_back(e);
@@ -211,6 +216,48 @@ TEST_F(AssetBuild, AtlasesOpenWithTheBuildKeyAndKeepFramesApart) {
     }
   }
 #endif
+}
+
+// A drawing whose visible pixels reach an edge of its frame shows cut flat there, unless the
+// catalogue says it runs into that edge (a background, a panel that runs off the screen).
+TEST_F(AssetBuild, NoDrawingIsCutAtAFrameEdgeTheCatalogueDoesNotLetItRunInto) {
+  // Half-covered pixels at the edge already read as a straight cut; fainter ones are the soft
+  // rims of glows and shadows.
+  constexpr int kVisible = 64;
+  for (const auto& p : atlas_pixels::atlases().problems) ADD_FAILURE() << p;
+  for (const Entry& e : output().entries) {
+    if (e.kind != "frame" && e.kind != "frame+image" && e.kind != "image") continue;
+    std::function<int(int, int)> alpha;
+    std::optional<eng::Image> file;
+    if (e.kind == "image") {
+      std::string err;
+      file = eng::decodePng(readBytes(output().dir / e.name), &err);
+      if (!file) continue;  // reported by EveryFileTheCatalogueNamesExistsAndDecodes
+      alpha = [&](int x, int y) { return int(eng::Image::alpha(file->at(x, y))); };
+    } else {
+      const atlas_pixels::Frame* f = atlas_pixels::frame(e.name);
+      if (!f) continue;  // reported by EveryCatalogueFrameIsInItsOwnSheetWithItsUntrimmedSize
+      alpha = [f](int x, int y) { return f->alpha(x, y); };
+    }
+    struct Side {
+      char letter;
+      const char* name;
+      int x0, y0, dx, dy, n;
+    };
+    const int w = e.width, h = e.height;
+    const Side sides[] = {{'L', "left", 0, 0, 0, 1, h},
+                          {'R', "right", w - 1, 0, 0, 1, h},
+                          {'T', "top", 0, 0, 1, 0, w},
+                          {'B', "bottom", 0, h - 1, 1, 0, w}};
+    for (const Side& side : sides) {
+      if (e.edges.find(side.letter) != std::string::npos) continue;
+      int visible = 0;
+      for (int i = 0; i < side.n; ++i)
+        visible += alpha(side.x0 + i * side.dx, side.y0 + i * side.dy) >= kVisible;
+      EXPECT_EQ(visible, 0) << e.name << " (" << w << " x " << h << ") is cut at its " << side.name
+                            << " edge: " << visible << " visible pixels touch it";
+    }
+  }
 }
 
 uint32_t le32(const std::vector<uint8_t>& b, std::size_t at) {

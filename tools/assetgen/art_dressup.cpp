@@ -1100,10 +1100,12 @@ void registerDressupArt(Catalogue& cat) {
           girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
         }));
   }
-  add(iconFrame("Dressup_side_panel.png", 6, 204, 660, 690.47, 487.04,
-                "Side panel: a cream board with a dashed pink seam and rails between the three "
-                "thumbnail slots, reaching past the right edge. 204 x 660 as seen.",
-                sidePanel));
+  add(bleeding(iconFrame("Dressup_side_panel.png", 6, 204, 660, 690.47, 487.04,
+                         "Side panel: a cream board with a dashed pink seam and rails between "
+                         "the three thumbnail slots, reaching past the screen's right edge. "
+                         "204 x 660 as seen.",
+                         sidePanel),
+               kBleedRight));
   add(iconFrame("Dress_Next.png", 7, 96, 60, 710.45, 794.54,
                 "Page arrow pointing up (the screen flips it for the down arrow): a rose pill "
                 "96 x 60 as seen (96 x 67 frame), wide enough for a thumb; the up arrow's box "

@@ -871,20 +871,24 @@ void registerFaceSpaArt(Catalogue& cat) {
       "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
       "as seen because the screen stretches it 1.35 inside the 0.85 layer.",
       spaRoom));
-  add(look::frame(L::kToolPanel.frame, 2, 768, 280, L::kToolPanel.at.x,
-                  L::kToolPanel.at.y - L::kLayoutOffset, kScreen,
-                  "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 frame); it "
-                  "reaches below the screen edge and its lip sits under the tool icons.",
-                  toolPanel));
+  add(bleeding(look::frame(L::kToolPanel.frame, 2, 768, 280, L::kToolPanel.at.x,
+                           L::kToolPanel.at.y - L::kLayoutOffset, kScreen,
+                           "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 "
+                           "frame); it runs off the screen's sides and bottom and its lip sits "
+                           "under the tool icons.",
+                           toolPanel),
+               kBleedLeft | kBleedRight | kBleedBottom));
 
   // The face, layer by layer, each cut where the screen places it.
   add(layerFrame(L::kWhiteEyes, Layer::White, 300, 100,
                  "Whites of both eyes, a little larger than the eye holes of the face."));
   add(layerFrame(L::kEyeballs, Layer::Eyeballs, 300, 100,
                  "Blue irises with pupils and highlights; the face's eye holes frame them."));
-  add(layerFrame(L::kBody, Layer::Body, 600, 780,
-                 "Face, ears, neck and a spa robe down below the tool bar, with the eyes cut "
-                 "out (it is drawn over the whites and eyeballs)."));
+  add(bleeding(layerFrame(L::kBody, Layer::Body, 600, 780,
+                          "Face, ears, neck and a spa robe down below the tool bar, with the "
+                          "eyes cut out (it is drawn over the whites and eyeballs). The top of "
+                          "the head is cut under the towel, the robe under the tool bar."),
+               kBleedTop | kBleedBottom));
   add(layerFrame(L::kEyebrows, Layer::Eyebrows, 320, 60,
                  "Both eyebrows, just below the stray hairs."));
   add(layerFrame(L::kEyeLine, Layer::EyeLine, 320, 100,
@@ -897,9 +901,11 @@ void registerFaceSpaArt(Catalogue& cat) {
                  "down to the pimples and bubbles there. 610 high so the roll on top fits."));
   add(layerFrame(L::kDirt, Layer::Dirt, 380, 420,
                  "Soft brown smudges on forehead, cheeks, nose and chin."));
-  add(layerFrame(L::kGreenMask, Layer::GreenMask, 380, 440,
-                 "Green clay mask over the face with the eyes and lips left free; it shows "
-                 "where the brush wipes the snapshot of the bare face away."));
+  add(bleeding(layerFrame(L::kGreenMask, Layer::GreenMask, 380, 440,
+                          "Green clay mask over the face with the eyes and lips left free; it "
+                          "shows where the brush wipes the snapshot of the bare face away. Its "
+                          "top is cut under the towel's band."),
+               kBleedTop));
   add(layerFrame(L::kDarkCircleL, Layer::DarkCircleL, 110, 70,
                  "Soft violet shadow under the left eye. The patch tool's image must touch "
                  "this box: 110 x 70 leaves a finger's width of slack around the shadow."));
@@ -953,6 +959,7 @@ void registerFaceSpaArt(Catalogue& cat) {
       "the brush loads for its stamps.",
       brushStamp);
   stamp.alsoFile = true;
+  stamp.bleed = kBleedAll;  // the opaque corners are the stamp's keep-out, not a drawing
   add(stamp);
 
   // Drag images.

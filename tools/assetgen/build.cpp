@@ -124,25 +124,36 @@ std::string formatSeconds(double s) {
   return buf;
 }
 
+// The edges a drawing may run into, as letters (L, R, T, B), or "-" for none.
+std::string bleedField(int bleed) {
+  std::string s;
+  if (bleed & kBleedLeft) s += 'L';
+  if (bleed & kBleedRight) s += 'R';
+  if (bleed & kBleedTop) s += 'T';
+  if (bleed & kBleedBottom) s += 'B';
+  return s.empty() ? "-" : s;
+}
+
 std::string catalogueListing(const Catalogue& cat, const std::vector<std::size_t>& soundSamples) {
-  std::string t = "name\tkind\tsheet\tsize\tscreens\tnote\n";
+  std::string t = "name\tkind\tsheet\tsize\tedges\tscreens\tnote\n";
   for (const Art& a : cat.art) {
     t += field(a.name) + '\t' +
          (a.sheet < 0  ? "image"
           : a.alsoFile ? "frame+image"
                        : "frame") +
          '\t' + std::to_string(a.sheet) + '\t' + std::to_string(a.width) + 'x' +
-         std::to_string(a.height) + '\t' + field(a.screens) + '\t' + field(a.note) + '\n';
+         std::to_string(a.height) + '\t' + bleedField(a.bleed) + '\t' + field(a.screens) + '\t' +
+         field(a.note) + '\n';
   }
   for (std::size_t i = 0; i < cat.sounds.size(); ++i) {
     const Sound& s = cat.sounds[i];
     const double seconds =
         double(soundSamples[i]) / std::max(1, s.channels) / std::max(1, s.sampleRate);
     t += field(s.name) + '\t' + (s.name == "Main_bg.mp3" ? "music" : "sound") + "\t-1\t" +
-         formatSeconds(seconds) + '\t' + field(s.screens) + '\t' + field(s.note) + '\n';
+         formatSeconds(seconds) + "\t-\t" + field(s.screens) + '\t' + field(s.note) + '\n';
   }
   for (const Particle& p : cat.particles)
-    t += field(p.name) + "\tparticle\t-1\t-\t" + field(p.screens) + '\t' + field(p.note) + '\n';
+    t += field(p.name) + "\tparticle\t-1\t-\t-\t" + field(p.screens) + '\t' + field(p.note) + '\n';
   return t;
 }
 

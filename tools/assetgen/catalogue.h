@@ -23,18 +23,31 @@ namespace assetgen {
 // Icons and standalone images simply use their own centre as (cx, cy) and draw around it.
 // Remember that y goes up: a shape at larger y is higher on screen.
 struct Art {
-  std::string name;     // exact frame or file name, e.g. "spa_Eyeball.png"
-  int sheet = 0;        // atlas index 0..9, or -1 for a loose image file
-  int width = 0;        // untrimmed frame size in pixels (= the sprite's content size in points)
+  std::string name;  // exact frame or file name, e.g. "spa_Eyeball.png"
+  int sheet = 0;     // atlas index 0..9, or -1 for a loose image file
+  int width = 0;     // untrimmed frame size in pixels (= the sprite's content size in points)
   int height = 0;
   double cx = 0, cy = 0;  // design point of the frame centre
-  std::string screens;  // which screens use it, e.g. "SpaView"
-  std::string note;     // how it is drawn and why it has this size (hit areas come from it)
+  std::string screens;    // which screens use it, e.g. "SpaView"
+  std::string note;       // how it is drawn and why it has this size (hit areas come from it)
   std::function<void(cairo_t*)> draw;
   // An atlas entry (sheet 0..9) that the game also loads as an image file of the same name
   // (a brush stamp, an animation frame): the drawing is written to the assets directory too.
   bool alsoFile = false;
+  // The frame edges the drawing is meant to run into (kBleedLeft | ... ): a background, a panel
+  // that runs off the screen. On every other edge the drawing keeps clear of the frame, so
+  // nothing shows cut flat; the asset tests hold every drawing to it.
+  int bleed = 0;
 };
+
+inline constexpr int kBleedLeft = 1, kBleedRight = 2, kBleedTop = 4, kBleedBottom = 8;
+inline constexpr int kBleedAll = kBleedLeft | kBleedRight | kBleedTop | kBleedBottom;
+
+// The entry with the edges its drawing is meant to run into.
+inline Art bleeding(Art a, int sides) {
+  a.bleed = sides;
+  return a;
+}
 
 // A screen's background: a frame of the full design size (768 x 1024) centred on the screen.
 inline Art fullScreen(std::string name, int sheet, std::string screens, std::string note,
@@ -49,6 +62,7 @@ inline Art fullScreen(std::string name, int sheet, std::string screens, std::str
   a.screens = std::move(screens);
   a.note = std::move(note);
   a.draw = std::move(draw);
+  a.bleed = kBleedAll;
   return a;
 }
 
@@ -78,14 +92,14 @@ struct Catalogue {
 };
 
 // Registration functions, one per art file; main() calls them in this order.
-void registerSharedArt(Catalogue&);    // icons and buttons used on several screens (sheet 0)
-void registerMenuArt(Catalogue&);      // Main_screen, Level_screen (sheet 0)
-void registerFaceSpaArt(Catalogue&);   // SpaView (sheets 1, 2)
-void registerLegSpaArt(Catalogue&);    // LagSpaView, HintHelper (sheets 3, 4)
-void registerMakeupArt(Catalogue&);    // MakeupView (sheet 5)
-void registerDressupArt(Catalogue&);   // Dressup (sheets 6, 7)
-void registerBoyArt(Catalogue&);       // Boy_Dressup (sheet 8)
-void registerPhotoArt(Catalogue&);     // CameraView (sheet 9)
+void registerSharedArt(Catalogue&);   // icons and buttons used on several screens (sheet 0)
+void registerMenuArt(Catalogue&);     // Main_screen, Level_screen (sheet 0)
+void registerFaceSpaArt(Catalogue&);  // SpaView (sheets 1, 2)
+void registerLegSpaArt(Catalogue&);   // LagSpaView, HintHelper (sheets 3, 4)
+void registerMakeupArt(Catalogue&);   // MakeupView (sheet 5)
+void registerDressupArt(Catalogue&);  // Dressup (sheets 6, 7)
+void registerBoyArt(Catalogue&);      // Boy_Dressup (sheet 8)
+void registerPhotoArt(Catalogue&);    // CameraView (sheet 9)
 void registerSounds(Catalogue&);
 void registerParticles(Catalogue&);
 
