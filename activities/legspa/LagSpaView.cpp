@@ -85,10 +85,6 @@ bool landscape() {
 
 namespace legspa {
 
-eng::Sprite* addPart(eng::Node* parent, const lay::Part& part) {
-  return ::addSprite(parent, part.frame, at(part.at), part.z);
-}
-
 std::string numbered(const char* pattern, int n) {
   char name[64];
   std::snprintf(name, sizeof name, pattern, n);
@@ -107,7 +103,6 @@ eng::FiniteTimeAction* after(double seconds, eng::FiniteTimeAction* action) {
 
 }  // namespace legspa
 
-using legspa::addPart;
 using legspa::after;
 
 int LagSpaView::barItemOf(int tool) {
@@ -122,16 +117,13 @@ bool LagSpaView::init() {
   rinseValue = 255;
 
   background = addPart(this, lay::kBackground);
-  if (landscape())
-    background->setPosition(lay::kBackgroundLandscape.x, lay::kBackgroundLandscape.y);
+  if (landscape()) background->setPosition(lay::kBackgroundLandscape);
   bed = addPart(this, lay::kBed);
-  toolPanel = addPart(this, lay::kToolPanel);
-  toolPanel->setPositionY(lay::kToolPanel.at.y - layoutOffset);
-  nextArrow = addPart(this, lay::kNextArrow);
-  nextArrow->setPositionY(lay::kNextArrow.at.y - layoutOffset);
+  const Vec2 down{0, -layoutOffset}, up{0, layoutOffset};
+  toolPanel = addPart(this, lay::kToolPanel, down);
+  nextArrow = addPart(this, lay::kNextArrow, down);
   nextArrow->setOpacity(255);
-  prevArrow = addPart(this, lay::kPrevArrow);
-  prevArrow->setPositionY(lay::kPrevArrow.at.y - layoutOffset);
+  prevArrow = addPart(this, lay::kPrevArrow, down);
   prevArrow->setFlippedX(true);
   prevArrow->setOpacity(150);
 
@@ -147,15 +139,12 @@ bool LagSpaView::init() {
 
   Charecter_setup();
 
-  lockBadge = addSprite(barItems[11], lay::kLockBadge.frame,
-                        {lay::kLockBadge.at.x, lay::kLockBadge.at.y}, lay::kLockBadge.z);
+  lockBadge = addSprite(barItems[11], lay::kLockBadge.frame, lay::kLockBadge.at, lay::kLockBadge.z);
   lockBadge->setScale(lay::kLockBadgeScale);
   lockBadge->setVisible(true);
 
-  nextButton = addPart(this, lay::kNextButton);
-  nextButton->setPositionY(lay::kNextButton.at.y + layoutOffset);
-  menuButton = addPart(this, lay::kMenuButton);
-  menuButton->setPositionY(lay::kMenuButton.at.y + layoutOffset);
+  nextButton = addPart(this, lay::kNextButton, up);
+  menuButton = addPart(this, lay::kMenuButton, up);
 
   hint = HintHelper::create();
   addChild(hint, 10);
@@ -197,10 +186,9 @@ void LagSpaView::Charecter_setup() {
   }
   for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, lay::kLegMarks[i]);
   for (int i = 1; i <= kPluckSpots; ++i)
-    pluckSpots[i] = addSprite(c, lay::kPluckSpotFrame, {lay::kPluck[i].x, lay::kPluck[i].y}, 0);
+    pluckSpots[i] = addSprite(c, lay::kPluckSpotFrame, lay::kPluck[i], 0);
   for (int leg : {L, R}) {
-    soapBubbles[leg] =
-        addSprite(c, lay::kSoapBubbleFrame, {lay::kSoapBubble[leg].x, lay::kSoapBubble[leg].y}, 0);
+    soapBubbles[leg] = addSprite(c, lay::kSoapBubbleFrame, lay::kSoapBubble[leg], 0);
     soapBubbles[leg]->setScale(0);
   }
   soapTarget = addSprite(c, lay::kTargetFrame, {100000, 100000}, 0);
@@ -218,7 +206,7 @@ void LagSpaView::Charecter_setup() {
   wipeTarget->setScale(0.5f);
 
   for (int i = 1; i <= kDrops; ++i) {
-    dropPositions[i] = {lay::kDrop[i].x, lay::kDrop[i].y};
+    dropPositions[i] = lay::kDrop[i];
     eng::Sprite* d = addSprite(c, lay::kDropFrame, dropPositions[i], 0);
     d->setScale(0.7f);
     d->setTag(0);
@@ -229,8 +217,7 @@ void LagSpaView::Charecter_setup() {
     drops[i] = d;
   }
   for (int i = 1; i <= kStrips; ++i) {
-    redParts[i] = addSprite(c, legspa::numbered(lay::kRedPartFrame, i),
-                            {lay::kRedPart[i].x, lay::kRedPart[i].y}, 0);
+    redParts[i] = addSprite(c, legspa::numbered(lay::kRedPartFrame, i), lay::kRedPart[i], 0);
     redParts[i]->setVisible(false);
   }
   pluckerTip = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
@@ -243,17 +230,15 @@ void LagSpaView::Charecter_setup() {
 
   // Spots and strips in pairs.
   for (int i = 1; i <= kStrips; ++i) {
-    eng::Sprite* spot =
-        addSprite(c, lay::kTargetFrame, {lay::kWaxSpot[i].x, lay::kWaxSpot[i].y}, lay::kWaxSpotZ);
+    eng::Sprite* spot = addSprite(c, lay::kTargetFrame, lay::kWaxSpot[i], lay::kWaxSpotZ);
     spot->setScale(i == 1 ? 0.25f : 0.0f);
     spot->setOpacity(i == 1 ? 255 : 150);
     waxSpots[i] = spot;
-    waxStrips[i] = addSprite(c, lay::kWaxStripFrame, {lay::kWaxStrip[i].x, lay::kWaxStrip[i].y},
-                             lay::kWaxStripZ);
+    waxStrips[i] = addSprite(c, lay::kWaxStripFrame, lay::kWaxStrip[i], lay::kWaxStripZ);
     waxStrips[i]->setScale(0);
   }
 
-  const Vec2 dot[2] = {{lay::kDotLeft.x, lay::kDotLeft.y}, {lay::kDotRight.x, lay::kDotRight.y}};
+  const Vec2 dot[2] = {lay::kDotLeft, lay::kDotRight};
   for (int leg : {L, R}) {
     creamDots[leg] = addSprite(c, lay::kCreamDotFrame, dot[leg], lay::kOnLegZ);
     creamDots[leg]->setOpacity(leg == L ? 0 : 1);
@@ -457,7 +442,7 @@ void LagSpaView::wakeItem(int item) {
 }
 
 void LagSpaView::burstAfter(double resetAfter) {
-  completionParticle->setPosition(lay::kBurst.x, lay::kBurst.y);
+  completionParticle->setPosition(lay::kBurst);
   scheduleOnce([this](float) { ResetParticle(); }, resetAfter, "ResetParticle");
 }
 

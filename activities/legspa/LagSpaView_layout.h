@@ -1,23 +1,19 @@
 // Where every part of the leg spa stands: frame, position and z. The screen builds itself from
 // these rows and the asset build draws each frame for the place given here, so the art and the
-// screen cannot drift apart. Plain data, no engine types: both sides include it.
+// screen cannot drift apart.
 //
 // Positions are in the screen layer's own space (before its 0.85 squeeze). The tool bar's y and
 // the top buttons' y are given before the layout offset, which moves them by 90 (down for the
 // bar, up for the buttons) on the phone layout.
 #pragma once
 
+#include "base/geometry.h"
+#include "common/layout.h"
+
 namespace legspa_layout {
 
-struct Pos {
-  float x, y;
-};
-
-struct Part {
-  const char* frame;
-  Pos at;
-  int z;
-};
+using Pos = eng::Vec2;
+using layout::Part;
 
 // The phone layout moves the bottom and the top rows by this much.
 inline constexpr float kLayoutOffset = 90;

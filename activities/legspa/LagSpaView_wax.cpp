@@ -95,7 +95,7 @@ void LagSpaView::dragStrip() {
     dragImages[6]->setVisible(false);
     eng::Sprite* strip = waxStrips[i];
     strip->setScale(1);
-    strip->setPosition(legspa::at(lay::kWaxStrip[i]));
+    strip->setPosition(lay::kWaxStrip[i]);
     hint->HideArrow(0, i);
     spot->setOpacity(kSpotLaid);
     barItems[6]->setOpacity(kStripWaiting);

@@ -20,12 +20,6 @@ inline constexpr eng::Vec2 kOffScreen{50000, 500000};
 // Where the shower spray is parked after use.
 inline constexpr eng::Vec2 kSprayParked{100000, 100000};
 
-inline eng::Vec2 at(legspa_layout::Pos p) {
-  return {p.x, p.y};
-}
-
-// A sprite of a layout part, added to `parent`.
-eng::Sprite* addPart(eng::Node* parent, const legspa_layout::Part& part);
 // A frame name from a pattern with one number ("Wax_mask%d.png").
 std::string numbered(const char* pattern, int n);
 

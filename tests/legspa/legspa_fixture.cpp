@@ -110,7 +110,7 @@ void LegSpaTest::towelAllDrops() {
 void LegSpaTest::pluckAllSpots() {
   // Spots already plucked (one move can take two) lie far off; their places stay in the layout.
   for (int i = 1; i <= LagSpaView::kPluckSpots; ++i)
-    stroke(4, {legspa::at(legspa_layout::kPluck[i]) + Vec2{70, -80}});
+    stroke(4, {legspa_layout::kPluck[i] + Vec2{70, -80}});
 }
 
 void LegSpaTest::waxBothLegs() {
