@@ -401,7 +401,8 @@ void LagSpaView::pickTool(int tool) {
   }
   selectedTool = tool;
   TapSound();
-  (this->*kPicks[tool])();
+  const Pick pick = kPicks[tool];
+  (this->*pick)();
 }
 
 void LagSpaView::releaseTool(int tool) {

@@ -1,5 +1,6 @@
 #include "legspa/legspa_fixture.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "activities/legspa/legspa_common.h"
@@ -175,13 +176,15 @@ void LegSpaTest::grantReward() {
 }
 
 void LegSpaTest::doPhase(int n) {
-  static void (LegSpaTest::*const phases[])() = {
+  using Phase = void (LegSpaTest::*)();
+  static const std::array<Phase, 10> phases = {
       &LegSpaTest::soapBothLegs,    &LegSpaTest::showerUntilDone, &LegSpaTest::towelAllDrops,
       &LegSpaTest::pluckAllSpots,   &LegSpaTest::waxBothLegs,     &LegSpaTest::allStrips,
       &LegSpaTest::creamBothLegs,   &LegSpaTest::maskBothLegs,    &LegSpaTest::rinseUntilDone,
       &LegSpaTest::redCreamBothLegs};
   if (n == 5 || n == 9) turnPages(1);
-  (this->*phases[n - 1])();
+  const Phase phase = phases.at(static_cast<std::size_t>(n - 1));
+  (this->*phase)();
 }
 
 void LegSpaTest::doPhases(int last) {

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "app/routes.h"
 #include "hints/HintHelper.h"
+#include "host/entry_points.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "screens/Level_screen.h"
@@ -153,6 +154,12 @@ TEST_F(LegSpaTest, LockedBottleAsksForAVideoUntilARewardHidesItsBadgeForGood) {
   EXPECT_EQ(spa->selectedTool, 0);
   EXPECT_TRUE(audio->effectFiles().empty());
 
+  // No video to be had: the player is told, the tool stays locked.
+  native::rewarded::rewardNotAvailable(nullptr, nullptr);
+  step(2);
+  EXPECT_TRUE(spa->lockBadge->isVisible());
+  EXPECT_EQ(hostRequests.count("message Could Not Load Video"), 1u);
+
   adreq_PanelID = 3;  // whatever a dress-up left pending, the leg spa's lock is cleared
   grantReward();
   EXPECT_FALSE(spa->lockBadge->isVisible());
@@ -178,12 +185,15 @@ TEST_F(LegSpaTest, LeavingStartsAgainAtPhaseOneAndNeverLeavesTheHintBehind) {
   EXPECT_EQ(opacityOf(4), 150);
   EXPECT_EQ(spa->soapCount, 0);
 
-  // The next button leads to the makeup, the menu button to the level screen.
-  tapAt(spa->nextButton->getPosition());
+  // The next button leads to the makeup, the menu button to the level screen. (Taps in design
+  // points: the screen they hit is gone by the end of the tap.)
+  const Vec2 next = world(spa->nextButton->getPosition());
+  const Vec2 menu = world(spa->menuButton->getPosition());
+  tap(next);
   step();
   EXPECT_EQ(screenKind(), "MakeupView");
   enter();
-  tapAt(spa->menuButton->getPosition());
+  tap(menu);
   EXPECT_EQ(screenKind(), "Level_screen");
 }
 
