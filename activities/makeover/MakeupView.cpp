@@ -1,8 +1,11 @@
 #include "activities/makeover/MakeupView.h"
 
+#include <optional>
+
 #include "actions/actions.h"
 #include "activities/makeover/MakeupView_layout.h"
 #include "activities/makeover/MakeupView_rules.h"
+#include "activities/makeover/character_layers.h"
 #include "activities/makeover/selection.h"
 #include "app/globals.h"
 #include "app/routes.h"
@@ -23,29 +26,28 @@ Vec2 vec(lay::Pos p) {
   return {p.x, p.y};
 }
 
-// The portrait in the order of adding. A category's layer shows the category's current value;
-// the layers whose first item doubles as "nothing yet" start hidden while their value is 1.
+// The portrait in the order of adding, each part a fixed frame or a category's layer (hidden at
+// set-up while the selection table says its value means nothing chosen yet).
 struct PortraitPart {
   eng::Sprite* MakeupView::*sprite;
   lay::Part part;
-  bool layered;          // a category's layer rather than a fixed frame
-  selection::Item item;  // that category
+  std::optional<selection::Item> item;
 };
 
 using enum selection::Item;
 
 constexpr PortraitPart kPortrait[] = {
-    {&MakeupView::whitePart, lay::kWhitePart, false, {}},
-    {&MakeupView::eyeballs, lay::kEyeballs, true, Eyeball},
-    {&MakeupView::body, lay::kBody, false, {}},
-    {&MakeupView::eyeShadow, lay::kEyeShadow, true, EyeShadow},
-    {&MakeupView::eyeLine, lay::kEyeLine, false, {}},
-    {&MakeupView::eyelashes, lay::kEyelashes, true, EyeLash},
-    {&MakeupView::lips, lay::kLips, true, Lips},
-    {&MakeupView::blush, lay::kBlush, true, Blush},
-    {&MakeupView::necklace, lay::kNecklace, true, Necklace},
-    {&MakeupView::hair, lay::kHair, true, Hair},
-    {&MakeupView::earrings, lay::kEarrings, true, Earing},
+    {&MakeupView::whitePart, lay::kWhitePart, std::nullopt},
+    {&MakeupView::eyeballs, lay::kEyeballs, Eyeball},
+    {&MakeupView::body, lay::kBody, std::nullopt},
+    {&MakeupView::eyeShadow, lay::kEyeShadow, EyeShadow},
+    {&MakeupView::eyeLine, lay::kEyeLine, std::nullopt},
+    {&MakeupView::eyelashes, lay::kEyelashes, EyeLash},
+    {&MakeupView::lips, lay::kLips, Lips},
+    {&MakeupView::blush, lay::kBlush, Blush},
+    {&MakeupView::necklace, lay::kNecklace, Necklace},
+    {&MakeupView::hair, lay::kHair, Hair},
+    {&MakeupView::earrings, lay::kEarrings, Earing},
 };
 
 eng::Sprite* addPart(eng::Node* parent, const lay::Part& part) {
@@ -99,14 +101,10 @@ void MakeupView::Charecter_setup() {
   characterLayer = eng::Layer::create();
   addChild(characterLayer, 0);
   for (const PortraitPart& p : kPortrait) {
-    if (!p.layered) {
-      this->*p.sprite = addPart(characterLayer, p.part);
-      continue;
-    }
+    const CharacterLayer layer{p.part.frame, p.item, vec(p.part.at)};
     eng::Sprite* s =
-        addSprite(characterLayer, selection::currentFrame(p.item, selection::Look::Makeup),
-                  vec(p.part.at), p.part.z);
-    s->setVisible(!selection::hiddenAtSetUp(p.item, selection::Look::Makeup));
+        addCharacterLayer(characterLayer, layer, selection::Look::Makeup, Showing::SetUp);
+    if (p.part.z != 0) s->setLocalZOrder(p.part.z);  // hair and earrings over the rest
     this->*p.sprite = s;
   }
 }

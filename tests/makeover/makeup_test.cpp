@@ -14,7 +14,6 @@
 #include "makeover/makeup_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
-#include "screens/Main_screen.h"
 
 using eng::Vec2;
 namespace fs = std::filesystem;
@@ -388,18 +387,16 @@ TEST_F(MakeupTest, MenuAndBackLeadToTheLevelScreenNextToTheGirlDressUp) {
   step();
   EXPECT_EQ(screenKind(), "Level_screen");
 
-  // Next works before any item is chosen. The girl dress-up's row is stood in for by the main
-  // menu, so the test does not hang on that screen being in the game.
+  // Next works before any item is chosen, and leads to the girl dress-up.
   EXPECT_EQ(routes::route(routes::levelPlace(3)), &MakeupView::createScene);
-  EXPECT_EQ(routes::nextOf(routes::Place::Makeup), routes::Place::GirlDressup);
-  routes::SceneMaker girl = routes::setRoute(routes::Place::GirlDressup, &Main_screen::createScene);
   revisit();
   tapOn(view->nextButton);
   EXPECT_TRUE(view->goNext);
   EXPECT_EQ(clicks(*audio), 2u);
-  advance(1.1);
-  EXPECT_EQ(screenKind(), "Main_screen");
-  routes::setRoute(routes::Place::GirlDressup, girl);
+  advance(0.9);
+  EXPECT_EQ(screenKind(), "MakeupView");
+  advance(0.2);
+  EXPECT_EQ(screenKind(), "Dressup");
 }
 
 // The proof that the art's hit areas make the makeup playable: touches alone choose one item in
