@@ -76,6 +76,12 @@ eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z) {
   return burst;
 }
 
+eng::ParticleSystem* keptBurst(eng::Node* parent, int z) {
+  eng::ParticleSystem* burst = burstAt(parent, {0, 0}, z);
+  burst->stopSystem();
+  return burst;
+}
+
 void replayAt(eng::ParticleSystem* burst, eng::Vec2 at) {
   burst->setPosition(at);
   burst->resetSystem();

@@ -41,6 +41,8 @@ inline constexpr const char* kBurstFile = "Tool_Completion_Particle.plist";
 
 // A new burst at `at` on `parent` (scale 1, z 20); it removes itself once it has finished.
 eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z = 20);
+// A burst the screen keeps (at the origin, silent) to play again and again with replayAt.
+eng::ParticleSystem* keptBurst(eng::Node* parent, int z = 20);
 // Moves a kept burst to `at` and plays it again from its start.
 void replayAt(eng::ParticleSystem* burst, eng::Vec2 at);
 

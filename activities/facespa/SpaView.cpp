@@ -102,10 +102,7 @@ bool SpaView::init() {
   nextButton = addPart(this, L::kNextButton, rise);
   menuButton = addPart(this, L::kMenuButton, rise);
 
-  completionParticle = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
-  completionParticle->setScale(1);
-  addChild(completionParticle, 20);
-  completionParticle->stopSystem();
+  completionParticle = keptBurst(this);
 
   charecter_setup();
 
@@ -464,7 +461,7 @@ void SpaView::visit_method() {
   maskSnapshot->end();
 
   if (scene) scene->setScaleY(sceneScaleY);
-  if (isIphone5) setScaleY(0.85f);
+  if (isIphone5) setScaleY(kAltLayoutSqueeze);
 }
 
 void SpaView::plucker_animation() {

@@ -149,10 +149,7 @@ bool LagSpaView::init() {
   hint = HintHelper::create();
   addChild(hint, 10);
 
-  completionParticle = eng::ParticleSystem::create("Tool_Completion_Particle.plist");
-  completionParticle->setScale(1);
-  addChild(completionParticle, 20);
-  completionParticle->stopSystem();
+  completionParticle = keptBurst(this);
 
   // The leg spa's room is stretched less than the other screens' backgrounds, and a wide
   // window is squeezed sideways instead.

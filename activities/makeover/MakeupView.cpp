@@ -78,10 +78,8 @@ bool MakeupView::init() {
   menuButton->setPositionY(lay::kMenuButton.at.y + topOffset);
 
   // Kept bursts, silent until an item is chosen.
-  completionParticle = burstAt(this, {0, 0}, 3);
-  completionParticle->stopSystem();
-  completionParticle2 = burstAt(this, {0, 0}, 3);
-  completionParticle2->stopSystem();
+  completionParticle = keptBurst(this, 3);
+  completionParticle2 = keptBurst(this, 3);
 
   buildToolBarAndPanels();
 
