@@ -35,12 +35,15 @@ constexpr CharacterLayer kLayerRows[Dressup::kLayers] = {
     {nullptr, Item::Earing, {369.02f, 817.5f}},
 };
 
+// A category's index is its item panel number, which picks its lock family (the reward clears
+// the key of the panel it was asked for).
+constexpr const auto& kLocks = keys::kDressupLockFamilies;
 constexpr PanelCategory kCategories[] = {
-    {"Dressup_Hair_Panel_%d.png", keys::kHairLocked, Item::Hair, false},
-    {"Dressup_Dress_Panel_%d.png", keys::kDressLocked, Item::Dress, true},
-    {"Dressup_Shoks_Panel_%d.png", keys::kShoksLocked, Item::Socks, true},
-    {"Dressup_Shoes_Panel_%d.png", keys::kShoesLocked, Item::Shoes, false},
-    {"Dressup_Glass_Panel_%d.png", keys::kGlassLocked, Item::Glass, true},
+    {"Dressup_Hair_Panel_%d.png", kLocks[0], Item::Hair, false},
+    {"Dressup_Dress_Panel_%d.png", kLocks[1], Item::Dress, true},
+    {"Dressup_Shoks_Panel_%d.png", kLocks[2], Item::Socks, true},
+    {"Dressup_Shoes_Panel_%d.png", kLocks[3], Item::Shoes, false},
+    {"Dressup_Glass_Panel_%d.png", kLocks[4], Item::Glass, true},
 };
 // The layer each category changes.
 constexpr Dressup::Layer kCategoryLayer[] = {Dressup::Hair, Dressup::Dress, Dressup::Socks,
