@@ -190,7 +190,7 @@ int runProgram(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     ScriptError error;
-    auto parsed = parseScript(text.str(), &error);
+    auto parsed = parseScript(text.str(), &error, fs::path(o.script).parent_path());
     if (!parsed) {
       std::fprintf(stderr, "quillmere: %s:%d: %s\n", o.script.c_str(), error.line,
                    error.message.c_str());

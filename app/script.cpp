@@ -1,8 +1,10 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -26,8 +28,11 @@ struct Shape {
 constexpr Shape kShapes[] = {
     {"wait", 1},   {"tap", 2},   {"down", 2}, {"move", 2},       {"up", 2},
     {"cancel", 2}, {"drag", 5},  {"key", -1}, {"background", 0}, {"foreground", 0},
-    {"host", -1},  {"shot", -1}, {"dump", 0}, {"expect", -1},
+    {"host", -1},  {"shot", -1}, {"dump", 0}, {"expect", -1},    {"play", -1},
 };
+
+// How deep "play" may nest: a composed run plays a few activity scripts, never more.
+constexpr int kMaxPlayDepth = 8;
 
 constexpr const char* kHostEvents[] = {"banner",   "unbanner",   "videodone", "reward",
                                        "noreward", "hintreward", "preloaded"};
@@ -86,9 +91,46 @@ void deliverHostEvent(const ScriptCommand& c) {
   }
 }
 
-}  // namespace
+using Commands = std::vector<ScriptCommand>;
 
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error) {
+std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
+                                   const std::filesystem::path& dir,
+                                   std::vector<std::filesystem::path>& playing);
+
+// The commands of the script file `name`, read relative to `dir`.
+std::optional<Commands> playFile(const std::string& name, const std::filesystem::path& dir,
+                                 std::vector<std::filesystem::path>& playing, std::string* why) {
+  namespace fs = std::filesystem;
+  fs::path path = dir.empty() ? fs::path(name) : dir / name;
+  std::error_code ec;
+  fs::path key = fs::weakly_canonical(path, ec);
+  if (ec) key = path;
+  if (std::find(playing.begin(), playing.end(), key) != playing.end()) {
+    *why = "\"" + name + "\" is already being played";
+    return std::nullopt;
+  }
+  if (static_cast<int>(playing.size()) >= kMaxPlayDepth) {
+    *why = "plays nest more than " + std::to_string(kMaxPlayDepth) + " deep";
+    return std::nullopt;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    *why = "cannot read the script " + path.string();
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  playing.push_back(key);
+  ScriptError inner;
+  auto commands = parseLines(text.str(), &inner, path.parent_path(), playing);
+  playing.pop_back();
+  if (!commands) *why = "in " + name + ":" + std::to_string(inner.line) + ": " + inner.message;
+  return commands;
+}
+
+std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
+                                   const std::filesystem::path& dir,
+                                   std::vector<std::filesystem::path>& playing) {
   std::vector<ScriptCommand> out;
   std::istringstream in(text);
   std::string raw;
@@ -156,10 +198,25 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
       rest.erase(rest.find_last_not_of(" \t\r") + 1);
       if (rest.empty()) return fail("\"expect\" needs a text");
       c.text = rest;
+    } else if (c.verb == "play") {
+      if (w.size() != 2) return fail("\"play\" needs one script file");
+      std::string why;
+      auto played = playFile(w[1], dir, playing, &why);
+      if (!played) return fail(why);
+      out.insert(out.end(), played->begin(), played->end());
+      continue;
     }
     out.push_back(std::move(c));
   }
   return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error,
+                                                      const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> playing;
+  return parseLines(text, error, dir, playing);
 }
 
 int runScript(const std::vector<ScriptCommand>& commands, eng::HeadlessPlatform& platform,

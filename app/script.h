@@ -7,8 +7,10 @@
 //   host banner R | host unbanner | host videodone | host reward | host noreward
 //   host hintreward | host preloaded        (append "thread" to deliver from another thread)
 //   shot NAME | dump | expect TEXT
+//   play FILE                                (the commands of another script, in place)
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,8 +33,11 @@ struct ScriptError {
   std::string message;
 };
 
-// Parses a whole script; on the first bad line returns the error instead.
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error);
+// Parses a whole script; on the first bad line returns the error instead. "play FILE" puts the
+// commands of FILE (relative to `dir`) in its place; a bad line there is reported at the play
+// line, naming the file and its own line. Plays nest at most 8 deep and never loop.
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error,
+                                                      const std::filesystem::path& dir = {});
 
 // What running a script needs from the program.
 struct ScriptHooks {
