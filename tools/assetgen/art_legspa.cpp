@@ -700,22 +700,42 @@ void soapFoam(cairo_t* cr, double cx, double cy) {
   cairo_restore(cr);
 }
 
-// A dollop of cream with a swirl on top, at the frame centre.
+// A soft dab of cream at the frame centre: a wide, low, glossy mound with a pearly rim and a
+// curl of shine across it, the way lotion sits on skin (no peak, nothing to misread).
 void dollop(cairo_t* cr, double cx, double cy, Rgb c) {
   cairo_save(cr);
   lookAt(cr, cx, cy);
-  softBlob(cr, 2, -12, 26, 8, pal::outline, 0.15);
-  cairo_move_to(cr, -22, -10);
-  cairo_curve_to(cr, -30, 4, -16, 10, -10, 8);
-  cairo_curve_to(cr, -12, 20, 4, 26, 8, 16);
-  cairo_curve_to(cr, 14, 26, 6, 34, 0, 36);
-  cairo_curve_to(cr, 18, 36, 24, 22, 16, 12);
-  cairo_curve_to(cr, 30, 12, 32, -6, 22, -10);
-  cairo_curve_to(cr, 10, -16, -10, -16, -22, -10);
+  softBlob(cr, 1, -7, 30, 7, pal::outline, 0.12);
+  // One silhouette: a wide puddle with a low dome rising from it, its rim gently scalloped.
+  cairo_move_to(cr, -28, -4);
+  cairo_curve_to(cr, -32, -12, -20, -15, -10, -13);
+  cairo_curve_to(cr, -3, -16, 6, -16, 12, -13);
+  cairo_curve_to(cr, 22, -15, 32, -11, 28, -3);
+  cairo_curve_to(cr, 30, 3, 24, 6, 18, 6);
+  cairo_curve_to(cr, 16, 16, 6, 20, 0, 20);
+  cairo_curve_to(cr, -8, 20, -17, 15, -18, 6);
+  cairo_curve_to(cr, -25, 6, -30, 2, -28, -4);
   cairo_close_path(cr);
-  fillSoft(cr, c.lighter(0.55), c, -14, 36);
-  gloss(cr, -10, 0, 5, 3);
-  gloss(cr, 4, 16, 3, 2);
+  cairo_pattern_t* p = cairo_pattern_create_radial(-4, 8, 2, 0, 0, 32);
+  cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(p, 0.45, c.lighter(0.6).r, c.lighter(0.6).g, c.lighter(0.6).b);
+  cairo_pattern_add_color_stop_rgb(p, 1, c.r, c.g, c.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  setColor(cr, c.darker(0.3));
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // A curl of shine over the dome and a glint: it reads wet and glossy.
+  cairo_move_to(cr, -11, 6);
+  cairo_curve_to(cr, -9, 14, 4, 16, 9, 9);
+  setColor(cr, pal::white, 0.9);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  gloss(cr, -16, -4, 5, 2.5);
+  gloss(cr, 14, 13, 2.5, 2.5, 0.95);
   cairo_restore(cr);
 }
 
@@ -1514,13 +1534,15 @@ void registerLegSpaArt(Catalogue& cat) {
         [k](cairo_t* cr) { waxStrip(cr, 294.15, 488.04, k); });
   }
   add(cat, "spa_Cream_dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
-      "A white cream dollop with a swirl, at the middle of a 100 x 240 frame that covers the "
+      "A soft white dab of cream (a low glossy mound), at the middle of a 100 x 240 frame that "
+      "covers the "
       "whole shin: rubbing counts every move inside the box, so 30 moves come from about one "
       "second of back-and-forth rubbing anywhere on the leg.",
       iconAt(330.09, 446.11,
              [](cairo_t* cr) { dollop(cr, 0, 0, pal::cream.mix(pal::peach, 0.5)); }));
   add(cat, "spa_redCream_Dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
-      "A rose cream dollop, framed like the white one (100 x 240, the whole shin) so that its 20 "
+      "A soft rose dab of cream, framed like the white one (100 x 240, the whole shin) so that its "
+      "20 "
       "rubbing moves come from any stroke over the leg.",
       iconAt(330.09, 446.11, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
   struct CoatFrame {
