@@ -467,7 +467,32 @@ void drawNecklace(cairo_t* cr, int v) {
       soft(cr, (i % 2 ? b : a).lighter(0.3), i % 2 ? b : a, y - r, y + r, 2);
     }
   };
+  // Where the chain passes x: its curve is symmetric and runs left to right, so a bisection on
+  // the curve's parameter finds the point.
+  auto chainY = [&](double x) {
+    const double x0 = -kNeckHalf - 4, x3 = kNeckHalf + 4, c = yb + 20;
+    double lo = 0, hi = 1, t = 0.5;
+    for (int i = 0; i < 40; ++i) {
+      t = (lo + hi) / 2;
+      const double u = 1 - t;
+      const double at = u * u * u * x0 + 3 * u * u * t * -50 + 3 * u * t * t * 50 + t * t * t * x3;
+      (at < x ? lo : hi) = t;
+    }
+    const double u = 1 - t;
+    return u * u * u * y0 + 3 * u * u * t * c + 3 * u * t * t * c + t * t * t * y0;
+  };
   const Rgb gold = hex(0xf5c542);
+  // A pendant hangs from a little gold ring on the chain's lowest point; its top is at `top`.
+  auto bail = [&](double top) {
+    const double low = chainY(0);
+    cairo_arc(cr, 0, (low + top) / 2, (low - top) / 2 + 3, 0, 2 * kPi);
+    setColor(cr, pal::outline);
+    cairo_set_line_width(cr, lw(6));
+    cairo_stroke_preserve(cr);
+    setColor(cr, gold);
+    cairo_set_line_width(cr, lw(3));
+    cairo_stroke(cr);
+  };
   auto goldChain = [&] {
     chain(0);
     setColor(cr, pal::outline);
@@ -478,18 +503,20 @@ void drawNecklace(cairo_t* cr, int v) {
     cairo_set_line_width(cr, lw(3));
     cairo_stroke(cr);
   };
-  const double py = yb + 5;  // the pendant hangs from the lowest point of the chain
+  const double py = chainY(0) - 10;  // the pendant's top, just under the chain's lowest point
   switch (v) {
     case 1:
       beads(pal::white, hex(0xf3e8ff), 9, 14);
       break;
     case 2:
       goldChain();
-      heartPath(cr, 0, py - 26, 22);
-      soft(cr, pal::pink.lighter(0.2), pal::rose, py - 48, py - 4, 3);
+      bail(py + 2);
+      heartPath(cr, 0, py - 20, 22);
+      soft(cr, pal::pink.lighter(0.2), pal::rose, py - 42, py + 2, 3);
       break;
     case 3:
       goldChain();
+      bail(py + 2);
       starPath(cr, 0, py - 26, 26, 11);
       soft(cr, pal::lemon.lighter(0.3), gold.darker(0.1), py - 52, py, 3);
       break;
@@ -506,13 +533,13 @@ void drawNecklace(cairo_t* cr, int v) {
       setColor(cr, hex(0x7b3fc0));
       cairo_set_line_width(cr, lw(10));
       cairo_stroke(cr);
-      cairo_arc(cr, 0, py + 10, 10, 0, 2 * kPi);
-      soft(cr, pal::lilac.lighter(0.4), pal::purple, py, py + 20, 2.5);
+      cairo_arc(cr, 0, chainY(0) - 6, 10, 0, 2 * kPi);
+      soft(cr, pal::lilac.lighter(0.4), pal::purple, chainY(0) - 16, chainY(0) + 4, 2.5);
       break;
     case 6:
       goldChain();
       for (int i = -2; i <= 2; ++i) {
-        const double fx = i * 26, fy = py + 8 + std::abs(i) * 10 - (i == 0 ? 6 : 0);
+        const double fx = i * 26, fy = chainY(fx) - 3;  // threaded on the chain
         for (int p = 0; p < 5; ++p) {
           const double a = p * 2 * kPi / 5;
           cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5.5, 0, 2 * kPi);
@@ -524,14 +551,16 @@ void drawNecklace(cairo_t* cr, int v) {
       break;
     case 7:
       goldChain();
-      cairo_arc(cr, 0, py - 24, 20, 0, 2 * kPi);
-      soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 44, py - 4, 3);
-      heartPath(cr, 0, py - 24, 8);
+      bail(py - 2);
+      cairo_arc(cr, 0, py - 21, 20, 0, 2 * kPi);
+      soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 41, py - 1, 3);
+      heartPath(cr, 0, py - 21, 8);
       setColor(cr, pal::rose);
       cairo_fill(cr);
       break;
     case 8:
       goldChain();
+      bail(py - 2);
       cairo_move_to(cr, 0, py - 4);
       cairo_line_to(cr, 18, py - 20);
       cairo_line_to(cr, 0, py - 50);
