@@ -87,6 +87,23 @@ TEST_F(MakeupTest, PortraitShowsTheSelectionsAndHidesTheLayersStillAtTheirFirstI
   EXPECT_EQ(view->lips->resourceName(), "Makeup_Lips_8.png");
 }
 
+// Start-up always sets the alternative layout: the bottom row 110 lower, the top buttons 80
+// higher, the screen squeezed to 0.85 with its background stretched to 1.25.
+TEST_F(MakeupTest, PhoneLayoutDropsTheBarAndRaisesTheButtons) {
+  ASSERT_TRUE(isIphone5);
+  EXPECT_EQ(view->getScaleY(), 0.85f);
+  EXPECT_EQ(view->background->getScaleY(), 1.25f);
+  EXPECT_EQ(view->downPanel->getPosition(), (Vec2{384, -110}));
+  EXPECT_EQ(view->downPanel->getAnchorPoint(), (Vec2{0.5f, 0}));
+  EXPECT_EQ(view->nextButton->getPosition(), (Vec2{700.45f, 1020.26f}));
+  EXPECT_EQ(view->menuButton->getPosition(), (Vec2{71.51f, 1020.28f}));
+  EXPECT_EQ(view->tools[2]->getPosition(), (Vec2{531.76f, 0}));
+  EXPECT_EQ(view->toolRightArrow->getPosition(), (Vec2{725.44f, 10}));
+  // Panels and the portrait do not move.
+  EXPECT_EQ(view->panels[1]->getPosition(), (Vec2{1500, 579.89f}));
+  EXPECT_EQ(view->necklace->getPosition(), (Vec2{313.12f, 173.56f}));
+}
+
 TEST_F(MakeupTest, ToolBarPagesTwoToolsAtATimeAndDimArrowsIgnoreTaps) {
   for (int n = 1; n <= MakeupView::kCategories; ++n)
     EXPECT_EQ(view->tools[n]->getScale(), n <= 2 ? 1.0f : 0.0f) << n;
@@ -204,6 +221,7 @@ TEST_F(MakeupTest, ItemIsChosenWhereTheTouchEnds) {
   EXPECT_EQ(Eyeball_var, 1);
   EXPECT_TRUE(view->categoryDone[MakeupView::kEyeballs]);
   EXPECT_EQ(audio->effectFiles().back(), "particle sound dress.mp3");
+  EXPECT_TRUE(log->contains("pos[1]=Vec2("));  // every touch's end is logged
 
   // A closed panel's thumbnails cannot be chosen where they stood.
   openCategory(MakeupView::kEyelashes);
