@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,10 @@ namespace eng {
 namespace {
 
 constexpr int kFirstChannels = 16;
+
+// ALSA prints its own diagnostics to stderr when it finds no card: eight lines of configuration
+// errors for one missing device. The open's result already says what went wrong, once.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 int mixLevel(float v, int full) {
   if (!(v > 0)) return 0;  // NaN too
@@ -26,6 +31,8 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string* error) {
     if (error) *error = std::string(step) + ": " + SDL_GetError();
     return nullptr;
   };
+  // SDL loads the same libasound this program links, so the handler silences SDL's use of it.
+  snd_lib_error_set_handler(quietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("SDL audio");
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     auto r = fail("Mix_OpenAudio");
@@ -145,7 +152,7 @@ bool installSdlAudio() {
   std::string error;
   std::unique_ptr<SdlAudio> audio = SdlAudio::open(&error);
   if (!audio) {
-    log("audio: no sound device (%s); playing without sound", error.c_str());
+    log("no sound device: the game runs without sound (%s)", error.c_str());
     Audio::shared().setBackend(nullptr);
     return false;
   }

@@ -1,9 +1,11 @@
 #include "audio/audio.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +152,32 @@ TEST_F(AudioTest, NoSoundDeviceFallsBackToRecordingWithOneNotice) {
   EXPECT_NE(log.lines()[0].find("no sound device"), std::string::npos);
   EXPECT_NE(dynamic_cast<eng::RecordingAudio*>(&Audio::shared().backend()), nullptr);
   EXPECT_EQ(Audio::shared().playEffect("click_btn.wav"), 1u);
+}
+
+// Where ALSA finds no card it writes pages of its configuration errors to stderr; the player
+// should see only the one line saying that the game runs without sound.
+TEST_F(AudioTest, AMachineWithoutASoundCardOpensQuietly) {
+  EnvVar driver("SDL_AUDIODRIVER", "alsa");
+  std::fflush(stderr);
+  char name[] = "/tmp/quillmere-stderr-XXXXXX";
+  int captured = ::mkstemp(name);
+  ASSERT_GE(captured, 0);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(captured, STDERR_FILENO);
+  eng::LogCapture log;
+  const bool opened = eng::installSdlAudio();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string printed(static_cast<std::size_t>(::lseek(captured, 0, SEEK_END)), '\0');
+  ::pread(captured, printed.data(), printed.size(), 0);
+  ::close(captured);
+  ::unlink(name);
+  Audio::shared().setBackend(nullptr);
+  if (opened) GTEST_SKIP() << "this machine has a sound card";
+  EXPECT_EQ(printed, "");
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("the game runs without sound"), std::string::npos);
 }
 
 TEST_F(AudioTest, SdlBackendPlaysOnMixerChannelsAndStaleIdsStopNothing) {
