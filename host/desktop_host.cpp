@@ -88,6 +88,23 @@ fs::path copyUnique(const fs::path& source, const fs::path& dir, const std::stri
   return {};
 }
 
+// True when `program` names an executable file, directly or on PATH.
+bool onPath(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    std::size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string d = dirs.substr(start, end - start);
+    if (!d.empty() && ::access((d + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool isOpenableUrl(const std::string& url) {
   if (url.rfind("https://", 0) != 0 || url.size() <= 8) return false;
   for (unsigned char c : url)
@@ -310,7 +327,18 @@ void DesktopHost::open(const std::string& url) {
   }
   // Started directly, without a shell, so nothing in the address is interpreted; its complaints
   // go nowhere, since the window says what happened.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  auto showAddress = [&] {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->unopenedUrls.push_back(url);
+  };
+  if (!onPath(settings_.urlOpener)) {
+    eng::log("no %s to open %s: the window shows the address", settings_.urlOpener.c_str(),
+             url.c_str());
+    showAddress();
+    return;
+  }
+  const char* opener = settings_.urlOpener.c_str();
+  const char* argv[] = {opener, url.c_str(), nullptr};
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -319,19 +347,18 @@ void DesktopHost::open(const std::string& url) {
   int rc = posix_spawnp(&pid, "xdg-open", &files, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&files);
   if (rc != 0) {
-    eng::warn("cannot start xdg-open: %s", std::strerror(rc));
-    std::lock_guard<std::mutex> lock(shared_->mutex);
-    shared_->unopenedUrls.push_back(url);
+    eng::warn("cannot start %s: %s", opener, std::strerror(rc));
+    showAddress();
     return;
   }
   // Reap it in the background so no zombie stays behind; when it could not open the address
   // (no browser, no desktop), the window shows the address instead.
-  std::thread([pid, url, shared = shared_] {
+  std::thread([pid, url, name = settings_.urlOpener, shared = shared_] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      eng::warn("xdg-open could not open %s", url.c_str());
+      eng::warn("%s could not open %s", name.c_str(), url.c_str());
       std::lock_guard<std::mutex> lock(shared->mutex);
       shared->unopenedUrls.push_back(url);
     }

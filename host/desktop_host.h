@@ -33,6 +33,8 @@ struct DesktopHostSettings {
   std::filesystem::path picturesDir;
   double rewardedSeconds = 5.0;          // length of the pretend video
   GateAnswer gate = GateAnswer::Refuse;  // headless; a window asks the player
+  // What opens the store page in the player's browser (found on PATH).
+  std::string urlOpener = "xdg-open";
 };
 
 class DesktopHost final : public Host {
