@@ -37,7 +37,9 @@ constexpr const char* kUsage =
     "  --data-dir DIR        writable directory and settings store (default: the XDG data dir)\n"
     "  --script FILE         commands for a headless run\n"
     "  --shots DIR           where \"shot NAME\" writes its pictures\n"
-    "  --log FILE            the debug log, one line each\n"
+    "  --log FILE            the debug log, one line each (default: quillmere.log in the\n"
+    "                        data dir, with all but the touch lines shown on the terminal)\n"
+    "  --verbose             the terminal shows the touch lines too\n"
     "  --trace               adds event lines to the log\n"
     "  --seed N              seed of the random source (default 1)\n"
     "  --rewards MODE        rewarded videos: grant, deny or ask (default grant)\n"
@@ -50,6 +52,7 @@ struct Options {
   int width = 0, height = 0;
   std::string assets, dataDir, script, shots, logFile;
   bool trace = false;
+  bool verbose = false;
   uint32_t seed = 1;
   RewardMode rewards = RewardMode::Grant;
   GateAnswer gate = GateAnswer::Refuse;
@@ -75,16 +78,25 @@ std::string programDir() {
   return ec ? std::string(".") : exe.parent_path().string();
 }
 
-// The debug log: every line to the log file (or stderr). For "expect" it keeps no lines, only
-// which of the script's expected texts have turned up so far, so a long run's memory stays flat.
+// The debug log: every line to the log file. With `terminal` the lines go to stderr as well,
+// but for the touch lines (positions and rub counters, a thousand on a visit to a spa) unless
+// `touches` asks for them too. For "expect" it keeps no lines, only which of the script's
+// expected texts have turned up so far, so a long run's memory stays flat.
 class LogBook {
  public:
-  LogBook(const std::string& file, const std::vector<ScriptCommand>& commands) {
+  LogBook(const std::string& file, bool terminal, bool touches,
+          const std::vector<ScriptCommand>& commands)
+      : terminal_(terminal), touches_(touches) {
     for (const ScriptCommand& c : commands)
       if (c.verb == "expect") watched_.emplace_back(c.text, false);
     if (!file.empty()) {
       out_.open(file, std::ios::out | std::ios::trunc);
-      if (!out_) std::fprintf(stderr, "quillmere: cannot write the log file %s\n", file.c_str());
+      if (!out_) {
+        std::fprintf(stderr, "quillmere: cannot write the log file %s\n", file.c_str());
+        terminal_ = touches_ = true;  // the terminal is the only log left
+      }
+    } else {
+      terminal_ = true;
     }
     eng::setLogSink([this](std::string_view line) { write(line); });
   }
@@ -98,14 +110,19 @@ class LogBook {
 
  private:
   void write(std::string_view line) {
+    const bool touchLine = eng::loggingFromTouch() && line.rfind("warning:", 0) != 0;
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [watched, seen] : watched_)
       if (!seen && line.find(watched) != std::string_view::npos) seen = true;
-    std::ostream& o = out_.is_open() ? static_cast<std::ostream&>(out_) : std::cerr;
-    o << line;
-    if (line.empty() || line.back() != '\n') o << '\n';
-    o.flush();
+    auto put = [line](std::ostream& o) {
+      o << line;
+      if (line.empty() || line.back() != '\n') o << '\n';
+      o.flush();
+    };
+    if (out_.is_open()) put(out_);
+    if (terminal_ && (touches_ || !touchLine)) put(std::cerr);
   }
+  bool terminal_, touches_;
   std::ofstream out_;
   std::mutex mutex_;
   std::vector<std::pair<std::string, bool>> watched_;
@@ -130,6 +147,8 @@ int runProgram(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--size") {
       if (!value(&v) || !parseSize(v, &o.width, &o.height))
         return usageError("--size needs WxH, for example 768x1024");
@@ -199,18 +218,22 @@ int runProgram(int argc, char** argv) {
     commands = std::move(*parsed);
   }
 
-  LogBook logBook(o.logFile, commands);
+  fs::path dataDir = o.dataDir.empty() ? eng::SettingsStore::defaultDirectory(kSettingsFolder)
+                                       : fs::path(o.dataDir);
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  // Without --log the whole log goes to the data directory and the terminal shows all but the
+  // touch lines; --log FILE keeps the terminal quiet.
+  const bool ownLog = o.logFile.empty();
+  LogBook logBook(ownLog && !ec ? (dataDir / "quillmere.log").string() : o.logFile, ownLog,
+                  o.verbose, commands);
+  if (ec)
+    eng::warn("cannot create the data directory %s: %s", dataDir.c_str(), ec.message().c_str());
   eng::setTraceEnabled(o.trace);
   eng::setTraceClock([] { return eng::Director::instance().gameTime(); });
   eng::Random::global().seed(o.seed);
 
   eng::setAssetsDir(o.assets.empty() ? programDir() + "/assets" : o.assets);
-  fs::path dataDir = o.dataDir.empty() ? eng::SettingsStore::defaultDirectory(kSettingsFolder)
-                                       : fs::path(o.dataDir);
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec)
-    eng::warn("cannot create the data directory %s: %s", dataDir.c_str(), ec.message().c_str());
   eng::setWritableDir(dataDir.string());
   tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(dataDir));

@@ -37,9 +37,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 }
 
 // Text centred on (cx, cy), wrapped at `width` pixels; `size` is the font's pixel size.
-// Returns the laid-out height.
+// Returns the laid-out height; with `ink` false it only measures.
 double drawText(cairo_t* cr, const std::string& s, double cx, double cy, double width, double size,
-                bool bold, Rgb c) {
+                bool bold, Rgb c, bool ink = true) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, "DejaVu Sans");
@@ -52,9 +52,11 @@ double drawText(cairo_t* cr, const std::string& s, double cx, double cy, double 
   pango_layout_set_text(layout, s.c_str(), static_cast<int>(s.size()));
   int lw = 0, lh = 0;
   pango_layout_get_pixel_size(layout, &lw, &lh);
-  colour(cr, c);
-  cairo_move_to(cr, cx - width / 2, cy - lh / 2.0);
-  pango_cairo_show_layout(cr, layout);
+  if (ink) {
+    colour(cr, c);
+    cairo_move_to(cr, cx - width / 2, cy - lh / 2.0);
+    pango_cairo_show_layout(cr, layout);
+  }
   pango_font_description_free(font);
   g_object_unref(layout);
   return lh;
@@ -245,14 +247,18 @@ double NoteCard::opacity(double now) const {
 }
 
 void NoteCard::draw(cairo_t* cr, double w, double h) const {
-  const Box b{w * 0.1, h * 0.045, w * 0.8, h * 0.075};
-  roundedRect(cr, b.x, b.y, b.w, b.h, b.h / 2);
+  // The pill grows with the text: a long folder name wraps onto a second line inside it.
+  const double size = h * 0.026, textW = w * 0.74;
+  const double textH = drawText(cr, text_, w / 2, 0, textW, size, true, kPlum, false);
+  const double bh = std::max(h * 0.07, textH + size * 1.4);
+  const Box b{w * 0.08, h * 0.04, w * 0.84, bh};
+  roundedRect(cr, b.x, b.y, b.w, b.h, std::min(b.h / 2, h * 0.035));
   colour(cr, kWhite, 0.95);
   cairo_fill_preserve(cr);
   colour(cr, kPink);
   cairo_set_line_width(cr, std::max(2.0, w * 0.005));
   cairo_stroke(cr);
-  drawText(cr, text_, w / 2, b.y + b.h / 2, b.w * 0.9, b.h * 0.34, true, kPlum);
+  drawText(cr, text_, w / 2, b.y + b.h / 2, textW, size, true, kPlum);
 }
 
 // --- grown-up gate ---------------------------------------------------------------------------

@@ -60,6 +60,20 @@ void warn(const char* fmt, ...) {
   emit(s);
 }
 
+namespace {
+thread_local int g_touchDepth = 0;
+}
+
+TouchLogScope::TouchLogScope() {
+  ++g_touchDepth;
+}
+TouchLogScope::~TouchLogScope() {
+  --g_touchDepth;
+}
+bool loggingFromTouch() {
+  return g_touchDepth > 0;
+}
+
 LogSink setLogSink(LogSink sink) {
   std::lock_guard<std::mutex> lock(sinkMutex());
   LogSink old = std::move(sinkRef());
@@ -67,9 +81,15 @@ LogSink setLogSink(LogSink sink) {
   return old;
 }
 
-void setTraceEnabled(bool on) { g_trace = on; }
-bool traceEnabled() { return g_trace; }
-void setTraceClock(std::function<double()> clock) { clockRef() = std::move(clock); }
+void setTraceEnabled(bool on) {
+  g_trace = on;
+}
+bool traceEnabled() {
+  return g_trace;
+}
+void setTraceClock(std::function<double()> clock) {
+  clockRef() = std::move(clock);
+}
 
 void trace(const char* fmt, ...) {
   if (!g_trace) return;
@@ -87,9 +107,13 @@ LogCapture::LogCapture() {
   previous_ = setLogSink([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { setLogSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  setLogSink(std::move(previous_));
+}
 
-bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+bool LogCapture::contains(std::string_view text) const {
+  return count(text) > 0;
+}
 
 std::size_t LogCapture::count(std::string_view text) const {
   std::size_t n = 0;

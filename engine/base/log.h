@@ -25,6 +25,18 @@ bool traceEnabled();
 void setTraceClock(std::function<double()> clock);
 void trace(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// Lines written while a touch is handed to the game (touch positions, rub counters: about a
+// thousand on one visit to a spa) are touch lines, so that a sink can keep them to a log file.
+// The input dispatcher holds a scope while it delivers a touch; the sink asks on the same thread.
+class TouchLogScope {
+ public:
+  TouchLogScope();
+  ~TouchLogScope();
+  TouchLogScope(const TouchLogScope&) = delete;
+  TouchLogScope& operator=(const TouchLogScope&) = delete;
+};
+bool loggingFromTouch();
+
 // Collects log lines while alive (tests). Restores the previous sink on destruction.
 class LogCapture {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "base/log.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/node.h"
@@ -125,6 +126,7 @@ void EventDispatcher::deliverQueued() {
 // this one, while the listeners still waiting for this event get it.
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 viewPos) {
   if (!enabled_) return;
+  TouchLogScope touchLines;
   Vec2 world = viewToWorld_ ? viewToWorld_(viewPos) : Director::instance().viewToWorld(viewPos);
   auto it = std::find_if(touches_.begin(), touches_.end(),
                          [id](const std::unique_ptr<Touch>& t) { return t->getId() == id; });

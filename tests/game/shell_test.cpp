@@ -203,6 +203,30 @@ TEST(DesktopHost, GalleryNeverOverwritesAndOnlyHttpsOpens) {
   fs::remove_all(d);
 }
 
+// Without --log the whole log goes to the data directory; the terminal gets all but the touch
+// lines, unless --verbose asks for them.
+TEST(Program, TouchLinesStayOffTheTerminalUnlessAskedFor) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-touchlog-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  { std::ofstream(d / "run.play") << "wait 2.5\ntap 350 177\nwait 0.2\n"; }
+  for (bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    fs::remove_all(d / "data");
+    std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
+                      QM_ASSETS_DIR + "\" --data-dir \"" + (d / "data").string() +
+                      "\" --script \"" + (d / "run.play").string() + "\" " + "--trace " +
+                      (verbose ? "--verbose " : "") + "2>\"" + (d / "stderr.txt").string() + "\"";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string terminal = readText(d / "stderr.txt"),
+                      file = readText(d / "data" / "quillmere.log");
+    EXPECT_NE(file.find("pos[0]=Vec2("), std::string::npos);
+    EXPECT_EQ(terminal.find("pos[0]=Vec2(") != std::string::npos, verbose) << terminal;
+    EXPECT_NE(terminal.find("scene Main_screen"), std::string::npos) << "other lines still show";
+  }
+  fs::remove_all(d);
+}
+
 TEST(Program, ScriptedRunTakesAShotAndDumpsTheTree) {
   fs::path d = fs::temp_directory_path() / ("quillmere-run-" + std::to_string(::getpid()));
   fs::remove_all(d);
