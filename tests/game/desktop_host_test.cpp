@@ -53,6 +53,13 @@ class DesktopHostTest : public MenuTest {
   desk::DesktopCards& cards() { return *desktop->cards(); }
   bool press(double x, double y) { return cards().press(x, y, kW, kH, now()); }
   bool pressIn(const desk::Box& b) { return press(b.x + b.w / 2, b.y + b.h / 2); }
+  // A grown-up answers the check that a share or the store page waits for.
+  void passGate() {
+    ASSERT_TRUE(cards().gate.live(now()));
+    for (int digit : cards().gate.gate().numbers())
+      pressIn(desk::GateCard::keyButton(digit, kW, kH));
+    ASSERT_FALSE(cards().gate.live(now()));
+  }
 
   DesktopHostSettings settings;
   std::unique_ptr<DesktopHost> desktop;
@@ -148,6 +155,7 @@ TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
   launch();
   { std::ofstream(dir / "ScreenShot.png") << "png"; }
   host().shareImage((dir / "ScreenShot.png").string());
+  passGate();
   EXPECT_EQ(cards().note.text(), "Picture saved in Pictures/Quillmere/Shared");
   const double shown = now();
   EXPECT_FALSE(press(kW / 2, kH * 0.08)) << "presses pass through a note";
@@ -175,10 +183,12 @@ TEST_F(DesktopHostTest, StorePageWithoutAnOpenerShowsTheAddress) {
   start();
   launch();
   host().openUrl(kDefaultStoreUrl);
+  passGate();
   run(1.0 / 60);
   ASSERT_TRUE(cards().message.live(now()));
   EXPECT_NE(cards().message.text().find(kDefaultStoreUrl), std::string::npos);
   host().openUrl("http://example.com");  // refused before any opener runs
+  if (cards().gate.live(now())) passGate();
   run(1.0 / 60);
   EXPECT_EQ(cards().message.waiting(), 1u);
 }
