@@ -22,12 +22,15 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
+#include "resources/png.h"
 #include "scene/director.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* kWindowIcon = "window_icon.png";
 
 constexpr const char* kUsage =
     "Usage: quillmere [options]\n"
@@ -277,6 +280,14 @@ int runProgram(int argc, char** argv) {
       setHost(nullptr);
       return 1;
     }
+    // The window's own icon, drawn by the asset build; without it the window keeps the
+    // system's default and the game goes on.
+    const std::string iconFile = eng::assetPath(kWindowIcon);
+    std::string iconError;
+    if (auto icon = eng::readPng(iconFile, &iconError))
+      platform.setIcon(icon->width, icon->height, icon->pixels.data(), true);
+    else
+      eng::warn("no window icon: %s: %s", iconFile.c_str(), iconError.c_str());
     desktopHost.attach(&platform);
     eng::Director::instance().setDrawEveryFrame(true);
     app.applicationDidFinishLaunching();

@@ -696,6 +696,30 @@ void levelCard(cairo_t* cr, double x, double y, int level) {
   numberBadge(cr, x - w / 2 + 34, y + h / 2 - 34, level, st.card.darker(0.25));
 }
 
+// ---------------------------------------------------------------------------------------------
+// The desktop window's icon: the brunette girl of the menu in a pink tile, small enough to read
+// in a task bar, with a sparkle and a heart for the salon's mood. Drawn on 0..256 with y up.
+
+void windowIcon(cairo_t* cr) {
+  const double m = 10, size = 256 - 2 * m, r = 54;
+  roundedRectPath(cr, m, m, size, size, r);
+  fillSoft(cr, pal::pink.lighter(0.45), pal::pink, m, 256 - m);
+  cairo_save(cr);
+  roundedRectPath(cr, m, m, size, size, r);
+  cairo_clip(cr);
+  look::glow(cr, 128, 150, 120, pal::white, 0.6);
+  girlBust(cr, 120, 88, 0.76, {pal::hair, pal::lilac, true, pal::rose});
+  cairo_restore(cr);
+  roundedRectPath(cr, m, m, size, size, r);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 8);
+  cairo_stroke(cr);
+  look::sparkle(cr, 210, 206, 17, pal::white);
+  look::sparkle(cr, 76, 224, 9, pal::lemon);
+  heartPath(cr, 46, 196, 14);
+  fillFlat(cr, pal::rose, 3);
+}
+
 }  // namespace
 
 void registerMenuArt(Catalogue& cat) {
@@ -751,6 +775,19 @@ void registerMenuArt(Catalogue& cat) {
                          "girl dress-up (a pink dress on a hanger)",
                          "boy dress-up (a shirt and tie on a hanger)",
                          "photo (a camera)"};
+  {
+    Art icon;
+    icon.name = "window_icon.png";
+    icon.sheet = -1;
+    icon.width = icon.height = 256;
+    icon.cx = icon.cy = 128;
+    icon.screens = "desktop window";
+    icon.note =
+        "The window's icon: the menu's brunette girl in a pink tile with a sparkle and a heart, "
+        "256 x 256 with a transparent margin; the window manager scales it down.";
+    icon.draw = windowIcon;
+    cat.art.push_back(std::move(icon));
+  }
   for (int i = 0; i < 6; ++i) {
     const int level = i + 1;
     cat.art.push_back(look::frame(
