@@ -43,6 +43,7 @@ constexpr const char* kHostEvents[] = {"banner",   "unbanner",   "videodone", "r
 constexpr double kMaxWait = 3600;
 constexpr double kMaxCoordinate = 100000;
 constexpr double kMaxMoves = 100000;
+constexpr double kMaxRatio = 1000;
 
 bool parseNumber(const std::string& word, double* out) {
   char* end = nullptr;
@@ -178,6 +179,7 @@ std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
         double r = 0;
         if (w.size() < 3 || !parseNumber(w[2], &r)) return fail("\"host banner\" needs a ratio");
         if (!std::isfinite(r)) return fail("\"" + w[2] + "\" is not a finite number");
+        if (std::fabs(r) > kMaxRatio) return fail("a banner ratio is at most 1000 either way");
         c.numbers.push_back(r);
         next = 3;
       }

@@ -103,41 +103,46 @@ struct DecompressorDeleter {
 }  // namespace
 
 std::vector<uint8_t> sealAtlas(const Image& image, const AtlasKey& key) {
-  ensureSodium();
   std::vector<uint8_t> texture = pvrTexture(image);
-
   std::unique_ptr<libdeflate_compressor, CompressorDeleter> comp(
       libdeflate_alloc_compressor(kDeflateLevel));
   if (!comp) return {};
-  std::size_t bound = libdeflate_deflate_compress_bound(comp.get(), texture.size());
-  std::vector<uint8_t> out(kAtlasHeaderSize + bound + kTagSize);
-  std::size_t packed = libdeflate_deflate_compress(comp.get(), texture.data(), texture.size(),
-                                                   out.data() + kAtlasHeaderSize, bound);
-  if (packed == 0) return {};
-  out.resize(kAtlasHeaderSize + packed + kTagSize);
+  std::vector<uint8_t> packed(libdeflate_deflate_compress_bound(comp.get(), texture.size()));
+  std::size_t n = libdeflate_deflate_compress(comp.get(), texture.data(), texture.size(),
+                                              packed.data(), packed.size());
+  if (n == 0) return {};
+  packed.resize(n);
+  return sealAtlasBody(static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height),
+                       texture.size(), packed, key);
+}
 
+std::vector<uint8_t> sealAtlasBody(uint32_t width, uint32_t height, uint64_t textureSize,
+                                   std::span<const uint8_t> packed, const AtlasKey& key) {
+  ensureSodium();
+  std::vector<uint8_t> out(kAtlasHeaderSize + packed.size() + kTagSize);
   uint8_t* h = out.data();
   std::memcpy(h, kMagic, 4);
   h[4] = kVersion & 0xff;
   h[5] = kVersion >> 8;
   h[6] = h[7] = 0;  // flags
-  put32(h + 8, static_cast<uint32_t>(image.width));
-  put32(h + 12, static_cast<uint32_t>(image.height));
-  put32(h + 16, static_cast<uint32_t>(packed));
-  put32(h + 20, static_cast<uint32_t>(texture.size()));
+  put32(h + 8, width);
+  put32(h + 12, height);
+  put32(h + 16, static_cast<uint32_t>(packed.size()));
+  put32(h + 20, static_cast<uint32_t>(textureSize));
+  if (!packed.empty()) std::memcpy(h + kAtlasHeaderSize, packed.data(), packed.size());
 
   Subkeys keys(key);
   crypto_generichash_state st;
   crypto_generichash_init(&st, keys.nonce.data(), keys.nonce.size(),
                           crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
   crypto_generichash_update(&st, h, kNonceOffset);
-  crypto_generichash_update(&st, h + kAtlasHeaderSize, packed);
+  crypto_generichash_update(&st, h + kAtlasHeaderSize, packed.size());
   crypto_generichash_final(&st, h + kNonceOffset, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
 
   uint8_t* body = h + kAtlasHeaderSize;
-  crypto_aead_xchacha20poly1305_ietf_encrypt_detached(body, body + packed, nullptr, body, packed, h,
-                                                      kAtlasHeaderSize, nullptr, h + kNonceOffset,
-                                                      keys.cipher.data());
+  crypto_aead_xchacha20poly1305_ietf_encrypt_detached(body, body + packed.size(), nullptr, body,
+                                                      packed.size(), h, kAtlasHeaderSize, nullptr,
+                                                      h + kNonceOffset, keys.cipher.data());
   return out;
 }
 

@@ -23,6 +23,12 @@ struct AtlasKey {
 // is a keyed hash of the content, so equal nonces can only come from equal content).
 std::vector<uint8_t> sealAtlas(const Image& premultipliedRgba, const AtlasKey& key);
 
+// Seals `packed` as it stands (for sealAtlas: the deflated PVR texture), with the header naming
+// `width`, `height` and the texture's inflated size. Lets tests and the fuzzer hand the opener
+// anything behind a good seal.
+std::vector<uint8_t> sealAtlasBody(uint32_t width, uint32_t height, uint64_t textureSize,
+                                   std::span<const uint8_t> packed, const AtlasKey& key);
+
 // Opens a sealed atlas. A wrong key, a truncated or altered file give nullopt and one message in
 // `error`, naming `fileName`: "cannot open atlas NAME: wrong key or damaged file" (or what else is
 // wrong with it). Never logs; the key is never written anywhere.
