@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   p->setPosition(48, 48);
   for (int frame = 0; frame < 12; ++frame) p->update(1.0f / 12);
   eng::DrawList list;
-  eng::buildDrawList(root.get(), eng::designToFrame({96, 96}, {96, 96}), list);
+  eng::buildDrawList(root.get(), eng::designToFrame({96, 96}, {96, 96}), list, {96, 96});
   eng::Image target(96, 96);
   static eng::Compositor compositor(1);
   compositor.composite(target, list);

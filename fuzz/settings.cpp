@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game_facts.h"
 #include "storage/settings_format.h"
 
 namespace {
@@ -22,6 +23,11 @@ bool sameBits(const eng::SettingValue& a, const eng::SettingValue& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  static const bool gameHeader = [] {
+    eng::setSettingsHeader(kSettingsHeader);  // the game's files, as the seeds are
+    return true;
+  }();
+  (void)gameHeader;
   std::string_view text(reinterpret_cast<const char*>(data), size);
   eng::SettingMap read;
   auto problems = eng::parseSettings(text, read);
