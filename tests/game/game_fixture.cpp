@@ -57,7 +57,6 @@ void GameTest::launch() {
 }
 
 void GameTest::reopenStore() {
-  tellEngineGameFacts();
   eng::setSettings(std::make_unique<eng::SettingsStore>(dir));
 }
 

@@ -85,6 +85,30 @@ TEST_F(DirectorTest, StoppedLoopStandsStillAndEndIsAFlag) {
   EXPECT_TRUE(log.contains("~ 0.250 tap"));
 }
 
+TEST_F(DirectorTest, AStartingSceneIsTracedByItsKindOrByTheGamesNamerUntilAReset) {
+  setTraceEnabled(true);
+  LogCapture log;
+  runScene();
+  director().setSceneNamer([](const Scene* s) { return "screen of " + s->kind(); });
+  director().replaceScene(Scene::create());
+  platform.step();
+  director().reset();  // the namer goes with a reset
+  runScene();
+  setTraceEnabled(false);
+  EXPECT_EQ(log.count("scene Scene"), 2u);
+  EXPECT_EQ(log.count("scene screen of Scene"), 1u);
+}
+
+TEST_F(DirectorTest, TheDesignResolutionFollowsTheViewUntilTheGameSetsOne) {
+  director().reset();  // the fixture's design resolution goes, the view stays
+  director().setViewSize({300, 400});
+  EXPECT_EQ(director().designResolution(), Size(300, 400));
+  director().setDesignResolution({768, 1024});
+  director().setViewSize({600, 800});
+  EXPECT_EQ(director().designResolution(), Size(768, 1024));
+  EXPECT_EQ(director().worldToView({768, 0}), Vec2(600, 800));
+}
+
 TEST_F(DirectorTest, DrawsOnlyWhenAFrameIsWanted) {
   Scene* scene = runScene();
   Sprite* box = Sprite::createWithFrameName("no such frame");  // a magenta placeholder
