@@ -12,6 +12,7 @@
 
 using eng::Vec2;
 using legspa::after;
+namespace lay = legspa_layout;
 
 namespace {
 
@@ -71,7 +72,7 @@ void LagSpaView::dragCream() {
     if (!box.intersects(creamDots[leg]->getBoundingBox()) || creamDots[leg]->getOpacity() != 0)
       continue;
     selectedTool = 0;
-    tube->setPosition(leg == L ? Vec2{421.94f, 386.27f} : Vec2{517.78f, 385.27f});
+    tube->setPosition(lay::kTubeStop[leg]);
     creamDots[leg]->runAction(eng::FadeIn::create(2));
     tube->runAction(after(0.7, eng::Hide::create()));
     barItems[7]->runAction(after(0.7, eng::Show::create()));
@@ -128,9 +129,9 @@ void LagSpaView::dragGreenMask() {
   const eng::Rect box = brush->getBoundingBox();
   if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[L]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(387, 500);
+    brush->setPosition(lay::kBrushStroke[L]);
     selectedTool = 0;
-    brush->runAction(paint(387));
+    brush->runAction(paint(lay::kBrushStroke[L].x));
     HoldTouchOFF(3.4f);
     greenMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
     barItems[9]->runAction(after(3.4, eng::Show::create()));
@@ -139,9 +140,9 @@ void LagSpaView::dragGreenMask() {
     greenMasks[R]->setOpacity(0);  // the right leg opens
   } else if (box.intersects(waxSpots[6]->getBoundingBox()) && greenMasks[R]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(499, 500);
+    brush->setPosition(lay::kBrushStroke[R]);
     selectedTool = 0;
-    brush->runAction(paint(499));
+    brush->runAction(paint(lay::kBrushStroke[R].x));
     HoldTouchOFF(3.4f);
     greenMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
     barItems[9]->stopAllActions();
@@ -193,9 +194,9 @@ void LagSpaView::dragRedCream() {
   beginDragStep(10);
   eng::Sprite* bottle = dragImages[10];
   const eng::Rect box = bottle->getBoundingBox();
-  auto lay = [&](int leg, Vec2 stop, double fadeIn) {
+  auto layBlob = [&](int leg, double fadeIn) {
     selectedTool = 0;
-    bottle->setPosition(stop);
+    bottle->setPosition(lay::kBottleStop[leg]);
     redCreamDots[leg]->runAction(eng::FadeIn::create(fadeIn));
     bottle->runAction(after(1, eng::Hide::create()));
     barItems[11]->runAction(after(1, eng::Show::create()));
@@ -206,12 +207,12 @@ void LagSpaView::dragRedCream() {
     hint->ShowHandTwoDirectional(0, 0, 3, 1.0f, c + Vec2{0, -50}, c + Vec2{0, 80}, 0);
   };
   if (box.intersects(redCreamDots[L]->getBoundingBox()) && redCreamDots[L]->getOpacity() == 0) {
-    lay(L, {388.93f, 497.02f}, 1);
+    layBlob(L, 1);
     hint->HideArrow(0, 0);
     rubHint(L);
     redCreams[R]->runAction(after(1, eng::FadeTo::create(0, 0)));  // the right leg opens 1 s later
   } else if (box.intersects(redCreamDots[R]->getBoundingBox()) && redCreams[R]->getOpacity() == 0) {
-    lay(R, {479, 494.03f}, 2);
+    layBlob(R, 2);
     rubHint(R);
     hint->HideArrow(0, 0);
   }

@@ -65,6 +65,13 @@ inline constexpr int kTools = 10;
 inline constexpr const char* kDragImageFrame = "Lag_spa_Move_Tool%d.png";
 inline constexpr int kDragZ = 10;
 inline constexpr const char* kPluckerClosed = "Lag_Spa_plucke_close.png";
+// Where a tool stands when its job on a leg starts, left leg first; the asset build draws each
+// drag image for its left-leg place.
+inline constexpr Pos kSoapScrub[2] = {{327.09f, 475.11f}, {419.94f, 450.1f}};
+inline constexpr Pos kSpatulaStroke[2] = {{376, 493.1f}, {476, 448.1f}};
+inline constexpr Pos kTubeStop[2] = {{421.94f, 386.27f}, {517.78f, 385.27f}};
+inline constexpr Pos kBrushStroke[2] = {{387, 500}, {499, 500}};
+inline constexpr Pos kBottleStop[2] = {{388.93f, 497.02f}, {479, 494.03f}};
 
 // --- On the legs ---------------------------------------------------------------------------
 // Leg marks 3 and 4, washed off with the green mask.

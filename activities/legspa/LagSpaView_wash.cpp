@@ -10,6 +10,7 @@
 
 using eng::Vec2;
 using legspa::after;
+namespace lay = legspa_layout;
 
 namespace {
 
@@ -68,8 +69,8 @@ void LagSpaView::dragSoap() {
     HoldTouchOFF(2.2f);
     hint->HideArrow(0, 1);
     hint->HideArrow(0, 2);
-    soap->setPosition(327.09f, 475.11f);
-    soap->runAction(scrub(327.09f, 340.11f, 515.11f));
+    soap->setPosition(lay::kSoapScrub[L]);
+    soap->runAction(scrub(lay::kSoapScrub[L].x, 340.11f, 515.11f));
     soapBubbles[L]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     ++soapCount;
@@ -82,8 +83,8 @@ void LagSpaView::dragSoap() {
     hint->HideArrow(0, 2);
     HoldTouchOFF(2.2f);
     ++soapCount;
-    soap->setPosition(419.94f, 450.1f);
-    soap->runAction(scrub(419.94f, 350.1f, 500));
+    soap->setPosition(lay::kSoapScrub[R]);
+    soap->runAction(scrub(lay::kSoapScrub[R].x, 350.1f, 500));
     soapBubbles[R]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     barItems[1]->runAction(after(2.1, eng::Show::create()));

@@ -55,9 +55,9 @@ void LagSpaView::dragSpatula() {
   const eng::Rect box = spatula->getBoundingBox();
   if (box.intersects(waxMasks[L]->getBoundingBox()) && waxMasks[L]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(376, 493.1f);
+    spatula->setPosition(lay::kSpatulaStroke[L]);
     hint->HideHand(0, 1);
-    spatula->runAction(spread(376));
+    spatula->runAction(spread(lay::kSpatulaStroke[L].x));
     waxMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
     barItems[5]->runAction(after(2, eng::Show::create()));
@@ -65,8 +65,8 @@ void LagSpaView::dragSpatula() {
     waxMasks[R]->setOpacity(0);  // the right leg opens
   } else if (box.intersects(waxMasks[R]->getBoundingBox()) && waxMasks[R]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(476, 448.1f);
-    spatula->runAction(spread(476));
+    spatula->setPosition(lay::kSpatulaStroke[R]);
+    spatula->runAction(spread(lay::kSpatulaStroke[R].x));
     waxMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
     barItems[5]->runAction(after(2, eng::Show::create()));

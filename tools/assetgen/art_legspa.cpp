@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "activities/legspa/LagSpaView_layout.h"
 #include "catalogue.h"
 #include "style.h"
 
@@ -21,6 +22,7 @@ namespace assetgen {
 namespace {
 
 namespace pal = palette;
+namespace lay = legspa_layout;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqueeze = 0.85;  // the screen layer's vertical scale
@@ -1429,75 +1431,78 @@ void shelfShadow(cairo_t* cr, double w) {
 }  // namespace
 
 void registerLegSpaArt(Catalogue& cat) {
-  const double layoutOffset = 90;  // the bottom and top rows move by 90 on every phone layout
+  const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
 
   // --- Scenery (sheet 3) ---
   cat.art.push_back(fullScreen(
-      "Lag_Vax_BG.png", 3, kScreen,
+      lay::kBackground.frame, 3, kScreen,
       "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
       "candles, a lamp, a plant and a tiled floor going back to the wall. Full design size; the "
       "screen stretches it 1.25 inside the 0.85 layer, so it is drawn 1/1.0625 tall and fills "
       "the frame edge to edge.",
       spaRoom));
-  addCut(cat, "Lag_Vax_Bad.png", 3, 364.03, 315.32,
+  addCut(cat, lay::kBed.frame, 3, lay::kBed.at.x, lay::kBed.at.y,
          "The lilac pedicure chair the girl sits on (backrest, seat, quilted front, footrest "
          "with a towel under her feet, pedestal), drawn in the screen's own space and cut "
          "around its place; not hit-tested.",
          spaChair);
-  addCut(cat, "P1_Spa_Panel.png", 3, 384, 62 - layoutOffset,
+  const lay::Pos shelf{lay::kToolPanel.at.x, lay::kToolPanel.at.y - lay::kLayoutOffset};
+  addCut(cat, lay::kToolPanel.frame, 3, shelf.x, shelf.y,
          "The cream shelf under the tool bar, the full width of the screen; not hit-tested.",
-         [](cairo_t* cr) { toolShelf(cr, 384, 62 - 90 + 8); });
+         [shelf](cairo_t* cr) { toolShelf(cr, shelf.x, shelf.y + 8); });
 
   // --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
   const std::string girlNote =
       " Drawn once with the whole girl in the screen's space and cut around this layer's place "
       "(the sprite's centre), so it lines up with the other layers.";
-  addCut(cat, "Lag_Vax_White-Part.png", 3, 378.01, 788.55,
+  addCut(cat, lay::kWhites.frame, 3, lay::kWhites.at.x, lay::kWhites.at.y,
          "Whites of both eyes, under the face's eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
-  addCut(cat, "Lag_Vax_Eyeball.png", 3, 378.01, 788.55,
+  addCut(cat, lay::kEyeballs.frame, 3, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
          "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
-  addCut(cat, "Lag_Vax_Character.png", 3, 343.07, 510,
+  addCut(cat, lay::kCharacter.frame, 3, lay::kCharacter.at.x, lay::kCharacter.at.y,
          "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
          "lap and the two bare lower legs with feet, the work area of every tool." +
              girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
-  addCut(cat, "Lag_Vax_Eyelash.png", 3, 377.01, 791.54,
+  addCut(cat, lay::kEyelashes.frame, 3, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
          "Lid lines and lashes round both eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
-  addCut(cat, "Eyeblink PhaseLeg Spa.png", 3, 379.01, 799.53,
+  addCut(cat, lay::kEyeBlink.frame, 3, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
          "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
-  addCut(cat, "Lag_Vax_Lips.png", 3, 380.01, 732.64, "A small rosy smile." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
-  addCut(cat, "Lag_Vax_Hair.png", 3, 386.99, 737.63,
+  addCut(cat, lay::kLips.frame, 3, lay::kLips.at.x, lay::kLips.at.y,
+         "A small rosy smile." + girlNote, [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
+  addCut(cat, lay::kHair.frame, 3, lay::kHair.at.x, lay::kHair.at.y,
          "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
 
   // --- On the legs (sheet 3) ---
   addCut(
-      cat, "Lag_Vax_Lag3Enjury.png", 3, 324.1, 434.13,
+      cat, lay::kLegMarks[0].frame, 3, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
       "Mud smudges and a little scrape on the left leg, washed off with the green mask." + girlNote,
       [](cairo_t* cr) { legMarks(cr, kLeftLeg); });
-  addCut(cat, "Lag_Vax_Lag4Enjury.png", 3, 430.92, 435.13,
+  addCut(cat, lay::kLegMarks[1].frame, 3, lay::kLegMarks[1].at.x, lay::kLegMarks[1].at.y,
          "Mud smudges and a little scrape on the right leg, washed off with the green mask." +
              girlNote,
          [](cairo_t* cr) { legMarks(cr, kRightLeg); });
-  add(cat, "Lag_Vax_Lag5Enjury.png", 3, 64, 64, 320.1, 482.05, kScreen,
+  add(cat, lay::kPluckSpotFrame, 3, 64, 64, lay::kPluck[1].x, lay::kPluck[1].y, kScreen,
       "A dark hair tuft on a pink bump, the plucker's target (six of them). 64 x 64: the "
       "plucker's tip box (30 x 30) hits it anywhere within 47 points, an easy aim for a child; "
       "spots 1 and 4 also take the soap, whose 84 x 84 target then hits anywhere within 74 "
       "points, which covers the upper shin where the soap arrow points.",
-      iconAt(320.1, 482.05, [](cairo_t* cr) { pluckSpot(cr, 0, 0); }));
-  add(cat, "Lag_Spa_Soap-Bubble.png", 3, 110, 240, 325.1, 429.14, kScreen,
+      iconAt(lay::kPluck[1].x, lay::kPluck[1].y, [](cairo_t* cr) { pluckSpot(cr, 0, 0); }));
+  add(cat, lay::kSoapBubbleFrame, 3, 110, 240, lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
+      kScreen,
       "A column of soap foam over a shin, used on both legs (right one 15 higher). 110 x 240: "
       "grown to 1.1 it covers the whole shin (121 x 264), so the shower's nozzle box meets the "
       "left foam wherever the head passes over the leg, for the five seconds of rinsing the "
       "phase needs.",
-      iconAt(325.1, 429.14, [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
+      iconAt(lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
+             [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
   for (int n = 1; n <= 8; ++n) {
-    P at = n <= 4 ? P{326.09, 427.14} : P{425.93, 431.13};
+    const lay::Pos at = lay::kWaxMasks[n <= 4 ? 0 : 1].at;
     addCut(cat, "Wax_mask" + std::to_string(n) + ".png", 3, at.x, at.y,
            "Honey wax on the " + std::string(n <= 4 ? "left" : "right") +
                " shin under the strip places still to be pulled (" +
@@ -1505,11 +1510,8 @@ void registerLegSpaArt(Catalogue& cat) {
                "). Cut to the wax; the spatula's box hits it anywhere on the shin." + girlNote,
            [n](cairo_t* cr) { waxLayer(cr, n); });
   }
-  const P redAt[9] = {{0, 0},           {320.1, 432.13},  {320.1, 432.13},
-                      {320.1, 432.13},  {320.1, 432.13},  {421.94, 441.12},
-                      {421.94, 443.11}, {421.94, 443.11}, {422.94, 443.11}};
   for (int n = 1; n <= 8; ++n) {
-    addCut(cat, "Red_part" + std::to_string(n) + ".png", 3, redAt[n].x, redAt[n].y,
+    addCut(cat, "Red_part" + std::to_string(n) + ".png", 3, lay::kRedPart[n].x, lay::kRedPart[n].y,
            "Warm pink skin left where strip " + std::to_string(n) +
                " was pulled, drawn at that strip's place." + girlNote,
            [n](cairo_t* cr) { redPart(cr, n); });
@@ -1519,49 +1521,46 @@ void registerLegSpaArt(Catalogue& cat) {
       "spot falls on it and two strips of a leg sit side by side on the shin; the box, "
       "transparent margin included, is what the pull test uses, and a stroke down it gives far "
       "more than the 11 moves of a pull.";
-  add(cat, "Lag_spa_Move_Tool6.png", 4, 92, 140, 294.15, 488.04, kScreen,
+  const lay::Pos strip1 = lay::kWaxStrip[1];
+  add(cat, lay::kWaxStripFrame, 4, 92, 140, strip1.x, strip1.y, kScreen,
       "A white wax strip with a rose pull tab: the strip that follows the finger and the strips "
       "laid on the legs. Laying needs its box to touch the next spot, which happens with the "
       "strip anywhere within 46 x 70 of it." +
           stripNote,
-      [](cairo_t* cr) { waxStrip(cr, 294.15, 488.04, 0); });
+      [strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, 0); });
   for (int k = 1; k <= 3; ++k) {
-    add(cat, "vax_anim" + std::to_string(k) + ".png", 4, 92, 260, 294.15, 488.04, kScreen,
+    add(cat, lay::kStripPullFrames[k - 1], 4, 92, 260, strip1.x, strip1.y, kScreen,
         std::string(k == 1   ? "The strip's lower third peeling down, sticky side up with hairs."
                     : k == 2 ? "The strip two thirds off, hanging below what is still stuck."
                              : "The strip off the leg, dangling with the hairs it took.") +
             " Same cloth place as the laid strip; taller so the hanging part fits below it.",
-        [k](cairo_t* cr) { waxStrip(cr, 294.15, 488.04, k); });
+        [k, strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, k); });
   }
-  add(cat, "spa_Cream_dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
+  add(cat, lay::kCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft white dab of cream (a low glossy mound), at the middle of a 100 x 240 frame that "
       "covers the "
       "whole shin: rubbing counts every move inside the box, so 30 moves come from about one "
       "second of back-and-forth rubbing anywhere on the leg.",
-      iconAt(330.09, 446.11,
+      iconAt(lay::kDotLeft.x, lay::kDotLeft.y,
              [](cairo_t* cr) { dollop(cr, 0, 0, pal::cream.mix(pal::peach, 0.5)); }));
-  add(cat, "spa_redCream_Dot.png", 3, 100, 240, 330.09, 446.11, kScreen,
+  add(cat, lay::kRedCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft rose dab of cream, framed like the white one (100 x 240, the whole shin) so that its "
       "20 "
       "rubbing moves come from any stroke over the leg.",
-      iconAt(330.09, 446.11, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
+      iconAt(lay::kDotLeft.x, lay::kDotLeft.y, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
   struct CoatFrame {
-    const char* name;
+    const lay::Part& part;
     const Leg* leg;
-    double x, y;
     Coat coat;
     const char* what;
   };
   const CoatFrame coats[] = {
-      {"Spa_cream2.png", &kLeftLeg, 324.1, 428.14, Coat::Cream, "Rubbed-in white cream"},
-      {"Spa_cream1.png", &kRightLeg, 428.93, 424.14, Coat::Cream, "Rubbed-in white cream"},
-      {"Green_mask2.png", &kLeftLeg, 324.1, 428.14, Coat::Green,
-       "Green clay mask with cucumber slices"},
-      {"Green_mask1.png", &kRightLeg, 428.93, 424.14, Coat::Green,
-       "Green clay mask with cucumber slices"},
-      {"spa_redCream_2.png", &kLeftLeg, 324.1, 428.14, Coat::Red, "Rose cream with little hearts"},
-      {"spa_redCream_1.png", &kRightLeg, 428.93, 424.14, Coat::Red,
-       "Rose cream with little hearts"},
+      {lay::kCreams[0], &kLeftLeg, Coat::Cream, "Rubbed-in white cream"},
+      {lay::kCreams[1], &kRightLeg, Coat::Cream, "Rubbed-in white cream"},
+      {lay::kGreenMasks[0], &kLeftLeg, Coat::Green, "Green clay mask with cucumber slices"},
+      {lay::kGreenMasks[1], &kRightLeg, Coat::Green, "Green clay mask with cucumber slices"},
+      {lay::kRedCreams[0], &kLeftLeg, Coat::Red, "Rose cream with little hearts"},
+      {lay::kRedCreams[1], &kRightLeg, Coat::Red, "Rose cream with little hearts"},
   };
   for (const CoatFrame& c : coats) {
     std::string note = std::string(c.what) + " over the whole " +
@@ -1572,7 +1571,7 @@ void registerLegSpaArt(Catalogue& cat) {
           "of the shower head over the legs counts, 205 moves are a few seconds of rinsing.";
     const Leg* leg = c.leg;
     Coat coat = c.coat;
-    addCut(cat, c.name, 3, c.x, c.y, note + girlNote,
+    addCut(cat, c.part.frame, 3, c.part.at.x, c.part.at.y, note + girlNote,
            [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
   }
 
@@ -1603,12 +1602,7 @@ void registerLegSpaArt(Catalogue& cat) {
       }));
 
   // --- Tool bar (sheet 4) ---
-  struct BarItem {
-    double x, y;
-  };
-  const BarItem bar[12] = {{0, 0},          {157.37, 70.72}, {314.11, 71.72}, {468.86, 73.72},
-                           {625.6, 66.73},  {147.39, 68.73}, {317.11, 74.72}, {483.84, 66.73},
-                           {614.62, 74.72}, {636.58, 96.68}, {314, 64.73},    {552.76, 71.72}};
+  const auto& bar = lay::kBar;
   const Draw barArt[12] = {
       nullptr,
       [](cairo_t* cr) {
@@ -1695,7 +1689,7 @@ void registerLegSpaArt(Catalogue& cat) {
     add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", 4, w, h, cx, cy, kScreen, note,
         iconAt(cx, cy, std::move(body)));
   };
-  tool(1, 130, 130, 327.09, 475.11,
+  tool(1, 130, 130, lay::kSoapScrub[0].x, lay::kSoapScrub[0].y,
        "The soap bar that follows the finger (centred over it, 60 higher). Not hit-tested "
        "itself: the soap's hidden target sits at its centre.",
        [](cairo_t* cr) { soapBar(cr, 1.1); });
@@ -1743,21 +1737,21 @@ void registerLegSpaArt(Catalogue& cat) {
         tweezers(cr, -40, 30 * kSqueeze, 52, -40, true);
         line(cr, -40, 26, -48, 36, pal::hair.darker(0.45), 2.6);
       }));
-  tool(5, 170, 70, 376, 493.1,
+  tool(5, 170, 70, lay::kSpatulaStroke[0].x, lay::kSpatulaStroke[0].y,
        "Wooden spatula with honey wax on its broad end, drawn level; the screen turns it 30 "
        "degrees so the waxy end leads down-left, about 50 left of the centre, as the spreading "
        "stroke at x 376 over the left shin expects. Its box (about 180 x 145 turned) meets the "
        "wax layer anywhere on the shin.",
        [](cairo_t* cr) { spatula(cr, 160, true); });
   // Tool 6, the wax strip, is the laid strip's frame, registered with the strips above.
-  tool(7, 210, 150, 421.94, 386.27,
+  tool(7, 210, 150, lay::kTubeStop[0].x, lay::kTubeStop[0].y,
        "The white cream tube, nozzle 92 left of and 60 above the centre: where the dollop lands "
        "when the tube stops at (421.94, 386.27). 210 x 150 so that box meets the shin-sized "
        "dollop box as soon as the tube is over the leg.",
        [](cairo_t* cr) {
          tube(cr, -92, 60 * kSqueeze, 150, 40, pal::white.mix(pal::sky, 0.25), pal::mint);
        });
-  tool(8, 200, 70, 387, 500,
+  tool(8, 200, 70, lay::kBrushStroke[0].x, lay::kBrushStroke[0].y,
        "Mask brush with green clay on its bristles at the left end, drawn level; the screen tilts "
        "it 40 degrees from the first stroke on, bristles down-left on the shin. 200 x 70: "
        "carried 40 left of and 60 above the finger, its box reaches wax spot 1 (the left leg) "
@@ -1765,7 +1759,7 @@ void registerLegSpaArt(Catalogue& cat) {
        [](cairo_t* cr) { maskBrush(cr, 178); });
   tool(9, 640, 600, 530, 420, "The lilac rinse shower with a flower-shaped face." + showerNote,
        showerBody(pal::lilac, true));
-  tool(10, 150, 140, 388.93, 497.02,
+  tool(10, 150, 140, lay::kBottleStop[0].x, lay::kBottleStop[0].y,
        "The rose cream pump bottle, spout 59 left of and 51 below the centre: where the dollop "
        "lands when it stops at (388.93, 497.02). 150 x 140 so its box meets the dollop box over "
        "the shin.",
