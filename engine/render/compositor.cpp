@@ -367,7 +367,10 @@ void BandPainter::draw(const DrawQuad& q) {
     if (blitBilinear(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, b)) return;
   }
   int ox = 0, oy = 0;
-  pixman_image_t* src = makeSource(q, inv, box, multiply || copy, ox, oy);
+  // A projective source is scaled by the quad's whole box in the frame, not by this band's
+  // share of it, so every band and clip samples with the same fixed-point matrix.
+  const Box whole = intersect(f.box, {0, 0, target_.width, target_.height});
+  pixman_image_t* src = makeSource(q, inv, whole, multiply || copy, ox, oy);
   if (!src) return;
   pixman_image_t* mask = makeMask(q);
   const bool tinted = !whiteTint(q);

@@ -1,5 +1,12 @@
 #include "scene/director.h"
 
+#include <algorithm>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "base/log.h"
 #include "base/ref.h"
 #include "base/task_queue.h"
@@ -23,8 +30,24 @@ Director::Director() {
 
 Director::~Director() = default;
 
+namespace {
+
+// Cores this process may run on (a `taskset` or a phone's big cores count, not the machine's).
+int usableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
 Compositor& Director::compositor() {
-  if (!compositor_) compositor_ = std::make_unique<Compositor>(1);
+  // Two bands where there are two cores: a third thread buys little on a frame of this size and
+  // takes a core from the audio and the system.
+  if (!compositor_) compositor_ = std::make_unique<Compositor>(usableCores() >= 2 ? 2 : 1);
   return *compositor_;
 }
 
