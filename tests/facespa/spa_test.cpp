@@ -7,6 +7,8 @@
 #include "app/routes.h"
 #include "app/script.h"
 #include "facespa/spa_fixture.h"
+#include "render/compositor.h"
+#include "scene/draw.h"
 #include "scene/particle_system.h"
 #include "scene/render_texture.h"
 #include "screens/Level_screen.h"
@@ -282,6 +284,32 @@ TEST_F(SpaToolsTest, SteamerCountsMovesOverTheFaceAndStaysSelectable) {
   EXPECT_TRUE(log->contains("steam Cout150"));
   EXPECT_TRUE(audio->loopingEffects().empty());
   EXPECT_FALSE(spa->steam->isVisible());
+}
+
+// The director composites on two threads where it may: the screen's real frames (the mask half
+// revealed with the brush in hand, the steamer's cloud) come out the same on one, two and three.
+TEST_F(SpaToolsTest, FramesAreTheSameOnOneTwoAndThreeCompositorThreads) {
+  auto sameOnThreads = [&](const char* moment) {
+    const eng::Size design = eng::Director::instance().designResolution();
+    eng::DrawList list;
+    eng::buildDrawList(scene(), eng::designToFrame(design, design), list, design);
+    ASSERT_GT(list.size(), 20u) << moment;
+    eng::Image one(static_cast<int>(design.width), static_cast<int>(design.height));
+    eng::Compositor(1).composite(one, list);
+    for (int threads : {2, 3}) {
+      eng::Image many(one.width, one.height);
+      eng::Compositor(threads).composite(many, list);
+      EXPECT_TRUE(many.pixels == one.pixels) << moment << ", " << threads << " threads";
+    }
+  };
+  turnPages(1);
+  stroke(6, {{300, 600}, {360, 610}, {420, 600}}, false);
+  sameOnThreads("brush");
+  up({420, 600});
+  turnPages(1);
+  stroke(12, zigzag({300, 450}, {470, 650}, 40), false);
+  step(10);
+  sameOnThreads("steamer");
 }
 
 TEST_F(SpaToolsTest, PimplesAndHairsGoOnceEach) {

@@ -312,6 +312,10 @@ TEST(Compositor, BandsGiveTheSamePixelsAsOneThread) {
                  mul(rotate(i % 3 == 0 ? 0 : uni(0, 360)), scale(uni(0.5, 2), uni(0.5, 2)))));
     if (i % 5 == 0)
       q.transform = translate(static_cast<int>(uni(-20, 250)), static_cast<int>(uni(-20, 200)));
+    if (i % 8 == 3) {  // a card turning in 3D: the far side shrinks
+      q.transform.m[6] = uni(-0.004, 0.004);
+      q.transform.m[7] = uni(0, 0.004);
+    }
     q.opacity = static_cast<uint8_t>(i % 4 == 0 ? 150 : 255);
     q.blend = static_cast<Blend>(i % 7 == 0 ? 2 : i % 3 == 1 ? 1 : 0);
     if (i % 6 == 0) q.tint = {200, 100, 50, 255};
