@@ -136,6 +136,7 @@ constexpr const char* kStar = "particle_star.png";
 constexpr const char* kHeart = "particle_heart.png";
 constexpr const char* kDrop = "particle_drop.png";
 constexpr const char* kSteam = "particle_steam.png";
+constexpr const char* kTwinkle = "particle_sparkle.png";
 
 void glow(cairo_t* cr, double cx, double cy, double r, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
@@ -159,6 +160,31 @@ void drawStar(cairo_t* cr) {
   setColor(cr, palette::white.mix(palette::cream, 0.4), 1);
   cairo_stroke(cr);
   glow(cr, 32, 34, 9, 0.9);
+}
+
+// A four-pointed twinkle: long thin rays, short diagonal ones and a bright round core, so that
+// even a few of them overlapping read as a sparkle and never as a blob.
+void drawTwinkle(cairo_t* cr) {
+  auto rays = [cr](double r, double waist) {
+    cairo_move_to(cr, 32, 32 + r);
+    cairo_curve_to(cr, 32 + waist, 32 + waist, 32 + waist, 32 + waist, 32 + r, 32);
+    cairo_curve_to(cr, 32 + waist, 32 - waist, 32 + waist, 32 - waist, 32, 32 - r);
+    cairo_curve_to(cr, 32 - waist, 32 - waist, 32 - waist, 32 - waist, 32 - r, 32);
+    cairo_curve_to(cr, 32 - waist, 32 + waist, 32 - waist, 32 + waist, 32, 32 + r);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+  };
+  glow(cr, 32, 32, 18, 0.55);
+  rays(29, 3.5);
+  cairo_save(cr);
+  cairo_translate(cr, 32, 32);
+  cairo_rotate(cr, kPi / 4);
+  cairo_translate(cr, -32, -32);
+  rays(14, 2.5);
+  cairo_restore(cr);
+  cairo_arc(cr, 32, 32, 5, 0, 2 * kPi);
+  cairo_fill(cr);
 }
 
 // A soft heart, lit from the top left.
@@ -246,23 +272,25 @@ Emitter menuHearts() {
   return e;
 }
 
-// Main menu: a trail of golden sparkles from the emitter that circles the play button.
+// Main menu: a few golden twinkles round the emitter that circles the play button. Drawn over the
+// picture (not added), gold and few, so they stay crisp sparkles instead of piling up into a
+// white blob; the emitter never moves in its carrier's space, so every twinkle is born there.
 Emitter menuSparkles() {
   Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 45;
-  e.emissionRate = 50;
-  e.lifespan = 0.8, e.lifespanVariance = 0.25;
+  e.texture = kTwinkle;
+  e.maxParticles = 5;
+  e.emissionRate = 3.5;
+  e.lifespan = 1.0, e.lifespanVariance = 0.2;
   e.angle = 90, e.angleVariance = 180;
-  e.speed = 25, e.speedVariance = 15;
-  e.positionVarianceX = 6, e.positionVarianceY = 6;
-  e.startSize = 26, e.startSizeVariance = 8;
-  e.finishSize = 4, e.finishSizeVariance = 2;
-  e.rotationEnd = 180, e.rotationEndVariance = 90;
-  e.startColor = {1, 0.92, 0.55, 1};
-  e.startColorVariance = {0, 0.08, 0.25, 0};
-  e.finishColor = {1, 0.8, 0.9, 0};
-  e.blendDestination = kOne;
+  e.speed = 45, e.speedVariance = 10;
+  e.positionVarianceX = 4, e.positionVarianceY = 4;
+  e.startSize = 64, e.startSizeVariance = 8;
+  e.finishSize = 6, e.finishSizeVariance = 2;
+  e.rotationStartVariance = 15;
+  e.rotationEnd = 45, e.rotationEndVariance = 20;
+  e.startColor = {1, 0.86, 0.36, 1};
+  e.startColorVariance = {0, 0.05, 0.12, 0};
+  e.finishColor = {1, 0.95, 0.7, 0};
   return e;
 }
 
@@ -455,11 +483,14 @@ void registerParticles(Catalogue& cat) {
              drawHeart);
   addTexture(cat, kDrop, 32, 48, "pale water droplet with a highlight (shower spray)", drawDrop);
   addTexture(cat, kSteam, 64, 64, "soft lumpy white puff (steam)", drawSteam);
+  addTexture(cat, kTwinkle, 64, 64,
+             "white four-pointed twinkle with thin rays and a round core, tinted per system",
+             drawTwinkle);
 
   addParticle(cat, "starlight_heart.plist", "Main_screen",
               "endless: ~28 pink hearts drifting up over the top half", menuHearts);
   addParticle(cat, "particle.plist", "Main_screen",
-              "endless: ~40 golden sparkles trailing the emitter that circles the play button",
+              "endless: ~3 golden twinkles round the emitter that circles the play button",
               menuSparkles);
   addParticle(cat, "starlight.plist", "Level_screen",
               "endless: ~58 stars twinkling over the whole screen (drawn at scale 0.6)",
