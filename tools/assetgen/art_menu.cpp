@@ -528,35 +528,72 @@ void faceSpaPicture(cairo_t* cr, double x, double y) {
 }
 
 void legSpaPicture(cairo_t* cr, double x, double y) {
-  // A leg from the knee down lying to the right, the foot standing up, a wax strip on the calf.
-  cairo_move_to(cr, x - 86, y + 10);
-  cairo_curve_to(cr, x - 40, y + 22, x + 10, y + 14, x + 40, y + 2);
-  cairo_curve_to(cr, x + 52, y + 30, x + 54, y + 60, x + 66, y + 66);
-  cairo_curve_to(cr, x + 80, y + 70, x + 86, y + 56, x + 82, y + 40);
-  cairo_curve_to(cr, x + 78, y + 20, x + 80, y - 10, x + 70, y - 30);
-  cairo_curve_to(cr, x + 50, y - 40, x + 10, y - 34, x - 30, y - 30);
-  cairo_curve_to(cr, x - 60, y - 28, x - 80, y - 26, x - 86, y - 26);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skin, pal::skinShade, y - 40, y + 70);
+  // A girl's leg standing straight below the frilled hem of her shorts: a round calf, a slim
+  // ankle, a heel and a foot pointing right with five toes and pink nails, so it reads as a leg
+  // (a bent limb reads as an arm). A wax strip sticks across the shin; the spatula leans beside.
+  auto legPath = [&] {
+    cairo_move_to(cr, x - 30, y + 62);
+    cairo_curve_to(cr, x - 36, y + 34, x - 44, y + 6, x - 34, y - 14);
+    cairo_curve_to(cr, x - 28, y - 26, x - 22, y - 32, x - 22, y - 42);
+    cairo_curve_to(cr, x - 30, y - 48, x - 30, y - 64, x - 16, y - 64);
+    cairo_line_to(cr, x + 52, y - 64);
+    cairo_curve_to(cr, x + 66, y - 64, x + 70, y - 50, x + 58, y - 44);
+    cairo_curve_to(cr, x + 40, y - 38, x + 20, y - 36, x + 8, y - 30);
+    cairo_curve_to(cr, x + 6, y - 10, x + 8, y + 10, x + 12, y + 24);
+    cairo_curve_to(cr, x + 16, y + 34, x + 16, y + 48, x + 18, y + 62);
+    cairo_close_path(cr);
+  };
+  legPath();
+  fillSoft(cr, pal::skin, pal::skinShade, y - 64, y + 62);
+  // The knee and the ankle bone, lightly.
+  cairo_move_to(cr, x + 2, y + 30);
+  cairo_curve_to(cr, x + 6, y + 26, x + 8, y + 22, x + 8, y + 18);
+  cairo_move_to(cr, x - 8, y - 38);
+  cairo_curve_to(cr, x - 4, y - 34, x, y - 36, x + 2, y - 40);
+  setColor(cr, pal::skinShade.darker(0.12));
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // Toes along the front of the foot, the big toe last, each with a pink nail.
   for (int i = 0; i < 5; ++i) {
-    ellipsePath(cr, x + 62 + i * 4.5, y + 66 - i * 3 - (i == 0 ? 2 : 0), 5 - i * 0.5, 6 - i * 0.6);
-    fillFlat(cr, pal::rose, 2);
+    const double tx = x + 30 + i * 7.5, ty = y - 48 - i * 1.2, r = 5 + i * 0.6;
+    cairo_arc(cr, tx, ty, r, 0, 2 * kPi);
+    fillSoft(cr, pal::skin, pal::skinShade, ty - r, ty + r, 2.5);
+    ellipsePath(cr, tx + 0.5, ty + r * 0.25, r * 0.55, r * 0.45);
+    setColor(cr, pal::rose);
+    cairo_fill(cr);
   }
+  // The shorts' hem with a frill, so the leg starts somewhere.
+  roundedRectPath(cr, x - 40, y + 56, 66, 22, 8);
+  fillSoft(cr, pal::pink.lighter(0.2), pal::rose, y + 56, y + 78, 3);
+  for (int i = 0; i < 5; ++i) {
+    cairo_arc(cr, x - 32 + i * 12.5, y + 56, 6.5, kPi, 2 * kPi);
+    cairo_close_path(cr);
+  }
+  fillSoft(cr, pal::white, pal::pink.lighter(0.5), y + 49, y + 56, 2.5);
+  // A wax strip across the shin.
   cairo_save(cr);
-  cairo_translate(cr, x - 30, y - 6);
-  cairo_rotate(cr, 0.08);
-  roundedRectPath(cr, -34, -15, 68, 30, 7);
-  fillSoft(cr, pal::lemon, hex(0xf5b942), -15, 15, 3);
+  cairo_translate(cr, x - 13, y + 12);
+  cairo_rotate(cr, 0.12);
+  roundedRectPath(cr, -30, -14, 60, 28, 7);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), -14, 14, 3);
+  cairo_move_to(cr, -18, 6);
+  cairo_line_to(cr, 14, 6);
+  setColor(cr, pal::white, 0.7);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
   cairo_restore(cr);
-  // Wax spatula.
+  // The wax spatula, leaning beside the leg, its tip dipped in wax.
   cairo_save(cr);
-  cairo_translate(cr, x - 10, y + 52);
-  cairo_rotate(cr, -0.45);
-  roundedRectPath(cr, -44, -8, 88, 16, 8);
+  cairo_translate(cr, x + 62, y + 14);
+  cairo_rotate(cr, -1.15);
+  roundedRectPath(cr, -42, -8, 84, 16, 8);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), -8, 8, 3);
+  ellipsePath(cr, 30, 0, 13, 9.5);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), -9, 9, 2.5);
   cairo_restore(cr);
-  look::sparkle(cr, x - 66, y - 44, 11, pal::white);
-  look::sparkle(cr, x + 20, y - 50, 8, pal::white);
+  look::sparkle(cr, x - 66, y - 40, 11, pal::white);
+  look::sparkle(cr, x + 84, y - 30, 8, pal::white);
 }
 
 void makeupPicture(cairo_t* cr, double x, double y) {
