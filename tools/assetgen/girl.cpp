@@ -592,10 +592,18 @@ struct HairColour {
   Rgb base, shade;
 };
 const HairColour kHair[10] = {
-    {hex(0x8a4b2f), hex(0x6a3520)}, {hex(0xf7d26a), hex(0xd9a83a)}, {hex(0x3a3048), hex(0x241c30)},
-    {hex(0xc8483a), hex(0x98302a)}, {hex(0xc3a2f0), hex(0x9a78d0)}, {hex(0xff9ec7), hex(0xe070a0)},
-    {hex(0xf08a3a), hex(0xc86420)}, {hex(0x8fc8f5), hex(0x5a9ad8)}, {hex(0x5a3424), hex(0x3e2218)},
-    {hex(0xf4ecd8), hex(0xd8c8a8)},
+    {hex(0x8a4b2f), hex(0x6a3520)},
+    {hex(0xf7d26a), hex(0xd9a83a)},
+    {hex(0x3a3048), hex(0x241c30)},
+    {hex(0xc8483a), hex(0x98302a)},
+    {hex(0xc3a2f0), hex(0x9a78d0)},
+    {hex(0xff9ec7), hex(0xe070a0)},
+    {hex(0xf08a3a), hex(0xc86420)},
+    {hex(0x8fc8f5), hex(0x5a9ad8)},
+    {hex(0x5a3424), hex(0x3e2218)},
+    // Platinum: an icy silver with cool steel-grey shading, so it stands apart from the warm skin
+    // (and from the lilac of style 5).
+    {hex(0xf4f6fb), hex(0x9ea8c4)},
 };
 
 void hairSoft(cairo_t* cr, const HairColour& c, double y0, double y1, double w = kOutline) {
@@ -938,6 +946,18 @@ void drawHair(cairo_t* cr, int v) {
       soft(cr, pal::mint.lighter(0.3), pal::green, 186, 238, 3);
       fringePath(cr, 104, 3, 40);
       hairSoft(cr, c, 90, 214);
+      // Strands combed up towards the scrunchie, so the pale hair reads as hair.
+      for (int i = 0; i < 4; ++i) {
+        const double x0 = -130 + i * 62;
+        cairo_move_to(cr, x0, 118 + std::abs(i - 1.5) * 6);
+        cairo_curve_to(cr, x0 + 20, 160, x0 + 60 - i * 8, 196, 104 - i * 4, 204 - i * 2);
+      }
+      cairo_move_to(cr, 250, 110);
+      cairo_curve_to(cr, 262, 20, 244, -100, 256, -230);
+      setColor(cr, c.shade.darker(0.08), 0.75);
+      cairo_set_line_width(cr, lw(4));
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
       shine(cr, -40, 40, 150, kPi * 0.58, kPi * 0.76);
       break;
     }
