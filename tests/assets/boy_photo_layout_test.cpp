@@ -2,13 +2,16 @@
 // frame sizes of the asset build. These checks put the frames where the screens put them: every
 // frame the two screens load exists, a tap on a thumbnail or a category button can only ever hit
 // that one, the buttons of the photo scene stay apart, and the captured picture, scaled the way
-// the photo scene scales it, lies inside the picture frame.
+// the photo scene scales it, lies inside the picture frame; the boy stands on the dressing stage
+// where the girl stands on hers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "assets/atlas_pixels.h"
 #include "assets/catalogue_reader.h"
 
 namespace {
@@ -82,6 +85,56 @@ TEST(BoyDressupFrames, ATapPicksOneThumbnailOrOneCategoryButton) {
     Box a = boxOf(format("Boy_Dressup_Thumb_Panel_%d.png", c + 1), 79, buttonY[c]);
     Box b = boxOf(format("Boy_Dressup_Thumb_Panel_%d.png", c + 2), 79, buttonY[c + 1]);
     EXPECT_FALSE(a.overlaps(b)) << "category buttons " << c + 1 << " and " << c + 2;
+  }
+}
+
+// Where a pair of shoes touches the floor as seen: the lowest row of the frame with solid pixels
+// and the middle of that row's ink, for a frame centred on (x, y) of a layer squeezed about
+// y 512.
+struct Footing {
+  double soleY, middleX;
+};
+
+Footing footing(const std::string& name, double x, double y, double squeeze) {
+  const atlas_pixels::Frame* f = atlas_pixels::frame(name);
+  if (!f) {
+    ADD_FAILURE() << "no \"" << name << "\" in the atlases";
+    return {};
+  }
+  for (int row = f->height - 1; row >= 0; --row) {
+    int first = -1, last = -1;
+    for (int col = 0; col < f->width; ++col)
+      if (f->alpha(col, row) >= 128) {
+        if (first < 0) first = col;
+        last = col;
+      }
+    if (first < 0) continue;
+    const double layerY = y + f->height / 2.0 - row;
+    return {512 + (layerY - 512) * squeeze, x - f->width / 2.0 + (first + last + 1) / 2.0};
+  }
+  ADD_FAILURE() << name << " is empty";
+  return {};
+}
+
+// Both dress-ups show one dressing room with a round stage. The girl's layer is squeezed to 0.9,
+// the boy's to 0.85, and each screen places its shoes at its own point; whatever shoes are on,
+// the boy's soles rest on the stage as far back as the girl's and he stands on its middle, not
+// in front of it on the floor.
+TEST(BoyDressupFrames, TheBoyStandsOnTheStageWhereTheGirlStands) {
+  for (const auto& p : atlas_pixels::atlases().problems) ADD_FAILURE() << p;
+  if (!atlas_pixels::atlases().problems.empty()) return;
+  double girlLow = 1e9, girlHigh = -1e9, girlMiddle = 0;
+  for (int n = 1; n <= 10; ++n) {
+    const Footing g = footing(format("Dressup_Shoes%d.png", n), 418.94, 161.58, 0.9);
+    girlLow = std::min(girlLow, g.soleY);
+    girlHigh = std::max(girlHigh, g.soleY);
+    girlMiddle += g.middleX / 10;
+  }
+  for (int n = 1; n <= 10; ++n) {
+    const Footing b = footing(format("BoyDressup_Shoes_%d.png", n), 424.93, 66.73, 0.85);
+    EXPECT_GE(b.soleY, girlLow - 12) << "shoes " << n << ": soles at " << b.soleY;
+    EXPECT_LE(b.soleY, girlHigh + 12) << "shoes " << n << ": soles at " << b.soleY;
+    EXPECT_NEAR(b.middleX, girlMiddle, 12) << "shoes " << n;
   }
 }
 

@@ -113,6 +113,15 @@ constexpr double kEyeY = 790, kEyeDx = 33;
 constexpr double kWaistY = 528;  // top of the trousers
 constexpr double kSoleY = 96;    // under the shoes
 
+// Where he stands. The figure above is drawn at full size with his soles on kSoleY; every layer
+// shows it scaled by kStand about his feet and moved so that he stands on the dressing room's
+// round stage, centred on it and as far back on it as the girl stands on her screen. The stage is
+// drawn for her 0.9 layer (the background is stretched 1.25 there, so it shows at 1.125); on his
+// 0.85 layer it shows at 1.0625, 0.944 as tall about y 512, its top's middle at y 208. The photo
+// scene shows the same frames, 22 points higher in its boy layer.
+constexpr double kStand = 0.89;
+constexpr double kStandX = 390, kStandSoleY = 190;
+
 P shoulder(int s) {
   return {kX + s * 60, 654};
 }
@@ -1479,7 +1488,14 @@ Art layerFrame(std::string name, double cx, double cy, std::string note,
   a.note = std::move(note);
   a.draw = [d = std::move(draw)](cairo_t* cr) {
     look::begin(cr);
+    cairo_translate(cr, kStandX, kStandSoleY);
+    cairo_scale(cr, kStand, kStand);
+    cairo_translate(cr, -kX, -kSoleY);
+    // Outlines as thick as the unscaled drawing's, like the rest of the screen's.
+    const double saved = tLine;
+    tLine = 1 / kStand;
     d(cr);
+    tLine = saved;
     cairo_restore(cr);
   };
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
@@ -1583,9 +1599,9 @@ void card(cairo_t* cr, double x, double y, int category, int n) {
 void registerBoyArt(Catalogue& cat) {
   auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
   const std::string cut =
-      " Drawn once with the whole boy in look space (what the 0.85-squeezed screen shows) and cut "
-      "as a rectangle centred on this layer's place, just big enough for its ink, so the layers "
-      "line up.";
+      " Drawn once with the whole boy in look space (what the 0.85-squeezed screen shows), "
+      "standing on the dressing stage as far back as the girl stands, and cut as a rectangle "
+      "centred on this layer's place, just big enough for its ink, so the layers line up.";
 
   add(layerFrame("Boy_Dressup_Character.png", 378.01, 474.06,
                  "The boy himself: head with short tousled hair, big brown eyes, freckles and a "
