@@ -8,6 +8,12 @@
 #include <cstring>
 #include <random>
 
+// Fontconfig, which pango asks for the cards' fonts, keeps its configuration until the process
+// ends; under the leak checker that is not our leak. (Any program that draws a card links this.)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+
 namespace desk {
 namespace {
 
