@@ -503,6 +503,7 @@ int Compositor::threads() const {
 void Compositor::clear(Image& target, Color4B color) {
   std::fill(target.pixels.begin(), target.pixels.end(),
             Image::pack(color.r, color.g, color.b, color.a));
+  ++target.version;
 }
 
 namespace {
@@ -573,6 +574,7 @@ std::vector<int> balancedBands(const Image& target, const std::vector<Placed>& p
 
 void Compositor::composite(Image& target, const DrawList& list) {
   if (target.empty() || list.empty()) return;
+  ++target.version;
   const int n = std::min(impl_->threads, target.height);
   if (n == 1) {
     BandPainter painter(target, {0, 0, target.width, target.height});
@@ -593,6 +595,31 @@ void Compositor::composite(Image& target, const DrawList& list) {
       for (std::size_t k = 0; k < list.size(); ++k)
         if (!intersect(placed[k].box, band).empty()) painter.draw(list[k]);
     }
+  });
+}
+
+void Compositor::composite(Image& target, const DrawList& list, std::span<const RectI> clips) {
+  if (target.empty() || list.empty() || clips.empty()) return;
+  ++target.version;
+  const Box frame{0, 0, target.width, target.height};
+  const std::vector<Placed> placed = place(target, list);
+  // Each clip is drawn by one thread, with only the quads that reach it; the clips are taken in
+  // turn by whichever thread is free.
+  auto paint = [&](const RectI& c) {
+    const Box clip = intersect({c.x, c.y, c.x + c.w, c.y + c.h}, frame);
+    if (clip.empty()) return;
+    BandPainter painter(target, clip);
+    for (std::size_t k = 0; k < list.size(); ++k)
+      if (!intersect(placed[k].box, clip).empty()) painter.draw(list[k]);
+  };
+  if (impl_->threads == 1 || clips.size() == 1) {
+    for (const RectI& c : clips) paint(c);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  impl_->parallel([&](int) {
+    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < clips.size();)
+      paint(clips[i]);
   });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "render/draw_list.h"
 #include "render/image.h"
@@ -24,6 +25,9 @@ class Compositor {
   static void clear(Image& target, Color4B color);
   // Composites every quad of the list, in order, into the target.
   void composite(Image& target, const DrawList& list);
+  // The same within `clips` only (boxes of the target that do not overlap): every pixel inside
+  // comes out exactly as a whole-target composite leaves it, pixels outside stay as they were.
+  void composite(Image& target, const DrawList& list, std::span<const RectI> clips);
 
  private:
   struct Impl;

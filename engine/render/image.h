@@ -15,6 +15,9 @@ struct Image {
   // Every pixel has alpha 255. Set by whoever fills the image (a PNG without alpha, an opaque
   // atlas); it lets the compositor copy instead of blend. False is always safe.
   bool opaque = false;
+  // Counts the drawings into the picture (the compositor counts its own): a picture shown on
+  // screen and drawn into in place, a render texture, tells the frame that it changed.
+  uint64_t version = 0;
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0u) {}

@@ -121,11 +121,9 @@ void Director::stepFrame() {
 void Director::drawScene() {
   const Size design = designResolution();
   fitFrame();
-  Compositor::clear(frame_, Color4B{0, 0, 0, 255});
-  if (!running_) return;
   DrawList list;
-  buildDrawList(running_.get(), designToFrame(design, design), list, design);
-  compositor().composite(frame_, list);
+  if (running_) buildDrawList(running_.get(), designToFrame(design, design), list, design);
+  redraw_.draw(frame_, std::move(list), Color4B{0, 0, 0, 255}, compositor());
 }
 
 void Director::setFrameInterval(double seconds) {
@@ -145,7 +143,10 @@ void Director::setDesignResolution(Size points) {
 void Director::fitFrame() {
   const Size design = designResolution();
   int w = static_cast<int>(design.width), h = static_cast<int>(design.height);
-  if (frame_.width != w || frame_.height != h) frame_ = Image(w, h);
+  if (frame_.width != w || frame_.height != h) {
+    frame_ = Image(w, h);
+    redraw_.invalidate();
+  }
 }
 
 Vec2 Director::viewToWorld(Vec2 v) const {
@@ -187,6 +188,7 @@ void Director::reset() {
   drawRequested_ = false;
   drawEveryFrame_ = false;
   frame_ = Image();
+  redraw_ = FrameRedraw();
   fitFrame();
 }
 

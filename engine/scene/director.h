@@ -24,6 +24,7 @@
 #include "actions/action_manager.h"
 #include "base/geometry.h"
 #include "input/event_dispatcher.h"
+#include "render/frame_redraw.h"
 #include "render/image.h"
 #include "schedule/scheduler.h"
 
@@ -99,8 +100,13 @@ class Director {
   // The last drawn frame (blank before the first): design resolution, premultiplied RGBA, rows
   // from the top.
   const Image& frameBuffer() const { return frame_; }
-  // Draws the running scene into the frame buffer now (no frame work).
+  // Draws the running scene into the frame buffer now (no frame work). Only the tiles that
+  // changed since the last drawn frame are redrawn (render/frame_redraw.h); the pixels are those
+  // of a full redraw.
   void drawScene();
+  // What the last drawn frame redrew, and the list it drew.
+  FrameRedraw& frameRedraw() { return redraw_; }
+  const DrawList& lastDrawList() const { return redraw_.lastList(); }
   Compositor& compositor();
 
   Scheduler& scheduler() { return scheduler_; }
@@ -130,6 +136,7 @@ class Director {
   RefPtr<Scene> pending_;
   std::unique_ptr<Compositor> compositor_;
   Image frame_;
+  FrameRedraw redraw_;
   SurfaceFormat surface_;
   std::string viewName_;
   bool displayStats_ = false;

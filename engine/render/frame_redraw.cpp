@@ -1,0 +1,187 @@
+#include "render/frame_redraw.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "render/compositor.h"
+
+namespace eng {
+
+namespace {
+
+// When more than this share of the tiles changed, the whole frame is redrawn in one go: the
+// same pixels, with less work per quad than many small boxes.
+constexpr double kMostlyChanged = 0.6;
+
+uint64_t mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+uint64_t combine(uint64_t h, uint64_t v) {
+  return mix(h ^ (v + 0x9e3779b97f4a7c15ull));
+}
+
+// Everything about a quad that can change its pixels, the picture's contents included (its
+// pixel buffer, its version and whether it counts as opaque).
+uint64_t quadHash(const DrawQuad& q) {
+  uint64_t h = 0x51a3c2e8u;
+  const Image* im = q.image.get();
+  h = combine(h, reinterpret_cast<uintptr_t>(im));
+  if (im) {
+    h = combine(h, reinterpret_cast<uintptr_t>(im->pixels.data()));
+    h = combine(h, im->version);
+    h = combine(h, (uint64_t(uint32_t(im->width)) << 32 | uint32_t(im->height)) ^
+                       (im->opaque ? 1ull << 63 : 0));
+  }
+  h = combine(h, uint64_t(uint32_t(q.src.x)) << 32 | uint32_t(q.src.y));
+  h = combine(h, uint64_t(uint32_t(q.src.w)) << 32 | uint32_t(q.src.h));
+  for (double m : q.transform.m) h = combine(h, std::bit_cast<uint64_t>(m));
+  h = combine(h, uint64_t(q.opacity) | uint64_t(q.tint.r) << 8 | uint64_t(q.tint.g) << 16 |
+                     uint64_t(q.tint.b) << 24 | uint64_t(q.tint.a) << 32 | uint64_t(q.blend) << 40 |
+                     uint64_t(q.bilinear) << 48);
+  return h;
+}
+
+// The pixels a quad may touch, a pixel wider than its outline each way and within the frame;
+// the whole frame when its outline cannot be found (a quad passing behind the eye): in doubt, the
+// quad reaches everything.
+bool reach(const DrawQuad& q, int width, int height, RectI& out) {
+  const double* m = q.transform.m;
+  const double w = q.src.w, h = q.src.h;
+  const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  bool known = true;
+  for (const auto& c : corners) {
+    const double hw = m[6] * c[0] + m[7] * c[1] + m[8];
+    if (!(hw > 1e-9)) {
+      known = false;
+      break;
+    }
+    const double px = (m[0] * c[0] + m[1] * c[1] + m[2]) / hw;
+    const double py = (m[3] * c[0] + m[4] * c[1] + m[5]) / hw;
+    x0 = std::min(x0, px);
+    x1 = std::max(x1, px);
+    y0 = std::min(y0, py);
+    y1 = std::max(y1, py);
+  }
+  if (!known || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) ||
+      !std::isfinite(y1)) {
+    out = {0, 0, width, height};
+    return true;
+  }
+  const double big = 1 << 24;
+  const int ix0 = std::max(0, static_cast<int>(std::floor(std::clamp(x0, -big, big))) - 1);
+  const int iy0 = std::max(0, static_cast<int>(std::floor(std::clamp(y0, -big, big))) - 1);
+  const int ix1 = std::min(width, static_cast<int>(std::ceil(std::clamp(x1, -big, big))) + 1);
+  const int iy1 = std::min(height, static_cast<int>(std::ceil(std::clamp(y1, -big, big))) + 1);
+  if (ix1 <= ix0 || iy1 <= iy0) return false;
+  out = {ix0, iy0, ix1 - ix0, iy1 - iy0};
+  return true;
+}
+
+void fill(Image& frame, const RectI& r, Color4B c) {
+  const uint32_t p = Image::pack(c.r, c.g, c.b, c.a);
+  for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(frame.row(y) + r.x, r.w, p);
+}
+
+}  // namespace
+
+void FrameRedraw::setEnabled(bool on) {
+  if (on != enabled_) valid_ = false;
+  enabled_ = on;
+}
+
+void FrameRedraw::sign(const Image& frame, const DrawList& list) {
+  cols_ = (frame.width + kTile - 1) / kTile;
+  rows_ = (frame.height + kTile - 1) / kTile;
+  next_.assign(static_cast<std::size_t>(cols_) * rows_, 0x2545f4914f6cdd1dull);
+  for (const DrawQuad& q : list) {
+    RectI r;
+    if (!reach(q, frame.width, frame.height, r)) continue;
+    const uint64_t h = quadHash(q);
+    const int tx0 = r.x / kTile, tx1 = (r.x + r.w - 1) / kTile;
+    const int ty0 = r.y / kTile, ty1 = (r.y + r.h - 1) / kTile;
+    for (int ty = ty0; ty <= ty1; ++ty) {
+      uint64_t* row = next_.data() + static_cast<std::size_t>(ty) * cols_;
+      for (int tx = tx0; tx <= tx1; ++tx) row[tx] = combine(row[tx], h);
+    }
+  }
+}
+
+void FrameRedraw::redrawAll(Image& frame, const DrawList& list, Color4B background,
+                            Compositor& compositor) {
+  Compositor::clear(frame, background);
+  compositor.composite(frame, list);
+  redrawn_.assign(1, RectI{0, 0, frame.width, frame.height});
+}
+
+void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Compositor& compositor) {
+  redrawn_.clear();
+  if (frame.empty()) {
+    valid_ = false;
+    last_ = std::move(list);
+    return;
+  }
+  const bool same = valid_ && enabled_ && frame.pixels.data() == pixels_ && frame.width == width_ &&
+                    frame.height == height_ && frame.version == version_;
+  if (enabled_) sign(frame, list);
+  if (!same) {
+    redrawAll(frame, list, background, compositor);
+  } else {
+    // Changed tiles, as runs along each row of tiles.
+    std::size_t changed = 0;
+    for (int ty = 0; ty < rows_; ++ty) {
+      const std::size_t at = static_cast<std::size_t>(ty) * cols_;
+      for (int tx = 0; tx < cols_;) {
+        if (next_[at + tx] == tiles_[at + tx]) {
+          ++tx;
+          continue;
+        }
+        int end = tx + 1;
+        while (end < cols_ && next_[at + end] != tiles_[at + end]) ++end;
+        changed += end - tx;
+        const int x = tx * kTile, y = ty * kTile;
+        redrawn_.push_back(
+            {x, y, std::min(end * kTile, frame.width) - x, std::min(y + kTile, frame.height) - y});
+        tx = end;
+      }
+    }
+    if (changed > kMostlyChanged * tiles_.size()) {
+      redrawAll(frame, list, background, compositor);
+    } else if (!redrawn_.empty()) {
+      for (const RectI& r : redrawn_) fill(frame, r, background);
+      compositor.composite(frame, list, redrawn_);
+    }
+  }
+  for (const RectI& r : redrawn_) {
+    if (changedFirst_ >= changedEnd_) {
+      changedFirst_ = r.y;
+      changedEnd_ = r.y + r.h;
+    } else {
+      changedFirst_ = std::min(changedFirst_, r.y);
+      changedEnd_ = std::max(changedEnd_, r.y + r.h);
+    }
+  }
+  tiles_.swap(next_);
+  last_ = std::move(list);
+  pixels_ = frame.pixels.data();
+  width_ = frame.width;
+  height_ = frame.height;
+  version_ = frame.version;
+  valid_ = enabled_;
+}
+
+bool FrameRedraw::takeChangedRows(int& first, int& end) {
+  if (changedFirst_ >= changedEnd_) return false;
+  first = changedFirst_;
+  end = changedEnd_;
+  changedFirst_ = changedEnd_ = 0;
+  return true;
+}
+
+}  // namespace eng

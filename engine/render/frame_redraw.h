@@ -1,0 +1,62 @@
+// Redraws a frame from its draw list only where it changed since the last frame drawn (damage
+// tracking). The frame is cut into square tiles; a tile is redrawn when the quads that reach it,
+// in drawing order, are not exactly those of the last frame: a quad that moved, turned, changed
+// its picture, frame, opacity, tint or blend, appeared, vanished or changed places with another,
+// or whose picture was drawn into since (a render texture), changes every tile it reaches now and
+// every tile it reached before. A redrawn pixel comes out as a whole-frame redraw leaves it
+// (Compositor::composite with clips), so the frame is always the same as a full redraw; a frame
+// with nothing changed costs only the comparison.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/geometry.h"
+#include "render/draw_list.h"
+#include "render/image.h"
+
+namespace eng {
+
+class Compositor;
+
+class FrameRedraw {
+ public:
+  static constexpr int kTile = 32;  // pixels per side
+
+  // Brings `frame` to the picture of `list` drawn over `background` (premultiplied). The whole
+  // frame is redrawn the first time, after invalidate(), when the frame is another picture (a new
+  // size, drawn into by someone else) or when most of it changed anyway.
+  void draw(Image& frame, DrawList list, Color4B background, Compositor& compositor);
+  // The next draw redraws the whole frame.
+  void invalidate() { valid_ = false; }
+  // Off: every draw redraws the whole frame, as before damage tracking (comparisons, benchmarks).
+  void setEnabled(bool on);
+  bool enabled() const { return enabled_; }
+
+  // What the last draw redrew, in frame pixels (empty when nothing changed).
+  const std::vector<RectI>& redrawn() const { return redrawn_; }
+  // The rows [first, end) changed since the last call (all of them after a full redraw); false
+  // when none did. A window uploads only these.
+  bool takeChangedRows(int& first, int& end);
+  // The list the last draw drew (the pictures it shows stay alive while it is kept).
+  const DrawList& lastList() const { return last_; }
+
+ private:
+  void sign(const Image& frame, const DrawList& list);
+  void redrawAll(Image& frame, const DrawList& list, Color4B background, Compositor& compositor);
+
+  int cols_ = 0, rows_ = 0;
+  std::vector<uint64_t> tiles_;  // each tile's signature of the last frame drawn
+  std::vector<uint64_t> next_;   // the same for the frame being drawn
+  DrawList last_;
+  std::vector<RectI> redrawn_;
+  // The frame as the last draw left it: another buffer, size or version means it is not.
+  const uint32_t* pixels_ = nullptr;
+  int width_ = 0, height_ = 0;
+  uint64_t version_ = 0;
+  bool valid_ = false;
+  bool enabled_ = true;
+  int changedFirst_ = 0, changedEnd_ = 0;
+};
+
+}  // namespace eng
