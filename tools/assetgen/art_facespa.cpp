@@ -1055,18 +1055,23 @@ void registerFaceSpaArt(Catalogue& cat) {
        "Mask brush standing in the clay of the bowl beside it (item 5), handle up to the right, "
        "120 x 177 frame.",
        [](cairo_t* cr, double, double) {
-         // The bristles dip into the clay of the bowl of item 5, which closes round them.
+         // The bristles sink into the clay of the bowl of item 5: below the clay's surface
+         // nothing of the brush shows, and a low mound of clay closes round it there, so the
+         // brush stands in the bowl rather than in front of it.
          const eng::Vec2 bowlAt = L::kBarItems[5];
          const double bx = bowlAt.x, by = look::y(bowlAt.y - L::kLayoutOffset) - 4;
-         const double dipX = bx + 14, dipY = by + 10;
+         const double dipX = bx + 12, dipY = by + 13;
          cairo_save(cr);
+         cairo_rectangle(cr, dipX - 40, dipY, 200, 200);
+         cairo_clip(cr);
          cairo_translate(cr, dipX, dipY);
          cairo_rotate(cr, 0.85 + 0.85);  // maskBrush turns by -0.85; the handle points up-right
-         maskBrush(cr, -6, 0, 0.7);
+         // The tip sinks 14 points along the brush's axis (which maskBrush turns to -0.85 here).
+         maskBrush(cr, -14 * std::cos(0.85), 14 * std::sin(0.85), 0.7);
          cairo_restore(cr);
-         ellipsePath(cr, dipX, dipY, 15, 6);
-         fillSoft(cr, kClay.lighter(0.1), kClay.darker(0.1), dipY - 6, dipY + 6, 2.5);
-         look::gloss(cr, dipX - 3, dipY + 2, 7, 2, 0.5);
+         ellipsePath(cr, dipX, dipY + 1, 16, 5.5);
+         fillSoft(cr, kClay.lighter(0.2), kClay, dipY - 4.5, dipY + 6.5, 0);
+         look::gloss(cr, dipX - 7, dipY + 2, 5, 1.5, 0.6);
        });
   icon(7, 150, 150, "Mint shower head for rinsing the mask, 150 x 176 frame.",
        [](cairo_t* cr, double x, double y) {
