@@ -504,11 +504,21 @@ void steamer(cairo_t* cr, double x, double y, double s) {
   cairo_restore(cr);
   cairo_arc(cr, 0, -28, 6, 0, 2 * kPi);
   fillFlat(cr, pal::rose, 2.5);
-  // Steam puffs.
+  // Steam rising from the nozzle in three soft little clouds, each a few lumps with one pale
+  // outline round them all, fading as they rise (round beads in a row read as a string of pearls).
   for (int i = 0; i < 3; ++i) {
-    double px = -34 - i * 8, py = 46 + i * 16, r = 8 + i * 2;
-    cairo_arc(cr, px, py, r, 0, 2 * kPi);
-    fillSoft(cr, pal::white, hex(0xe6eef8), py - r, py + r, 2);
+    const double px = -36 - i * 7 + (i == 2 ? 10 : 0), py = 42 + i * 16, r = 7 + i * 1.8;
+    const double lumps[3][3] = {{px, py, r},
+                                {px - r * 0.75, py - r * 0.3, r * 0.7},
+                                {px + r * 0.75, py - r * 0.25, r * 0.65}};
+    for (const auto& l : lumps) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, l[0], l[1], l[2], 0, 2 * kPi);
+    }
+    setColor(cr, hex(0xaab8d0), 0.9 - i * 0.15);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    fillSoft(cr, pal::white, hex(0xe8f0fa), py - r, py + r, 0);
   }
   cairo_restore(cr);
 }
