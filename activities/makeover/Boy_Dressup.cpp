@@ -1,6 +1,7 @@
 #include "activities/makeover/Boy_Dressup.h"
 
 #include "actions/actions.h"
+#include "activities/makeover/Boy_Dressup_layout.h"
 #include "activities/makeover/character_layers.h"
 #include "app/globals.h"
 #include "app/routes.h"
@@ -14,48 +15,24 @@ using selection::Look;
 
 namespace {
 
-// The boy bottom to top: the trousers cover the shoes and the shirt's hem, the coat the tie, and
-// the goggles lie on top.
-constexpr CharacterLayer kLayerRows[Boy_Dressup::kLayers] = {
-    {"Boy_Dressup_Character.png", {}, {378.01f, 474.06f}},
-    {nullptr, Item::Shirt, {412.95f, 629.81f}},
-    {nullptr, Item::BoyShoes, {424.93f, 66.73f}},
-    {nullptr, Item::Trousers, {433.92f, 333.29f}},
-    {nullptr, Item::Tie, {404.37f, 664.53f}},
-    {nullptr, Item::Coat, {411.95f, 629.81f}},
-    {nullptr, Item::Glass, {420.94f, 840.46f}},
-};
+namespace L = boy_dressup_layout;
+
+static_assert(L::kBoy.size() == Boy_Dressup::kLayers);
 
 constexpr PanelCategory kCategories[] = {
-    {"Dressup_Sirt_Panel_%d.png", nullptr, Item::Shirt, false},
-    {"Dressup_Pent_Panel_%d.png", nullptr, Item::Trousers, false},
-    {"Dressup_Coat_Panel_%d.png", nullptr, Item::Coat, true},
-    {"Dressup_Tie_Panel_%d.png", nullptr, Item::Tie, true},
-    {"Dressup_Googal_Panel_%d.png", nullptr, Item::Glass, true},
-    {"Dressup_BoyShoes_Panel_%d.png", nullptr, Item::BoyShoes, false},
+    {L::kThumbFrames[0], nullptr, Item::Shirt, false},
+    {L::kThumbFrames[1], nullptr, Item::Trousers, false},
+    {L::kThumbFrames[2], nullptr, Item::Coat, true},
+    {L::kThumbFrames[3], nullptr, Item::Tie, true},
+    {L::kThumbFrames[4], nullptr, Item::Glass, true},
+    {L::kThumbFrames[5], nullptr, Item::BoyShoes, false},
 };
 // The layer each category changes.
 constexpr Boy_Dressup::Layer kCategoryLayer[] = {Boy_Dressup::Shirt,   Boy_Dressup::Trousers,
                                                  Boy_Dressup::Coat,    Boy_Dressup::Tie,
                                                  Boy_Dressup::Goggles, Boy_Dressup::Shoes};
 
-constexpr Vec2 kButtons[] = {{79, 797}, {79, 670}, {79, 544}, {79, 417}, {79, 290}, {79, 166}};
-
-constexpr PanelLayout kPanel = {
-    Look::Boy,
-    kCategories,
-    "Boy_Dressup_Thumb_Panel_%d.png",
-    kButtons,
-    "Makeup_Panel-side.png",
-    {880, 499.52f},
-    {690.53f, 507.52f},
-    "Makeup_side-panel-next-pre.png",
-    {850, 250.43f},
-    {720, 240.43f},
-    {850, 779.56f},
-    {720, 779.56f},
-    {{{713.46f, 663.75f}, {715.46f, 493.03f}, {711.46f, 339.28f}}},
-};
+constexpr PanelLayout kPanel = {Look::Boy, kCategories, L::kPanel};
 
 }  // namespace
 
@@ -63,7 +40,7 @@ bool Boy_Dressup::init() {
   if (!Screen::init()) return false;
   topOffset = 0;
   if (isIphone5) {
-    topOffset = 100;
+    topOffset = L::kTopOffset;
     if (windowIsWide())
       setScaleX(0.8f);
     else
@@ -72,22 +49,23 @@ bool Boy_Dressup::init() {
   whichLevel = 4;
 
   background =
-      addSprite(this, "Dressup_Bg.png", windowIsWide() ? Vec2{512, 384} : Vec2{384, 512}, 0);
+      addSprite(this, L::kBackground.frame,
+                windowIsWide() ? L::kBackgroundLandscape : L::kBackground.at, L::kBackground.z);
 
   for (std::size_t l = 0; l < kLayers; ++l)
-    layers[l] = addCharacterLayer(this, kLayerRows[l], Look::Boy, Showing::SetUp);
+    layers[l] = addCharacterLayer(this, L::kBoy[l], Look::Boy, Showing::SetUp);
 
   std::array<eng::Sprite*, std::size(kCategories)> changed{};
   for (std::size_t c = 0; c < changed.size(); ++c) changed[c] = layers[kCategoryLayer[c]];
   panel.build(this, kPanel, changed);
 
-  menuButton = addSprite(this, "menu.png", {71.51f, 940.28f + topOffset}, 11);
-  nextButton = addSprite(this, "next.png", {700.45f, 940.26f + topOffset}, 11);
+  menuButton = addPart(this, L::kMenuButton, {0, topOffset});
+  nextButton = addPart(this, L::kNextButton, {0, topOffset});
   menuButton->setScale(1);
   nextButton->setScale(1);
 
-  // The height's 0.85 replaces the 0.8 above.
-  squeezeForAltLayout(this, background, 1.25f, false, 0.85f);
+  // The height's squeeze replaces the 0.8 above.
+  squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
 
   registerTouchAfter(0);
   return true;

@@ -47,9 +47,6 @@ class Dressup : public Screen {
 
   void Redirect();
 
-  // The panel's layout, the same for every visit.
-  static const PanelLayout& panelLayout();
-
   int topOffset = 0;
   bool goNext = false;
   eng::Sprite* background = nullptr;

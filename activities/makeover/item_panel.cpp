@@ -28,16 +28,16 @@ void ItemPanel::build(eng::Node* screen, const PanelLayout& layout,
     layers_[idx(c)] = layers[idx(c)];
 
   for (int c = 0; c < n; ++c)
-    buttons_[idx(c)] =
-        addSprite(screen, selection::frameOf(layout.buttonFrame, c + 1), layout.buttons[idx(c)], 0);
-  side_ = addSprite(screen, layout.sideFrame, layout.sideParked, 0);
+    buttons_[idx(c)] = addSprite(screen, selection::frameOf(layout.places.buttonFrame, c + 1),
+                                 layout.places.buttons[idx(c)], 0);
+  side_ = addSprite(screen, layout.places.sideFrame, layout.places.sideParked, 0);
 
   auto& store = eng::settings();
   for (int i = 0; i < kItems; ++i) {
     for (int c = 0; c < n; ++c) {
       eng::Sprite* t =
           addSprite(screen, selection::frameOf(layout.categories[idx(c)].thumbFrame, i + 1),
-                    layout.slots[idx(i % 3)], 0);
+                    layout.places.slots[idx(i % 3)], 0);
       t->setScale(0);
       thumbs_[idx(c)][idx(i)] = t;
     }
@@ -58,9 +58,9 @@ void ItemPanel::build(eng::Node* screen, const PanelLayout& layout,
         badges_[idx(c)][idx(i)]->setScale(1);
   }
 
-  down_ = addSprite(screen, layout.arrowFrame, layout.downParked, 0);
+  down_ = addSprite(screen, layout.places.arrowFrame, layout.places.downParked, 0);
   down_->setFlippedY(true);
-  up_ = addSprite(screen, layout.arrowFrame, layout.upParked, 0);
+  up_ = addSprite(screen, layout.places.arrowFrame, layout.places.upParked, 0);
 }
 
 bool ItemPanel::thumbnailHit(int category, int item, Vec2 p) const {
@@ -156,9 +156,9 @@ void ItemPanel::PanelEntry() {
   auto slide = [](eng::Node* n, Vec2 to) {
     n->runAction(eng::EaseSineOut::create(eng::MoveTo::create(0.5, to)));
   };
-  slide(down_, layout_->downShown);
-  slide(up_, layout_->upShown);
-  slide(side_, layout_->sideShown);
+  slide(down_, layout_->places.downShown);
+  slide(up_, layout_->places.upShown);
+  slide(side_, layout_->places.sideShown);
 }
 
 void ItemPanel::pollLocks() {

@@ -30,9 +30,8 @@ struct PanelCategory {
   bool showOnApply;        // the layer is made visible when an item is applied
 };
 
-struct PanelLayout {
-  selection::Look look;  // which drawing's layer frames the categories change
-  std::span<const PanelCategory> categories;
+// Where a panel's parts stand and the frames they show; a screen's layout header gives them.
+struct PanelPlaces {
   const char* buttonFrame;  // %d = category index + 1
   std::span<const eng::Vec2> buttons;
   const char* sideFrame;
@@ -41,6 +40,12 @@ struct PanelLayout {
   eng::Vec2 downParked, downShown;
   eng::Vec2 upParked, upShown;
   std::array<eng::Vec2, 3> slots;  // top to bottom
+};
+
+struct PanelLayout {
+  selection::Look look;  // which drawing's layer frames the categories change
+  std::span<const PanelCategory> categories;
+  PanelPlaces places;
 };
 
 class ItemPanel {

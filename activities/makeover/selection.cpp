@@ -30,39 +30,6 @@ const std::array<Selection, kItems> kSelections = {{
     {BoyShoes, "BoyShooe_var", &BoyShooe_var, 0, 10},
 }};
 
-// The frames are named as the art names them: "Dressup_Shoes%d.png", "Dressup_Glass%d.png",
-// "Dressup_Earing%d.png", "Dressup_1_Pent%d.png" and "Dressup_1_Coat%d.png" have no underscore
-// before the number.
-constexpr LayerRule kLayers[] = {
-    {Hair, Makeup, "Makeup_Hair_%d.png", Never},
-    {Eyeball, Makeup, "Makeup_Eyeball_%d.png", Never},
-    {EyeLash, Makeup, "Makeup_Eyelash_%d.png", Never},
-    {EyeShadow, Makeup, "Makeup_Eyeshadow_%d.png", WhileFirst},
-    {Blush, Makeup, "Makeup_Blush_%d.png", WhileFirst},
-    {Lips, Makeup, "Makeup_Lips_%d.png", WhileFirst},
-    {Earing, Makeup, "Makeup_Earing_%d.png", WhileFirst},
-    {Necklace, Makeup, "Makeup_Neckless_%d.png", WhileFirst},
-
-    {Hair, Girl, "Dressup_Hair_%d.png", Never},
-    {Eyeball, Girl, "Dressup_Eyeball_%d.png", Never},
-    {EyeLash, Girl, "Dressup_Eyelash_%d.png", Never},
-    {EyeShadow, Girl, "Dressup_EyeShadow_%d.png", WhileFirst},
-    {Blush, Girl, "Dressup_Blush_%d.png", WhileFirst},
-    {Lips, Girl, "Dressup_Lips_%d.png", Never},  // the girl always wears her first lipstick
-    {Earing, Girl, "Dressup_Earing%d.png", WhileFirst},
-    {Dress, Girl, "Dressup_Dress_%d.png", Never},
-    {Socks, Girl, "Dressup_Shoks_%d.png", Never},
-    {Shoes, Girl, "Dressup_Shoes%d.png", Never},
-    {Glass, Girl, "Dressup_Glass%d.png", UntilTapped},
-
-    {Shirt, Boy, "Dressup_Sirt_%d.png", Never},
-    {BoyShoes, Boy, "BoyDressup_Shoes_%d.png", Never},
-    {Trousers, Boy, "Dressup_1_Pent%d.png", Never},
-    {Tie, Boy, "BoyDressup_Tie_%d.png", UntilTapped},
-    {Coat, Boy, "Dressup_1_Coat%d.png", UntilTapped},
-    {Glass, Boy, "Dressup_Googal_%d.png", UntilTapped},
-};
-
 }  // namespace
 
 const std::array<Selection, kItems>& selections() {
@@ -83,12 +50,6 @@ void set(Item item, int v) {
 
 std::span<const LayerRule> layers() {
   return kLayers;
-}
-
-const LayerRule* layer(Item item, Look look) {
-  for (const LayerRule& rule : kLayers)
-    if (rule.item == item && rule.look == look) return &rule;
-  return nullptr;
 }
 
 std::string frameOf(const char* pattern, int value) {

@@ -63,14 +63,59 @@ struct LayerRule {
   Hidden hidden;
 };
 
+// The frames are named as the art names them: "Dressup_Shoes%d.png", "Dressup_Glass%d.png",
+// "Dressup_Earing%d.png", "Dressup_1_Pent%d.png" and "Dressup_1_Coat%d.png" have no underscore
+// before the number.
+inline constexpr LayerRule kLayers[] = {
+    {Item::Hair, Look::Makeup, "Makeup_Hair_%d.png", Hidden::Never},
+    {Item::Eyeball, Look::Makeup, "Makeup_Eyeball_%d.png", Hidden::Never},
+    {Item::EyeLash, Look::Makeup, "Makeup_Eyelash_%d.png", Hidden::Never},
+    {Item::EyeShadow, Look::Makeup, "Makeup_Eyeshadow_%d.png", Hidden::WhileFirst},
+    {Item::Blush, Look::Makeup, "Makeup_Blush_%d.png", Hidden::WhileFirst},
+    {Item::Lips, Look::Makeup, "Makeup_Lips_%d.png", Hidden::WhileFirst},
+    {Item::Earing, Look::Makeup, "Makeup_Earing_%d.png", Hidden::WhileFirst},
+    {Item::Necklace, Look::Makeup, "Makeup_Neckless_%d.png", Hidden::WhileFirst},
+
+    {Item::Hair, Look::Girl, "Dressup_Hair_%d.png", Hidden::Never},
+    {Item::Eyeball, Look::Girl, "Dressup_Eyeball_%d.png", Hidden::Never},
+    {Item::EyeLash, Look::Girl, "Dressup_Eyelash_%d.png", Hidden::Never},
+    {Item::EyeShadow, Look::Girl, "Dressup_EyeShadow_%d.png", Hidden::WhileFirst},
+    {Item::Blush, Look::Girl, "Dressup_Blush_%d.png", Hidden::WhileFirst},
+    // The girl always wears a lipstick, the first one too.
+    {Item::Lips, Look::Girl, "Dressup_Lips_%d.png", Hidden::Never},
+    {Item::Earing, Look::Girl, "Dressup_Earing%d.png", Hidden::WhileFirst},
+    {Item::Dress, Look::Girl, "Dressup_Dress_%d.png", Hidden::Never},
+    {Item::Socks, Look::Girl, "Dressup_Shoks_%d.png", Hidden::Never},
+    {Item::Shoes, Look::Girl, "Dressup_Shoes%d.png", Hidden::Never},
+    {Item::Glass, Look::Girl, "Dressup_Glass%d.png", Hidden::UntilTapped},
+
+    {Item::Shirt, Look::Boy, "Dressup_Sirt_%d.png", Hidden::Never},
+    {Item::BoyShoes, Look::Boy, "BoyDressup_Shoes_%d.png", Hidden::Never},
+    {Item::Trousers, Look::Boy, "Dressup_1_Pent%d.png", Hidden::Never},
+    {Item::Tie, Look::Boy, "BoyDressup_Tie_%d.png", Hidden::UntilTapped},
+    {Item::Coat, Look::Boy, "Dressup_1_Coat%d.png", Hidden::UntilTapped},
+    {Item::Glass, Look::Boy, "Dressup_Googal_%d.png", Hidden::UntilTapped},
+};
+
+// The layer that shows `item` on `look`'s drawing, or null when that drawing has none.
+constexpr const LayerRule* layer(Item item, Look look) {
+  for (const LayerRule& rule : kLayers)
+    if (rule.item == item && rule.look == look) return &rule;
+  return nullptr;
+}
+// That layer's frame pattern, or null. Usable in constant expressions: the screens' layout headers
+// take their patterns from here.
+constexpr const char* patternOf(Item item, Look look) {
+  const LayerRule* rule = layer(item, look);
+  return rule ? rule->pattern : nullptr;
+}
+
 // Every selection global, in the order of Item.
 const std::array<Selection, kItems>& selections();
 const Selection& of(Item item);
 int value(Item item);
 void set(Item item, int v);
 
-// The layer that shows `item` on `look`'s drawing, or null when that drawing has none.
-const LayerRule* layer(Item item, Look look);
 // Every layer rule: the makeup drawing's, then the girl's, then the boy's.
 std::span<const LayerRule> layers();
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/makeover/Boy_Dressup_layout.h"
 #include "catalogue.h"
 #include "look.h"
 #include "style.h"
@@ -21,6 +22,8 @@ namespace {
 
 using look::kPi;
 namespace pal = palette;
+namespace L = boy_dressup_layout;
+using eng::Vec2;
 
 constexpr int kSheet = 8;
 constexpr const char* kBoth = "Boy_Dressup CameraView";
@@ -1477,8 +1480,10 @@ void glassesLayer(cairo_t* cr, int n) {
 
 // A layer of the boy: the figure's drawing (look space), cut as a frame centred on the layer's
 // place (cx, cy in layer space) and just big enough for the drawing's ink.
-Art layerFrame(std::string name, double cx, double cy, std::string note,
+// `name` is the layer's frame, or the frame of one of its items.
+Art layerFrame(const CharacterLayer& at, std::string name, std::string note,
                std::function<void(cairo_t*)> draw) {
+  const double cx = look::written(at.at.x), cy = look::written(at.at.y);
   Art a;
   a.name = std::move(name);
   a.sheet = kSheet;
@@ -1603,7 +1608,7 @@ void registerBoyArt(Catalogue& cat) {
       "standing on the dressing stage as far back as the girl stands, and cut as a rectangle "
       "centred on this layer's place, just big enough for its ink, so the layers line up.";
 
-  add(layerFrame("Boy_Dressup_Character.png", 378.01, 474.06,
+  add(layerFrame(L::kBody, L::kBody.frame,
                  "The boy himself: head with short tousled hair, big brown eyes, freckles and a "
                  "smile, arms, legs in white socks and sock feet; the shirt and trousers always "
                  "cover the torso." +
@@ -1611,31 +1616,31 @@ void registerBoyArt(Catalogue& cat) {
                  boyBody));
   for (int n = 1; n <= 10; ++n) {
     const std::string num = std::to_string(n);
-    add(layerFrame("Dressup_Sirt_" + num + ".png", 412.95, 629.81,
+    add(layerFrame(L::kShirt, numbered(L::kShirt.frame, n),
                    "Shirt " + num + " (T-shirts, stripes, polo, hoodie, shirts, tank top)." + cut,
                    [n](cairo_t* cr) { shirtLayer(cr, n); }));
-    add(layerFrame("BoyDressup_Shoes_" + num + ".png", 424.93, 66.73,
+    add(layerFrame(L::kShoes, numbered(L::kShoes.frame, n),
                    "Shoes " + num +
                        ", a pair: sneakers, velcro, boots, rain boots, sandals, "
                        "high-tops and more; the trousers cover their tops." +
                        cut,
                    [n](cairo_t* cr) { shoeLayer(cr, n); }));
-    add(layerFrame("Dressup_1_Pent" + num + ".png", 433.92, 333.29,
+    add(layerFrame(L::kTrousers, numbered(L::kTrousers.frame, n),
                    "Trousers " + num +
                        " (jeans, shorts, checks, joggers, overalls, three-quarter, "
                        "cords); the waistband covers the shirt's hem." +
                        cut,
                    [n](cairo_t* cr) { trousersLayer(cr, n); }));
-    add(layerFrame("BoyDressup_Tie_" + num + ".png", 404.37, 664.53,
+    add(layerFrame(L::kTie, numbered(L::kTie.frame, n),
                    "Tie " + num + ": long, skinny, wide or a bow tie, knotted at the collar." + cut,
                    [n](cairo_t* cr) { tieLayer(cr, n); }));
-    add(layerFrame("Dressup_1_Coat" + num + ".png", 411.95, 629.81,
+    add(layerFrame(L::kCoat, numbered(L::kCoat.frame, n),
                    "Coat " + num +
                        ", open at the front over the shirt and tie (blazer, hoodie, "
                        "denim, raincoat, vests, cardigan, varsity, leather, trench)." +
                        cut,
                    [n](cairo_t* cr) { coatLayer(cr, n, false); }));
-    add(layerFrame("Dressup_Googal_" + num + ".png", 420.94, 840.46,
+    add(layerFrame(L::kGoggles, numbered(L::kGoggles.frame, n),
                    "Goggles " + num +
                        " over the eyes: round, square, star, heart, swim, ski, "
                        "aviator, 3D, a hero's mask, a diving mask with snorkel." +
@@ -1644,17 +1649,12 @@ void registerBoyArt(Catalogue& cat) {
   }
 
   // Thumbnails: item i on a card at its slot (i mod 3) of the side panel.
-  static const char* const kThumb[6] = {
-      "Dressup_Sirt_Panel_%d.png", "Dressup_Pent_Panel_%d.png",   "Dressup_Coat_Panel_%d.png",
-      "Dressup_Tie_Panel_%d.png",  "Dressup_Googal_Panel_%d.png", "Dressup_BoyShoes_Panel_%d.png"};
-  static const double kSlot[3][2] = {{713.46, 663.75}, {715.46, 493.03}, {711.46, 339.28}};
   for (int c = 0; c < 6; ++c) {
     for (int n = 1; n <= 10; ++n) {
-      char name[64];
-      std::snprintf(name, sizeof name, kThumb[c], n);
-      const double* slot = kSlot[(n - 1) % 3];
+      const Vec2 slot = L::kPanel.slots[static_cast<std::size_t>((n - 1) % 3)];
       add(look::frame(
-          name, kSheet, 104, 116, slot[0], slot[1], kScreen,
+          numbered(L::kThumbFrames[static_cast<std::size_t>(c)], n), kSheet, 104, 116,
+          look::written(slot.x), look::written(slot.y), kScreen,
           "Thumbnail: the item on a rounded card, 104 x 116 as seen (104 x 137 frame). "
           "The slots are 170 and 154 points apart, so the three cards of a page never "
           "touch and a tap anywhere on a card picks it; 104 wide keeps every card inside "
@@ -1664,13 +1664,13 @@ void registerBoyArt(Catalogue& cat) {
   }
 
   // Category buttons, top to bottom: shirt, trousers, coat, tie, goggles, shoes.
-  static const double kButtonY[6] = {797, 670, 544, 417, 290, 166};
   static const Rgb kButton[6] = {pal::lemon, pal::pink,  pal::sky,
                                  pal::mint,  pal::lilac, pal::peach};
   static const int kIconItem[6] = {1, 1, 4, 1, 5, 1};
   for (int c = 0; c < 6; ++c) {
-    add(look::frame("Boy_Dressup_Thumb_Panel_" + std::to_string(c + 1) + ".png", kSheet, 106, 104,
-                    79, kButtonY[c], kScreen,
+    const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
+    add(look::frame(numbered(L::kPanel.buttonFrame, c + 1), kSheet, 106, 104, look::written(at.x),
+                    look::written(at.y), kScreen,
                     "Category button: a candy button showing the category's item, 106 x 104 as "
                     "seen (106 x 123 frame). The buttons stand 126 points apart, so their boxes "
                     "never overlap, and each is a full thumb wide.",

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/makeover/Dressup_layout.h"
 #include "catalogue.h"
 #include "girl.h"
 #include "look.h"
@@ -23,6 +24,8 @@ namespace {
 
 using look::kPi;
 namespace pal = palette;
+namespace L = dressup_layout;
+using eng::Vec2;
 
 constexpr const char* kScreen = "Dressup";
 constexpr const char* kShared = "Dressup CameraView";
@@ -32,8 +35,10 @@ constexpr double ly(double layerY) {
   return girl::lookY(layerY, kSq);
 }
 
-// The girl's head on this screen, and the body geometry that joins it (look space).
-const girl::Head kHead{369.02, ly(853.44), 0.45};
+// The girl's head on this screen, centred where the eye layers stand, and the body geometry that
+// joins it (look space).
+const girl::Head kHead{look::written(L::kEyeballs.at.x), ly(look::written(L::kEyeballs.at.y)),
+                       0.45};
 constexpr double kC = 369.02;  // the body's middle
 constexpr double kShoulderY = 700, kWaistY = 600, kHipY = 486;
 constexpr double kAnkleY = 214, kSoleY = 180;
@@ -962,16 +967,16 @@ void pageArrowUp(cairo_t* cr, double x, double y) {
   look::gloss(cr, x, y + 12, 26, 7, 0.5);
 }
 
+// The categories in the order of the item panel (their thumbnails' frames are in the layout).
 struct Category {
-  const char* thumb;
   Rgb tint;
   const char* what;
 };
-const Category kCategories[5] = {{"Dressup_Hair_Panel_%d.png", pal::pink, "hair style"},
-                                 {"Dressup_Dress_Panel_%d.png", pal::lilac, "dress"},
-                                 {"Dressup_Shoks_Panel_%d.png", pal::mint, "pair of socks"},
-                                 {"Dressup_Shoes_Panel_%d.png", pal::sky, "pair of shoes"},
-                                 {"Dressup_Glass_Panel_%d.png", pal::lemon, "pair of glasses"}};
+const Category kCategories[5] = {{pal::pink, "hair style"},
+                                 {pal::lilac, "dress"},
+                                 {pal::mint, "pair of socks"},
+                                 {pal::sky, "pair of shoes"},
+                                 {pal::lemon, "pair of glasses"}};
 
 void drawItem(cairo_t* cr, int category, int v) {
   switch (category) {
@@ -993,24 +998,20 @@ void drawItem(cairo_t* cr, int category, int v) {
   }
 }
 
-std::string numbered(const char* pattern, int n) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
-
 }  // namespace
 
 void registerDressupArt(Catalogue& cat) {
   auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  auto layer = [&](std::string name, int sheet, double cx, double cy, std::string note,
+  // `name` is the layer's frame, or the frame of one of its items.
+  auto layer = [&](const CharacterLayer& at, std::string name, int sheet, std::string note,
                    std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), sheet, cx, cy, kSq, kShared, std::move(note), std::move(draw)));
+    add(girl::cut(std::move(name), sheet, look::written(at.at.x), look::written(at.at.y), kSq,
+                  kShared, std::move(note), std::move(draw)));
   };
   using girl::Part;
 
   add(fullScreen(
-      "Dressup_Bg.png", 6, kScreen,
+      L::kBackground.frame, 6, kScreen,
       "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
       "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
       "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
@@ -1023,110 +1024,113 @@ void registerDressupArt(Catalogue& cat) {
   const char* faceNote =
       " Drawn on the small head of the standing girl (0.385 of the makeup "
       "portrait), in look space for the 0.9 squeeze.";
-  layer("Dressup_white-part.png", 7, 370.02, 853.44,
+  layer(L::kWhitePart, L::kWhitePart.frame, 7,
         std::string("Whites of both eyes, a little larger than the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
   for (int v = 0; v <= 9; ++v)
-    layer(numbered("Dressup_Eyeball_%d.png", v), 7, 369.02, 853.44,
+    layer(L::kEyeballs, numbered(L::kEyeballs.frame, v), 7,
           std::string(v == 0 ? "Eye colour before one is chosen: sky blue irises, as in the spas."
                              : "Eye colour " + std::to_string(v) +
                                    " of the makeup: its own iris colour and pupil shape.") +
               faceNote,
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Eyeballs, v); });
-  layer("Dressup_Character.png", 6, 383, 489.04,
+  layer(L::kBody, L::kBody.frame, 6,
         "The standing girl without clothes on top: face with eye holes, ears, neck, arms, legs "
         "and bare feet in a white slip; the dress, socks and shoes are drawn over her.",
         drawBody);
-  layer("Dress_Line.png", 7, 369.02, 853.44,
+  layer(L::kLine, L::kLine.frame, 7,
         std::string("Upper lid lines and faint lower lids over the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeLine); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Dressup_EyeShadow_%d.png", v), 7, 369.02, 853.44,
+    layer(L::kEyeShadow, numbered(L::kEyeShadow.frame, v), 7,
           "Eye shadow " + std::to_string(v) + " of the makeup on the lids (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeShadow, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(numbered("Dressup_Blush_%d.png", v), 7, 368.03, 821.49,
+    layer(L::kBlush, numbered(L::kBlush.frame, v), 7,
           "Blush " + std::to_string(v) + " of the makeup on both cheeks (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Blush, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Dressup_Eyelash_%d.png", v), 7, 369.02, 856.43,
+    layer(L::kEyelashes, numbered(L::kEyelashes.frame, v), 7,
           "Eyelashes " + std::to_string(v) + " of the makeup along the upper lids.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lashes, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(numbered("Dressup_Lips_%d.png", v), 7, 368.02, 813.5,
+    layer(L::kLips, numbered(L::kLips.frame, v), 7,
           "Lipstick " + std::to_string(v) +
               " of the makeup over the smile; 1 is a soft pink gloss, always shown here.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lips, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Dressup_Shoks_%d.png", v), 7, 414.95, 273.39,
+    layer(L::kSocks, numbered(L::kSocks.frame, v), 7,
           "Socks " + std::to_string(v) + " over both feet and up the legs.",
           [v](cairo_t* cr) { drawSocks(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Dressup_Shoes%d.png", v), 7, 418.94, 161.58,
+    layer(L::kShoes, numbered(L::kShoes.frame, v), 7,
           "Shoes " + std::to_string(v) + " on both feet, over the socks.",
           [v](cairo_t* cr) { drawShoes(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Dressup_Dress_%d.png", v), 6, 364.03, 514,
+    layer(L::kDress, numbered(L::kDress.frame, v), 6,
           "Dress " + std::to_string(v) + " from the shoulders down over the socks' tops.",
           [v](cairo_t* cr) { drawDress(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Dressup_Glass%d.png", v), 7, 373.02, 858.44,
+    layer(L::kGlasses, numbered(L::kGlasses.frame, v), 7,
           "Glasses " + std::to_string(v) + " over the eyes, arms running under the hair.",
           [v](cairo_t* cr) { drawGlasses(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(numbered("Dressup_Hair_%d.png", v), 6, 357.04, 807.51,
+    layer(L::kHair, numbered(L::kHair.frame, v), 6,
           "Hair style " + std::to_string(v) +
               " (the same style as on the makeup screen), with the face and neck left free. The "
               "photo places it 1 right and 4 up of where the dress-up does, which does not show.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Hair, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(numbered("Dressup_Earing%d.png", v), 7, 369.02, 817.5,
+    layer(L::kEarrings, numbered(L::kEarrings.frame, v), 7,
           "Earrings " + std::to_string(v) +
               " of the makeup hanging from both ear lobes. The photo places this frame 11 points "
               "higher than the dress-up, so there they sit a little up on the ears.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
 
   // Category buttons, the side panel, the page arrow and the thumbnails.
-  const double buttons[5][2] = {
-      {72.51, 795.53}, {74.51, 665.75}, {75.51, 538.96}, {74.51, 413.16}, {73.51, 289.37}};
   for (int c = 0; c < 5; ++c) {
-    add(iconFrame(
-        numbered("Dressup_Thumb_Panel_%d.png", c + 1), 6, 108, 108, buttons[c][0], buttons[c][1],
-        std::string("Category button: a round candy button showing a ") + kCategories[c].what +
-            ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
-            "buttons, 113 points apart as seen, leave a small gap between their boxes.",
-        [c](cairo_t* cr, double x, double y) {
-          look::roundButton(cr, x, y, 48, kCategories[c].tint);
-          girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
-        }));
+    const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
+    add(iconFrame(numbered(L::kPanel.buttonFrame, c + 1), 6, 108, 108, look::written(at.x),
+                  look::written(at.y),
+                  std::string("Category button: a round candy button showing a ") +
+                      kCategories[c].what +
+                      ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
+                      "buttons, 113 points apart as seen, leave a small gap between their boxes.",
+                  [c](cairo_t* cr, double x, double y) {
+                    look::roundButton(cr, x, y, 48, kCategories[c].tint);
+                    girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
+                  }));
   }
-  add(bleeding(iconFrame("Dressup_side_panel.png", 6, 204, 660, 690.47, 487.04,
+  add(bleeding(iconFrame(L::kPanel.sideFrame, 6, 204, 660, look::written(L::kPanel.sideShown.x),
+                         look::written(L::kPanel.sideShown.y),
                          "Side panel: a cream board with a dashed pink seam and rails between "
                          "the three thumbnail slots, reaching past the screen's right edge. "
                          "204 x 660 as seen.",
                          sidePanel),
                kBleedRight));
-  add(iconFrame("Dress_Next.png", 7, 96, 60, 710.45, 794.54,
+  add(iconFrame(L::kPanel.arrowFrame, 7, 96, 60, look::written(L::kPanel.upShown.x),
+                look::written(L::kPanel.upShown.y),
                 "Page arrow pointing up (the screen flips it for the down arrow): a rose pill "
                 "96 x 60 as seen (96 x 67 frame), wide enough for a thumb; the up arrow's box "
                 "ends just above the top thumbnail's and the down arrow's just below the "
                 "bottom one's.",
                 pageArrowUp));
-  const double slots[3][2] = {{713.46, 683.75}, {712.46, 491.03}, {712.46, 290.36}};
   for (int c = 0; c < 5; ++c)
     for (int i = 0; i < 10; ++i) {
       const int v = i + 1;
-      add(iconFrame(
-          numbered(kCategories[c].thumb, v), 7, 108, 138, slots[i % 3][0], slots[i % 3][1],
-          std::string("Thumbnail: ") + kCategories[c].what + " " + std::to_string(v) +
-              " on a card. 108 x 138 as seen (108 x 154 frame): as wide as the strip "
-              "right of the panel's seam, and tall enough to be hit anywhere on the "
-              "card while the three slots' boxes stay apart (174 and 180 points "
-              "between their centres as seen).",
-          [c, v](cairo_t* cr, double x, double y) {
-            girl::card(cr, x, y, 108, 138, kCategories[c].tint);
-            girl::fitInto(cr, x, y - 2, 82, 112, [c, v](cairo_t* rc) { drawItem(rc, c, v); });
-          }));
+      const Vec2 at = L::kPanel.slots[static_cast<std::size_t>(i % 3)];
+      add(iconFrame(numbered(L::kThumbFrames[static_cast<std::size_t>(c)], v), 7, 108, 138,
+                    look::written(at.x), look::written(at.y),
+                    std::string("Thumbnail: ") + kCategories[c].what + " " + std::to_string(v) +
+                        " on a card. 108 x 138 as seen (108 x 154 frame): as wide as the strip "
+                        "right of the panel's seam, and tall enough to be hit anywhere on the "
+                        "card while the three slots' boxes stay apart (174 and 180 points "
+                        "between their centres as seen).",
+                    [c, v](cairo_t* cr, double x, double y) {
+                      girl::card(cr, x, y, 108, 138, kCategories[c].tint);
+                      girl::fitInto(cr, x, y - 2, 82, 112,
+                                    [c, v](cairo_t* rc) { drawItem(rc, c, v); });
+                    }));
     }
 }
 

@@ -31,12 +31,6 @@ constexpr double kSq = look::kSqueeze;
 // The spa's eye line frame at (327.09, 648.78) shows its eyes 3.3 points above its centre.
 const girl::Head kHead{327.1, look::y(L::kEyeLine.at.y) + 3.3, 1.0};
 
-std::string numbered(const char* pattern, int n) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, pattern, n);
-  return buf;
-}
-
 // ---- The portrait -----------------------------------------------------------------------------
 
 void drawBody(cairo_t* cr) {

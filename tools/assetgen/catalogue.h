@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,6 +48,13 @@ inline constexpr int kBleedAll = kBleedLeft | kBleedRight | kBleedTop | kBleedBo
 inline Art bleeding(Art a, int sides) {
   a.bleed = sides;
   return a;
+}
+
+// A frame name from a layout's pattern: numbered("Dressup_Shoes%d.png", 3) is "Dressup_Shoes3.png".
+inline std::string numbered(const char* pattern, int n) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
 }
 
 // A screen's background: a frame of the full design size (768 x 1024) centred on the screen.

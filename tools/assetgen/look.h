@@ -21,6 +21,13 @@ inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kSqueeze = 0.85;            // the screen layer's vertical scale
 inline constexpr double kBackground = 1.35 * 0.85;  // a 1.35-stretched background inside it
 
+// A coordinate of a screen's layout header as it is written there, to the hundredth of a point:
+// the screen holds it as a float, the art draws at the decimal itself.
+constexpr double written(float v) {
+  const double hundredths = static_cast<double>(v) * 100;
+  return static_cast<double>(static_cast<long long>(hundredths + (v < 0 ? -0.5 : 0.5))) / 100;
+}
+
 // Where a layer-space height shows on screen, and back.
 constexpr double y(double layerY) {
   return 512 + (layerY - 512) * kSqueeze;

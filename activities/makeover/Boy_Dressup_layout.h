@@ -1,0 +1,75 @@
+// Where every part of the boy dress-up stands: the boy's layers, the item panel and the buttons.
+// The screen builds itself from these rows and the asset build cuts each frame for the place
+// given here, so the art and the screen cannot drift apart. Plain data: both sides include it. A
+// layer of a selection takes its frame pattern from the selection table. The photo scene stands
+// the boy in its own layer with these same rows (CameraView_layout.h).
+//
+// Positions are in the screen layer's own space, before its squeeze; the top buttons' y is given
+// before the offset that raises them on the phone layout.
+#pragma once
+
+#include <array>
+
+#include "activities/makeover/character_layers.h"
+#include "activities/makeover/item_panel.h"
+#include "activities/makeover/selection.h"
+#include "base/geometry.h"
+#include "common/layout.h"
+
+namespace boy_dressup_layout {
+
+using eng::Vec2;
+using layout::Part;
+using selection::Item;
+using selection::Look;
+
+// The phone layout raises the top buttons by kTopOffset and squeezes the screen to kSqueeze of
+// its height, the background stretched to kBackgroundStretch inside it.
+inline constexpr float kTopOffset = 100;
+inline constexpr float kSqueeze = 0.85f;
+inline constexpr float kBackgroundStretch = 1.25f;
+
+// The girl's dressing room.
+inline constexpr Part kBackground{"Dressup_Bg.png", {384, 512}, 0};
+inline constexpr Vec2 kBackgroundLandscape{512, 384};
+inline constexpr Part kMenuButton{"menu.png", {71.51f, 940.28f}, 11};
+inline constexpr Part kNextButton{"next.png", {700.45f, 940.26f}, 11};
+
+// --- The boy, bottom to top: the trousers over the shoes and the shirt's hem, the coat over the
+// tie, the goggles on top ----------------------------------------------------------------------
+inline constexpr CharacterLayer kBody = fixedLayer("Boy_Dressup_Character.png", {378.01f, 474.06f});
+inline constexpr CharacterLayer kShirt = itemLayer(Item::Shirt, Look::Boy, {412.95f, 629.81f});
+inline constexpr CharacterLayer kShoes = itemLayer(Item::BoyShoes, Look::Boy, {424.93f, 66.73f});
+inline constexpr CharacterLayer kTrousers =
+    itemLayer(Item::Trousers, Look::Boy, {433.92f, 333.29f});
+inline constexpr CharacterLayer kTie = itemLayer(Item::Tie, Look::Boy, {404.37f, 664.53f});
+inline constexpr CharacterLayer kCoat = itemLayer(Item::Coat, Look::Boy, {411.95f, 629.81f});
+inline constexpr CharacterLayer kGoggles = itemLayer(Item::Glass, Look::Boy, {420.94f, 840.46f});
+// In the order of Boy_Dressup::Layer.
+inline constexpr std::array<CharacterLayer, 7> kBoy = {kBody, kShirt, kShoes,  kTrousers,
+                                                       kTie,  kCoat,  kGoggles};
+
+// --- The item panel: six category buttons down the left, the makeup's side panel and arrows
+// parked beyond the right edge until the first category opens, three thumbnail slots top to
+// bottom ---------------------------------------------------------------------------------------
+inline constexpr std::array<Vec2, 6> kButtons = {
+    {{79, 797}, {79, 670}, {79, 544}, {79, 417}, {79, 290}, {79, 166}}};
+// Thumbnails of shirts, trousers, coats, ties, goggles and shoes, %d = item index + 1.
+inline constexpr std::array<const char*, 6> kThumbFrames = {
+    "Dressup_Sirt_Panel_%d.png", "Dressup_Pent_Panel_%d.png",   "Dressup_Coat_Panel_%d.png",
+    "Dressup_Tie_Panel_%d.png",  "Dressup_Googal_Panel_%d.png", "Dressup_BoyShoes_Panel_%d.png"};
+inline constexpr PanelPlaces kPanel = {
+    .buttonFrame = "Boy_Dressup_Thumb_Panel_%d.png",
+    .buttons = kButtons,
+    .sideFrame = "Makeup_Panel-side.png",
+    .sideParked = {880, 499.52f},
+    .sideShown = {690.53f, 507.52f},
+    .arrowFrame = "Makeup_side-panel-next-pre.png",
+    .downParked = {850, 250.43f},
+    .downShown = {720, 240.43f},
+    .upParked = {850, 779.56f},
+    .upShown = {720, 779.56f},
+    .slots = {{{713.46f, 663.75f}, {715.46f, 493.03f}, {711.46f, 339.28f}}},
+};
+
+}  // namespace boy_dressup_layout
