@@ -2,6 +2,7 @@
 
 #include "actions/actions.h"
 #include "activities/makeover/character_layers.h"
+#include "activities/photo/CameraView_layout.h"
 #include "app/globals.h"
 #include "app/routes.h"
 #include "audio/audio.h"
@@ -14,37 +15,11 @@
 #include "scene/sprite.h"
 
 using eng::Vec2;
-using selection::Item;
 using selection::Look;
 
 namespace {
 
-constexpr CharacterLayer kBoy[] = {
-    {"Boy_Dressup_Character.png", {}, {378.01f, 474.06f}},
-    {nullptr, Item::Shirt, {412.95f, 629.81f}},
-    {nullptr, Item::BoyShoes, {424.93f, 66.73f}},
-    {nullptr, Item::Trousers, {433.92f, 333.29f}},
-    {nullptr, Item::Tie, {404.37f, 664.53f}},
-    {nullptr, Item::Coat, {411.95f, 629.81f}},
-    {nullptr, Item::Glass, {420.94f, 840.46f}},
-};
-
-// The girl up to her dress; her hair follows on the screen itself, then her earrings.
-constexpr CharacterLayer kGirl[] = {
-    {"Dressup_white-part.png", {}, {370.02f, 853.44f}},
-    {nullptr, Item::Eyeball, {369.02f, 853.44f}},
-    {"Dressup_Character.png", {}, {383, 489.04f}},
-    {"Dress_Line.png", {}, {369.02f, 853.44f}},
-    {nullptr, Item::EyeShadow, {369.02f, 853.44f}},
-    {nullptr, Item::Blush, {368.03f, 821.49f}},
-    {nullptr, Item::EyeLash, {369.02f, 858.43f}},
-    {nullptr, Item::Lips, {368.02f, 813.5f}},
-    {nullptr, Item::Socks, {414.95f, 273.39f}},
-    {nullptr, Item::Shoes, {418.94f, 161.58f}},
-    {nullptr, Item::Dress, {364.03f, 514}},
-};
-constexpr CharacterLayer kGirlHair = {nullptr, Item::Hair, {198.3f, 791.54f}};
-constexpr CharacterLayer kGirlEarrings = {nullptr, Item::Earing, {367.03f, 828.48f}};
+namespace L = camera_layout;
 
 void playEffect(const char* file) {
   eng::Audio::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f);
@@ -55,24 +30,25 @@ void playEffect(const char* file) {
 bool CameraView::init() {
   if (!Screen::init()) return false;
   whichLevel = 5;
-  background = addSprite(this, "CemeraBG1.png", {384, 512}, 0);
+  background = addPart(this, L::kBackground);
   whichLevel = 6;
   backgroundNumber = 1;
-  backgroundButton = addSprite(this, "CemeraBg_btn.png", {695.49f, 77.71f}, 0);
-  photoButton = addSprite(this, "CemeraPhoto_btn.png", {695.49f, 203.51f}, 0);
+  backgroundButton = addPart(this, L::kBackgroundButton);
+  photoButton = addPart(this, L::kPhotoButton);
 
   boyLayer = eng::Layer::create();
-  boyLayer->setPosition(34.57f, 25.8f);
+  boyLayer->setPosition(L::kBoyLayerAt);
   addChild(boyLayer, 0);
-  for (const CharacterLayer& l : kBoy) addCharacterLayer(boyLayer, l, Look::Boy, Showing::Photo);
+  for (const CharacterLayer& l : L::kBoy) addCharacterLayer(boyLayer, l, Look::Boy, Showing::Photo);
 
   girlLayer = eng::Layer::create();
-  girlLayer->setPosition(-160, -20);
+  girlLayer->setPosition(L::kGirlLayerAt);
   addChild(girlLayer, 0);
-  for (const CharacterLayer& l : kGirl) addCharacterLayer(girlLayer, l, Look::Girl, Showing::Photo);
+  for (const CharacterLayer& l : L::kGirl)
+    addCharacterLayer(girlLayer, l, Look::Girl, Showing::Photo);
   // A child of the screen added after the girl's layer: drawn over all of her.
-  girlHair = addCharacterLayer(this, kGirlHair, Look::Girl, Showing::Photo);
-  addCharacterLayer(girlLayer, kGirlEarrings, Look::Girl, Showing::Photo);
+  girlHair = addCharacterLayer(this, L::kGirlHair, Look::Girl, Showing::Photo);
+  addCharacterLayer(girlLayer, L::kGirlEarrings, Look::Girl, Showing::Photo);
 
   frameLayer = eng::Layer::create();
   frameLayer->setScale(0);
@@ -86,9 +62,9 @@ bool CameraView::init() {
   frame = addSprite(frameLayer, "Frame.png", centre, 0);
   frame->setVisible(false);
 
-  menuButton = addSprite(this, "menu.png", {71.51f, 970.28f}, 3);
+  menuButton = addPart(this, L::kMenuButton);
 
-  squeezeForAltLayout(this, background, 1.25f, false, 0.85f);
+  squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
   registerTouchAfter(0);
   return true;
 }
@@ -106,7 +82,7 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     backgroundButton->runAction(
         eng::Sequence::create({eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1.0f)}));
     backgroundNumber = backgroundNumber % kBackgrounds + 1;
-    background->setSpriteFrame(selection::frameOf("CemeraBG%d.png", backgroundNumber));
+    background->setSpriteFrame(selection::frameOf(L::kBackgroundFrames, backgroundNumber));
   } else if (photoButton->getBoundingBox().contains(touchPoint_)) {
     playEffect("camera.mp3");
     TapSound();
@@ -137,7 +113,7 @@ void CameraView::afterCaptured(bool succeeded, const std::string& path) {
   const eng::Size p = photo->getContentSize();
   if (p.width > 0 && p.height > 0) photo->setScale(f.height / p.height, f.width / p.width - 0.16f);
   host().addImageToGallery(path);
-  photo->setPosition(windowIsWide() ? Vec2{512, 349.09f} : Vec2{384, 465.45f});
+  photo->setPosition(windowIsWide() ? L::kPhotoAtLandscape : L::kPhotoAt);
   frameLayer->addChild(photo, 0);
   latestPhoto = photo;
   showButtons(true);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "activities/photo/CameraView_layout.h"
 #include "catalogue.h"
 #include "look.h"
 #include "style.h"
@@ -19,6 +20,7 @@ namespace {
 using look::fillFlat;
 using look::kPi;
 namespace pal = palette;
+namespace L = camera_layout;
 
 constexpr int kSheet = 9;
 constexpr const char* kScreen = "CameraView";
@@ -619,7 +621,7 @@ constexpr double kPhotoW = 768 * (kFrameH / 1024);
 constexpr double kPhotoH = 1024 * (kFrameW / 768 - 0.16);
 static_assert(kPhotoW / 768 - kPhotoH / 1024 < 0.0002 && kPhotoH / 1024 - kPhotoW / 768 < 0.0002,
               "the photo keeps its shape");
-constexpr double kPhotoY = 465.45;
+constexpr double kPhotoY = look::written(L::kPhotoAt.y);
 // The border, in layer space: its outer edge, and the opening, which lies inside the picture in
 // both places (18 over its sides, 18 under its top at 465.45, 22 over its bottom when centred).
 constexpr double kBorderX0 = 384 - kPhotoW / 2 - 20, kBorderX1 = 384 + kPhotoW / 2 + 20;
@@ -748,7 +750,7 @@ void registerPhotoArt(Catalogue& cat) {
       "a flower garden at dusk with a picket fence, a rose arch, bushes and butterflies",
       "a starry stage with velvet curtains, spotlights and footlights"};
   for (int i = 0; i < 5; ++i) {
-    add(fullScreen("CemeraBG" + std::to_string(i + 1) + ".png", kSheet, kScreen,
+    add(fullScreen(numbered(L::kBackgroundFrames, i + 1), kSheet, kScreen,
                    std::string("Photo backdrop: ") + kWhat[i] +
                        ". Full design size, drawn 1/1.0625 as tall as seen because the screen "
                        "stretches it 1.25 inside the 0.85 layer; the ground lies where both "
@@ -759,7 +761,9 @@ void registerPhotoArt(Catalogue& cat) {
                      cairo_restore(cr);
                    }));
   }
-  add(look::frame("CemeraBg_btn.png", kSheet, 100, 100, 695.49, 77.71, kScreen,
+  add(look::frame(L::kBackgroundButton.frame, kSheet, 100, 100,
+                  look::written(L::kBackgroundButton.at.x),
+                  look::written(L::kBackgroundButton.at.y), kScreen,
                   "Background button: a sky candy button with a little landscape and a turning "
                   "arrow, 100 points as seen (100 x 118 frame); it stands 126 points below the "
                   "photo button, so the two boxes never overlap.",
@@ -767,7 +771,8 @@ void registerPhotoArt(Catalogue& cat) {
                     look::roundButton(cr, x, y, 46, pal::sky);
                     backgroundGlyph(cr, x - 2, y - 2);
                   }));
-  add(look::frame("CemeraPhoto_btn.png", kSheet, 100, 100, 695.49, 203.51, kScreen,
+  add(look::frame(L::kPhotoButton.frame, kSheet, 100, 100, look::written(L::kPhotoButton.at.x),
+                  look::written(L::kPhotoButton.at.y), kScreen,
                   "Photo button: a rose candy button with a white camera, 100 points as seen (100 "
                   "x 118 frame), a thumb-sized target like the background button under it.",
                   [](cairo_t* cr, double x, double y) {
