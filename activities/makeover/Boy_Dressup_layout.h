@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "activities/makeover/Dressup_layout.h"
 #include "activities/makeover/character_layers.h"
 #include "activities/makeover/item_panel.h"
 #include "activities/makeover/selection.h"
@@ -29,11 +30,11 @@ inline constexpr float kTopOffset = 100;
 inline constexpr float kSqueeze = 0.85f;
 inline constexpr float kBackgroundStretch = 1.25f;
 
-// The girl's dressing room.
-inline constexpr Part kBackground{"Dressup_Bg.png", {384, 512}, 0};
-inline constexpr Vec2 kBackgroundLandscape{512, 384};
-inline constexpr Part kMenuButton{"menu.png", {71.51f, 940.28f}, 11};
-inline constexpr Part kNextButton{"next.png", {700.45f, 940.26f}, 11};
+// The boy is dressed in the girl's dressing room, under the same buttons.
+inline constexpr const Part& kBackground = dressup_layout::kBackground;
+inline constexpr Vec2 kBackgroundLandscape = dressup_layout::kBackgroundLandscape;
+inline constexpr const Part& kMenuButton = dressup_layout::kMenuButton;
+inline constexpr const Part& kNextButton = dressup_layout::kNextButton;
 
 // --- The boy, bottom to top: the trousers over the shoes and the shirt's hem, the coat over the
 // tie, the goggles on top ----------------------------------------------------------------------
