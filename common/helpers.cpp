@@ -24,7 +24,7 @@ void scaleInOutEffect(eng::Node* node, float delay, int times) {
 }
 
 void TapSound() {
-  eng::Audio::shared().playEffect("click_btn.mp3", false, 1.0f, 0.0f, 1.0f);
+  eng::Audio::shared().playEffect("click_btn.mp3");
 }
 
 void TakePhotoForSharing() {
@@ -64,8 +64,9 @@ eng::Sprite* addPart(eng::Node* parent, const layout::Part& part, eng::Vec2 shif
   return addSprite(parent, part.frame, part.at + shift, part.z);
 }
 
-eng::FiniteTimeAction* pressPulse(float to) {
-  return eng::Sequence::create({eng::ScaleTo::create(0.3, to), eng::ScaleTo::create(0.3, 1.0f)});
+eng::FiniteTimeAction* pressPulse(float to, double seconds) {
+  return eng::Sequence::create(
+      {eng::ScaleTo::create(seconds, to), eng::ScaleTo::create(seconds, 1.0f)});
 }
 
 eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z) {

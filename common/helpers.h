@@ -33,8 +33,8 @@ eng::Sprite* addSprite(eng::Node* parent, const std::string& frame, eng::Vec2 at
 // A part of a screen's layout, moved by `shift` (the alternative layout's offset).
 eng::Sprite* addPart(eng::Node* parent, const layout::Part& part, eng::Vec2 shift = {});
 
-// The press of a button: scale to `to` in 0.3 s, back to 1 in 0.3 s.
-eng::FiniteTimeAction* pressPulse(float to);
+// The press of a button: scale to `to` in `seconds`, back to 1 in as long.
+eng::FiniteTimeAction* pressPulse(float to, double seconds = 0.3);
 
 // The completion burst every tap and finished job plays.
 inline constexpr const char* kBurstFile = "Tool_Completion_Particle.plist";

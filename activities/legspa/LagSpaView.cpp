@@ -454,6 +454,5 @@ void LagSpaView::PhaseComplete() {
   finalParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   addChild(finalParticle, 100);
   finalParticle->setPosition(landscape() ? Vec2{512, 384} : Vec2{384, 512});
-  menuButton->runAction(eng::RepeatForever::create(
-      eng::Sequence::create({eng::ScaleTo::create(0.3, 0.9f), eng::ScaleTo::create(0.3, 1.0f)})));
+  menuButton->runAction(eng::RepeatForever::create(pressPulse(0.9f)));
 }

@@ -86,10 +86,7 @@ bool MakeupView::init() {
   schedule([this](float) { Phase_done(); }, 0.5, "Phase_done");
 
   // The alternative layout's squeeze, with this screen's own background stretch.
-  if (isIphone5) {
-    background->setScaleY(lay::kBackgroundStretch);
-    setScaleY(kAltLayoutSqueeze);
-  }
+  squeezeForAltLayout(this, background, lay::kBackgroundStretch);
 
   registerTouchAfter(0);
   return true;

@@ -129,5 +129,5 @@ void MakeupView::applyItem(int category, int item) {
     thumbnails[category][m]->setRotation(0);
   }
   thumbnails[category][item]->runAction(wobble(makeup::rule(category).wobble));
-  eng::Audio::shared().playEffect("particle sound dress.mp3", false, 1.0f, 0.0f, 1.0f);
+  eng::Audio::shared().playEffect("particle sound dress.mp3");
 }

@@ -119,7 +119,7 @@ void ItemPanel::apply(int category, int item) {
     if (cat.showOnApply) l->setVisible(true);
     burstAt(screen_, l->getPosition(), 3);
   }
-  eng::Audio::shared().playEffect("particle sound dress.mp3", false, 1.0f, 0.0f, 1.0f);
+  eng::Audio::shared().playEffect("particle sound dress.mp3");
   scaleInOutEffect(thumbnail(category, item), 0, 1);
 }
 

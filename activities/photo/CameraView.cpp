@@ -21,10 +21,6 @@ namespace {
 
 namespace L = camera_layout;
 
-void playEffect(const char* file) {
-  eng::Audio::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 bool CameraView::init() {
@@ -79,12 +75,11 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   if (backgroundButton->getBoundingBox().contains(touchPoint_)) {
     TapSound();
-    backgroundButton->runAction(
-        eng::Sequence::create({eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1.0f)}));
+    backgroundButton->runAction(pressPulse(0.9f, 0.2));
     backgroundNumber = backgroundNumber % kBackgrounds + 1;
     background->setSpriteFrame(selection::frameOf(L::kBackgroundFrames, backgroundNumber));
   } else if (photoButton->getBoundingBox().contains(touchPoint_)) {
-    playEffect("camera.mp3");
+    eng::Audio::shared().playEffect("camera.mp3");
     TapSound();
     showButtons(false);
     // The picture is read from its file anew each time, not from the cache.
