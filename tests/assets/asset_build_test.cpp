@@ -149,15 +149,18 @@ TEST_F(AssetBuild, AtlasesOpenWithTheBuildKeyAndKeepFramesApart) {
     ASSERT_TRUE(img) << err;
     const eng::FrameList& list = output().lists[s];
     EXPECT_EQ(list.textureSize, eng::Size(float(img->width), float(img->height)));
-    for (int side : {img->width, img->height}) {
-      EXPECT_LE(side, 4096);
-      EXPECT_EQ(side & (side - 1), 0) << side << " is not a power of two";
-    }
+    EXPECT_LE(img->width, 4096);
+    EXPECT_LE(img->height, 4096);
 
     auto transparent = [&](int x, int y) { return eng::Image::alpha(img->at(x, y)) == 0; };
     std::vector<eng::RectI> taken;
+    int right = 0, bottom = 0;  // how far the frames reach
+    long long framePixels = 0;
     for (const eng::FrameEntry& f : list.frames) {
       SCOPED_TRACE(f.name);
+      right = std::max(right, f.rect.x + f.rect.w);
+      bottom = std::max(bottom, f.rect.y + f.rect.h);
+      framePixels += static_cast<long long>(f.rect.w) * f.rect.h;
       const eng::RectI r = f.rect, c = f.sourceColorRect;
       EXPECT_FALSE(f.rotated);
       ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= img->width && r.y + r.h <= img->height);
@@ -214,6 +217,11 @@ TEST_F(AssetBuild, AtlasesOpenWithTheBuildKeyAndKeepFramesApart) {
         }
       }
     }
+    // Sized to its frames: every texel costs memory while the sheet is decoded. The frames reach
+    // the right and bottom edges (their padding may hang outside) and fill most of the texture.
+    EXPECT_EQ(right, img->width);
+    EXPECT_EQ(bottom, img->height);
+    EXPECT_GE(framePixels * 10, static_cast<long long>(img->width) * img->height * 8);
   }
 #endif
 }

@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb_rect_pack.h>
@@ -39,25 +40,6 @@ Trimmed trim(const eng::Image& src) {
 }
 
 namespace {
-
-struct Candidate {
-  int w, h;
-};
-
-std::vector<Candidate> candidateSizes(long long area) {
-  std::vector<Candidate> c;
-  for (int w = 1; w <= kMaxAtlasSide; w *= 2)
-    for (int h = 1; h <= kMaxAtlasSide; h *= 2)
-      if (static_cast<long long>(w) * h >= area) c.push_back({w, h});
-  std::sort(c.begin(), c.end(), [](Candidate a, Candidate b) {
-    long long aa = static_cast<long long>(a.w) * a.h, ba = static_cast<long long>(b.w) * b.h;
-    if (aa != ba) return aa < ba;
-    int am = std::max(a.w, a.h), bm = std::max(b.w, b.h);
-    if (am != bm) return am < bm;
-    return a.w > b.w;
-  });
-  return c;
-}
 
 // Packs the padded rectangles into a texture of w x h. The padding of a frame on the texture's
 // border may hang outside it: sampling clamps to the edge there, which is the same as extruding.
@@ -100,34 +82,50 @@ bool packAtlas(std::vector<Placed> frames, Atlas& out, std::string& error) {
             [](const Placed& a, const Placed& b) { return a.name < b.name; });
   std::vector<stbrp_rect> rects(frames.size());
   long long area = 0;
+  int widest = 1;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     rects[i].id = static_cast<int>(i);
     rects[i].w = frames[i].frame.pixels.width + 2 * kPadding;
     rects[i].h = frames[i].frame.pixels.height + 2 * kPadding;
     area += static_cast<long long>(rects[i].w) * rects[i].h;
+    widest = std::max(widest, frames[i].frame.pixels.width);
   }
-  bool packed = false;
-  long long inner = 0;  // the frames alone, a lower bound for the texture
-  for (const Placed& p : frames)
-    inner += static_cast<long long>(p.frame.pixels.width) * p.frame.pixels.height;
-  for (Candidate c : candidateSizes(std::max(1LL, inner))) {
+  // The compositor draws on the CPU, so a texture of any size is as good as a power of two: try
+  // widths from the narrowest that can hold the frames up to the largest side, let the packer
+  // stack the frames as low as it can in each, and keep the smallest texture. Ties keep the
+  // narrower one, so the result never depends on the order of the tries.
+  const int firstWidth =
+      std::clamp(static_cast<int>(std::sqrt(static_cast<double>(area))) / 2, widest, kMaxAtlasSide);
+  long long best = -1;
+  std::vector<stbrp_rect> bestRects;
+  for (int w = firstWidth;; w = std::min(kMaxAtlasSide, w + kWidthStep)) {
     for (int heuristic :
          {STBRP_HEURISTIC_Skyline_BF_sortHeight, STBRP_HEURISTIC_Skyline_BL_sortHeight}) {
-      if (tryPack(rects, c.w, c.h, heuristic)) {
-        out.width = c.w;
-        out.height = c.h;
-        packed = true;
-        break;
+      std::vector<stbrp_rect> tried = rects;
+      if (!tryPack(tried, w, kMaxAtlasSide, heuristic)) continue;
+      // The padding of a frame on the texture's edge hangs outside it (see tryPack).
+      int right = 1, bottom = 1;
+      for (const stbrp_rect& r : tried) {
+        right = std::max(right, r.x + r.w - 2 * kPadding);
+        bottom = std::max(bottom, r.y + r.h - 2 * kPadding);
+      }
+      const long long size = static_cast<long long>(right) * bottom;
+      if (best < 0 || size < best) {
+        best = size;
+        out.width = right;
+        out.height = bottom;
+        bestRects = std::move(tried);
       }
     }
-    if (packed) break;
+    if (w == kMaxAtlasSide) break;
   }
-  if (!packed) {
+  if (best < 0) {
     error = std::to_string(frames.size()) + " frames with " + std::to_string(area) +
             " pixels (padding included) do not fit in " + std::to_string(kMaxAtlasSide) + " x " +
             std::to_string(kMaxAtlasSide);
     return false;
   }
+  rects = std::move(bestRects);
   out.image = eng::Image(out.width, out.height);
   for (const stbrp_rect& r : rects) {
     Placed& p = frames[static_cast<std::size_t>(r.id)];

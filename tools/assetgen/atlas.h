@@ -41,9 +41,13 @@ struct Atlas {
 // them, trimmed edges stay transparent, so that bilinear sampling never reads a neighbour.
 inline constexpr int kPadding = 2;
 inline constexpr int kMaxAtlasSide = 4096;
+// The widths the packer tries go up in steps of this many pixels.
+inline constexpr int kWidthStep = 16;
 
-// Packs the frames (in any order; the result is sorted by name) into the smallest power-of-two
-// texture that holds them. Returns false with `error` set when they do not fit in 4096 x 4096.
+// Packs the frames (in any order; the result is sorted by name) into the smallest texture it
+// finds that holds them, of any width and height: every texel of a sheet costs memory while the
+// sheet is decoded, and a power of two buys nothing on the CPU. Returns false with `error` set
+// when they do not fit in 4096 x 4096.
 bool packAtlas(std::vector<Placed> frames, Atlas& out, std::string& error);
 
 }  // namespace assetgen
