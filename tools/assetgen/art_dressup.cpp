@@ -1011,7 +1011,7 @@ void registerDressupArt(Catalogue& cat) {
   using girl::Part;
 
   add(fullScreen(
-      L::kBackground.frame, 6, kScreen,
+      L::kBackground.frame, 6, "Dressup Boy_Dressup",  // the boy's dressing room too
       "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
       "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
       "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "

@@ -901,8 +901,10 @@ void registerFaceSpaArt(Catalogue& cat) {
                kBleedTop | kBleedBottom));
   add(layerFrame(L::kEyebrows, Layer::Eyebrows, 320, 60,
                  "Both eyebrows, just below the stray hairs."));
-  add(layerFrame(L::kEyeLine, Layer::EyeLine, 320, 100,
-                 "Upper lid lines with lashes and faint lower lids, over the eye holes."));
+  Art eyeLine = layerFrame(L::kEyeLine, Layer::EyeLine, 320, 100,
+                           "Upper lid lines with lashes and faint lower lids, over the eye holes.");
+  eyeLine.screens = "SpaView MakeupView";  // the makeup girl's lids too
+  add(std::move(eyeLine));
   add(layerFrame(L::kClosedEyes, Layer::EyesClosed, 320, 100,
                  "Closed lids covering both eye holes, for the blink and while the face is "
                  "worked on."));
@@ -949,7 +951,7 @@ void registerFaceSpaArt(Catalogue& cat) {
     }
   }
   add(look::frame(
-      L::kDropFrame, 1, 26, 36, L::kDrops[0].x, L::kDrops[0].y, kScreen,
+      L::kDropFrame, 1, 26, 36, L::kDrops[0].x, L::kDrops[0].y, "SpaView LagSpaView",
       "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
       "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
       "37 points, so a sweep across the face collects the drops.",

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sheet_groups.h"
 #include "atlas.h"
 #include "audio_out.h"
 #include "contact_sheet.h"
@@ -134,14 +135,16 @@ std::string bleedField(int bleed) {
   return s.empty() ? "-" : s;
 }
 
-std::string catalogueListing(const Catalogue& cat, const std::vector<std::size_t>& soundSamples) {
+std::string catalogueListing(const Catalogue& cat, const std::vector<int>& sheets,
+                             const std::vector<std::size_t>& soundSamples) {
   std::string t = "name\tkind\tsheet\tsize\tedges\tscreens\tnote\n";
-  for (const Art& a : cat.art) {
+  for (std::size_t i = 0; i < cat.art.size(); ++i) {
+    const Art& a = cat.art[i];
     t += field(a.name) + '\t' +
          (a.sheet < 0  ? "image"
           : a.alsoFile ? "frame+image"
                        : "frame") +
-         '\t' + std::to_string(a.sheet) + '\t' + std::to_string(a.width) + 'x' +
+         '\t' + std::to_string(sheets[i]) + '\t' + std::to_string(a.width) + 'x' +
          std::to_string(a.height) + '\t' + bleedField(a.bleed) + '\t' + field(a.screens) + '\t' +
          field(a.note) + '\n';
   }
@@ -252,13 +255,21 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
       emit(p.name, xml.data(), xml.size());
   }
 
-  // Atlases: pack, seal, list, one sheet per task.
+  // Atlases: every frame goes into the sheet of the screens that use it (sheet_groups.h); then
+  // pack, seal, list, one sheet per task.
+  std::vector<int> sheets(cat.art.size(), -1);
   std::vector<std::vector<Placed>> sheetFrames(kSheetCount);
   long long trimmedPixels = 0;
   for (std::size_t i = 0; i < cat.art.size(); ++i) {
     if (cat.art[i].sheet < 0) continue;
+    sheets[i] = sheet_groups::sheetFor(cat.art[i].screens);
+    if (sheets[i] < 0) {
+      errors.add(cat.art[i].name + ": no sheet serves all of its screens (\"" + cat.art[i].screens +
+                 "\"); name them in app/sheet_groups.h");
+      continue;
+    }
     trimmedPixels += static_cast<long long>(trimmed[i].pixels.width) * trimmed[i].pixels.height;
-    sheetFrames[static_cast<std::size_t>(cat.art[i].sheet)].push_back(
+    sheetFrames[static_cast<std::size_t>(sheets[i])].push_back(
         {cat.art[i].name, std::move(trimmed[i]), {}});
   }
   std::vector<Atlas> atlases(kSheetCount);
@@ -297,7 +308,7 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     }
   });
 
-  std::string listing = catalogueListing(cat, soundSamples);
+  std::string listing = catalogueListing(cat, sheets, soundSamples);
   emit("catalogue.tsv", listing.data(), listing.size());
 
   if (errors.any()) {

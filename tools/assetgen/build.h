@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "app/sheet_groups.h"
 #include "catalogue.h"
 #include "resources/atlas_container.h"
 
 namespace assetgen {
 
-inline constexpr int kSheetCount = 10;
+inline constexpr int kSheetCount = sheet_groups::kSheetCount;
 
 struct BuildOptions {
   std::string outDir;

@@ -14,7 +14,9 @@
 
 namespace assetgen {
 
-// One atlas frame (sheet 0..9) or one loose PNG file in the assets directory (sheet -1).
+// One atlas frame (sheet 0..9) or one loose PNG file in the assets directory (sheet -1). Which
+// of the ten sheets a frame goes into follows from `screens` (app/sheet_groups.h), whatever
+// number 0..9 the entry gives.
 //
 // Drawing contract: draw() receives a cairo context already set up so that it draws in *design
 // space* (768 x 1024 points, origin bottom left, y up), and the frame's pixels cover the rectangle
@@ -25,11 +27,11 @@ namespace assetgen {
 // Remember that y goes up: a shape at larger y is higher on screen.
 struct Art {
   std::string name;  // exact frame or file name, e.g. "spa_Eyeball.png"
-  int sheet = 0;     // atlas index 0..9, or -1 for a loose image file
+  int sheet = 0;     // 0..9: an atlas frame (the build picks its sheet); -1: a loose image file
   int width = 0;     // untrimmed frame size in pixels (= the sprite's content size in points)
   int height = 0;
   double cx = 0, cy = 0;  // design point of the frame centre
-  std::string screens;    // which screens use it, e.g. "SpaView"
+  std::string screens;    // which screens use it, e.g. "SpaView"; it picks the frame's sheet
   std::string note;       // how it is drawn and why it has this size (hit areas come from it)
   std::function<void(cairo_t*)> draw;
   // An atlas entry (sheet 0..9) that the game also loads as an image file of the same name
@@ -100,14 +102,14 @@ struct Catalogue {
 };
 
 // Registration functions, one per art file; main() calls them in this order.
-void registerSharedArt(Catalogue&);   // icons and buttons used on several screens (sheet 0)
-void registerMenuArt(Catalogue&);     // Main_screen, Level_screen (sheet 0)
-void registerFaceSpaArt(Catalogue&);  // SpaView (sheets 1, 2)
-void registerLegSpaArt(Catalogue&);   // LagSpaView, HintHelper (sheets 3, 4)
-void registerMakeupArt(Catalogue&);   // MakeupView (sheet 5)
-void registerDressupArt(Catalogue&);  // Dressup (sheets 6, 7)
-void registerBoyArt(Catalogue&);      // Boy_Dressup (sheet 8)
-void registerPhotoArt(Catalogue&);    // CameraView (sheet 9)
+void registerSharedArt(Catalogue&);   // icons and buttons used on several screens
+void registerMenuArt(Catalogue&);     // Main_screen, Level_screen
+void registerFaceSpaArt(Catalogue&);  // SpaView
+void registerLegSpaArt(Catalogue&);   // LagSpaView, HintHelper
+void registerMakeupArt(Catalogue&);   // MakeupView
+void registerDressupArt(Catalogue&);  // Dressup
+void registerBoyArt(Catalogue&);      // Boy_Dressup
+void registerPhotoArt(Catalogue&);    // CameraView
 void registerSounds(Catalogue&);
 void registerParticles(Catalogue&);
 
