@@ -11,6 +11,7 @@
 #include "audio/audio.h"
 #include "resources/atlas_container.h"
 #include "resources/atlas_loader.h"
+#include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "scene/director.h"
 #include "storage/settings_store.h"
@@ -28,7 +29,7 @@ std::string sheetName(const char* pattern, int i) {
 }  // namespace
 
 void addTextures(const std::string& textureFile, const std::string& frameListFile) {
-  eng::SpriteFrameCache::instance().addFramesFromFiles(textureFile, frameListFile);
+  eng::SpriteFrameCache::instance().addSheetFromFiles(textureFile, frameListFile);
 }
 
 void QuillmereApp::initSurface() const {
@@ -40,15 +41,19 @@ bool QuillmereApp::applicationDidFinishLaunching() {
   // 1. The atlas key, word by word.
   for (int i = 0; i < 4; ++i) eng::setAtlasKeyWord(i, kKeyWords[i]);
 
-  // 2. Every atlas. Opening the sealed textures is the slow part, so they are opened on two
-  // threads first; registering the frames then finds them in the texture cache.
+  // 2. Every atlas's frames, so every frame name resolves from now on. The textures stay sealed:
+  // each screen decodes the sheets it draws from when it starts (routes::makeScene). Only when
+  // every sheet is kept (the memory benchmark's baseline) are they all opened now, on two
+  // threads, before the frames are registered.
   std::vector<eng::AtlasFiles> atlases;
   for (int i = 0; i <= TOTAL_SHEET; ++i)
     atlases.push_back(
         {sheetName("QuillmereSheet-%d.pvr.ccz", i), sheetName("QuillmereSheet-%d.plist", i)});
-  std::vector<std::string> textures;
-  for (const auto& a : atlases) textures.push_back(a.texture);
-  eng::prefetchTextures(textures, 2);
+  if (eng::SheetCache::instance().keepsAll()) {
+    std::vector<std::string> textures;
+    for (const auto& a : atlases) textures.push_back(a.texture);
+    eng::prefetchTextures(textures, 2);
+  }
   for (const auto& a : atlases) addTextures(a.texture, a.frameList);
 
   // 3. The view: the window where there is one, else an offscreen view of that name.

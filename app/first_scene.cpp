@@ -1,7 +1,7 @@
 #include "app/app.h"
-#include "screens/Main_screen.h"
+#include "app/routes.h"
 
-// `checkDevice` starts the main menu.
+// `checkDevice` starts the main menu, with its sheets decoded.
 eng::Scene* createFirstScene() {
-  return Main_screen::createScene();
+  return routes::makeScene(routes::Place::MainMenu);
 }

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
 #include "resources/png.h"
+#include "resources/sheet_cache.h"
 #include "scene/director.h"
 #include "storage/settings_store.h"
 
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "  --verbose             the terminal shows the touch lines too\n"
     "  --trace               adds event lines to the log\n"
     "  --seed N              seed of the random source (default 1)\n"
+    "  --all-sheets          decode every atlas at start-up and keep it (as the game did before\n"
+    "                        each screen decoded its own; the memory benchmark's baseline)\n"
     "  --rewards MODE        rewarded videos: grant, deny or ask (default grant)\n"
     "  --gate ANSWER         headless answer to the grown-up check before the store page or a\n"
     "                        share: pass or refuse (default refuse; a window asks the player)\n"
@@ -56,6 +59,7 @@ struct Options {
   std::string assets, dataDir, script, shots, logFile;
   bool trace = false;
   bool verbose = false;
+  bool allSheets = false;
   uint32_t seed = 1;
   RewardMode rewards = RewardMode::Grant;
   GateAnswer gate = GateAnswer::Refuse;
@@ -152,6 +156,8 @@ int runProgram(int argc, char** argv) {
       o.trace = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--all-sheets") {
+      o.allSheets = true;
     } else if (a == "--size") {
       if (!value(&v) || !parseSize(v, &o.width, &o.height))
         return usageError("--size needs WxH, for example 768x1024");
@@ -235,6 +241,7 @@ int runProgram(int argc, char** argv) {
   eng::setTraceEnabled(o.trace);
   eng::setTraceClock([] { return eng::Director::instance().gameTime(); });
   eng::Random::global().seed(o.seed);
+  eng::SheetCache::instance().setKeepAll(o.allSheets);
 
   eng::setAssetsDir(o.assets.empty() ? programDir() + "/assets" : o.assets);
   eng::setWritableDir(dataDir.string());

@@ -1,6 +1,8 @@
 #include "app/routes.h"
 
 #include <array>
+#include <cstdio>
+#include <memory>
 
 #include "activities/facespa/SpaView.h"
 #include "activities/legspa/LagSpaView.h"
@@ -8,7 +10,10 @@
 #include "activities/makeover/Dressup.h"
 #include "activities/makeover/MakeupView.h"
 #include "activities/photo/CameraView.h"
+#include "app/sheet_groups.h"
+#include "resources/sheet_cache.h"
 #include "scene/director.h"
+#include "scene/layer.h"
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
 
@@ -17,22 +22,23 @@ namespace {
 
 struct Row {
   Place place;
-  int level;         // the level button that starts it, 0 for none
-  SceneMaker maker;  // null while the screen is not in the game
-  Place next;        // where its next button leads (itself: no next button)
+  int level;           // the level button that starts it, 0 for none
+  SceneMaker maker;    // null while the screen is not in the game
+  Place next;          // where its next button leads (itself: no next button)
+  const char* screen;  // its screen class, as the sheets name it (sheet_groups.h)
 };
 
 // One row per place.
 std::array<Row, 8>& table() {
   static std::array<Row, 8> rows = {{
-      {Place::MainMenu, 0, &Main_screen::createScene, Place::MainMenu},
-      {Place::Levels, 0, &Level_screen::createScene, Place::Levels},
-      {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa},
-      {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup},
-      {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup},
-      {Place::GirlDressup, 4, &Dressup::createScene, Place::BoyDressup},
-      {Place::BoyDressup, 5, &Boy_Dressup::createScene, Place::Photo},
-      {Place::Photo, 6, &CameraView::createScene, Place::Photo},
+      {Place::MainMenu, 0, &Main_screen::createScene, Place::MainMenu, "Main_screen"},
+      {Place::Levels, 0, &Level_screen::createScene, Place::Levels, "Level_screen"},
+      {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa, "SpaView"},
+      {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup, "LagSpaView"},
+      {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup, "MakeupView"},
+      {Place::GirlDressup, 4, &Dressup::createScene, Place::BoyDressup, "Dressup"},
+      {Place::BoyDressup, 5, &Boy_Dressup::createScene, Place::Photo, "Boy_Dressup"},
+      {Place::Photo, 6, &CameraView::createScene, Place::Photo, "CameraView"},
   }};
   return rows;
 }
@@ -46,7 +52,37 @@ Row& rowOf(Place place) {
 }  // namespace
 
 void goTo(Place place) {
-  if (SceneMaker maker = rowOf(place).maker) eng::Director::instance().replaceScene(maker());
+  if (eng::Scene* scene = makeScene(place)) eng::Director::instance().replaceScene(scene);
+}
+
+eng::Scene* makeScene(Place place) {
+  SceneMaker maker = rowOf(place).maker;
+  if (!maker) return nullptr;
+  // Held before the screen is built, so building it finds its sheets decoded.
+  std::vector<std::string> files = sheetsOf(place);
+  auto held = std::make_shared<std::vector<eng::ImagePtr>>(eng::SheetCache::instance().hold(files));
+  eng::Scene* scene = maker();
+  if (scene) scene->keepAlive(std::move(held));
+  return scene;
+}
+
+void prepare(Place place) {
+  if (rowOf(place).maker) eng::SheetCache::instance().prefetch(sheetsOf(place));
+}
+
+const char* screenName(Place place) {
+  return rowOf(place).screen;
+}
+
+std::vector<std::string> sheetsOf(Place place) {
+  std::vector<std::string> files;
+  for (int s = 0; s < sheet_groups::kSheetCount; ++s) {
+    if (!sheet_groups::serves(s, rowOf(place).screen)) continue;
+    char name[64];
+    std::snprintf(name, sizeof name, "QuillmereSheet-%d.pvr.ccz", s);
+    files.push_back(name);
+  }
+  return files;
 }
 
 void goToLevel(int level) {

@@ -4,6 +4,9 @@
 // button only bursts and the next button that points at it does nothing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Scene;
 }
@@ -18,6 +21,15 @@ using SceneMaker = eng::Scene* (*)();
 // Replaces the running scene (at the next frame) with a new scene of `place`; a place without a
 // screen does nothing.
 void goTo(Place place);
+// A new scene of `place` that keeps its screen's atlas sheets decoded while it lives (decoded
+// now unless prepare() has done it), or null for a place without a screen.
+eng::Scene* makeScene(Place place);
+// Starts decoding, in the background, the sheets of the place a tap will lead to once the 1.0 s
+// wait before a scene change is over, so its first frame is not late.
+void prepare(Place place);
+// The screen class of a place ("SpaView") and the atlas texture files its screen draws from.
+const char* screenName(Place place);
+std::vector<std::string> sheetsOf(Place place);
 // The activity of level 1 to 6; any other level, or one without a screen, does nothing.
 void goToLevel(int level);
 // Where the next button of `from` leads.
@@ -31,6 +43,9 @@ inline void backToLevels() {
 // the next-button chain (`from` itself at its end).
 Place levelPlace(int level);
 Place nextOf(Place from);
+inline void prepareNext(Place from) {
+  prepare(nextOf(from));
+}
 
 // The scene-creation function of a place, or null while it has none.
 SceneMaker route(Place place);

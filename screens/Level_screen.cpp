@@ -74,6 +74,7 @@ bool Level_screen::onTouchBegan(eng::Touch* touch, eng::Event*) {
     eng::Sprite* button = LevelBtn[static_cast<std::size_t>(level)];
     if (!button->getBoundingBox().contains(p)) continue;
     whichLevel = level;
+    routes::prepare(routes::levelPlace(level));
     host().showInterstitial();
     TapBurst = burstAt(this, button->getPosition());
     button->runAction(pressPulse(0.5f));

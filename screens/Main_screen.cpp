@@ -141,6 +141,7 @@ bool Main_screen::onTouchBegan(eng::Touch* touch, eng::Event*) {
     TapSound();
     PlayBurst = burstAt(this, PlayBtn->getPosition());
     // A second tap within the second keeps the time of the first.
+    routes::prepare(routes::Place::Levels);
     scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
   } else if (SoundBtn->getBoundingBox().contains(p)) {
     SoundBtn->runAction(pressPulse(0.8f));

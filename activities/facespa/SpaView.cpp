@@ -238,8 +238,10 @@ bool SpaView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 
   // A touch on a button can also hit an arrow or a bar item: all three steps run.
   if (menuButton->getBoundingBox().contains(p)) {
+    routes::prepare(routes::Place::Levels);
     startRedirect(menuButton);
   } else if (nextButton->getBoundingBox().contains(p)) {
+    routes::prepareNext(routes::Place::FaceSpa);
     startRedirect(nextButton);
     goNext = true;
   }

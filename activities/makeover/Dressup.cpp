@@ -87,6 +87,7 @@ void Dressup::onTouchEnded(eng::Touch* touch, eng::Event*) {
   } else if (nextButton->getBoundingBox().contains(touchPoint_)) {
     nextButton->runAction(pressPulse(0.7f));
     goNext = true;
+    routes::prepareNext(routes::Place::GirlDressup);
     scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
     TapSound();
   }

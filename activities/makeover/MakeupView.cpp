@@ -144,9 +144,11 @@ bool MakeupView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   refreshTouchPoints(touch);
   const Vec2 p = touchPoint_;
   if (menuButton->getBoundingBox().contains(p)) {
+    routes::prepare(routes::Place::Levels);
     startRedirect(menuButton);
   } else if (nextButton->getBoundingBox().contains(p)) {
     goNext = true;
+    routes::prepareNext(routes::Place::Makeup);
     startRedirect(nextButton);
   }
 

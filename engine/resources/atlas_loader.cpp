@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "resources/file_locations.h"
 #include "resources/frame_list.h"
+#include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "resources/texture_cache.h"
 
@@ -68,19 +69,27 @@ std::size_t registerFrames(const FrameListResult& r, const ImagePtr& texture) {
 
 std::size_t SpriteFrameCache::addFrames(const FrameList& list, const ImagePtr& texture,
                                         const std::string& sheet) {
+  return texture ? addFramesSized(list, texture, texture->width, texture->height, "", sheet)
+                 : addFramesSized(list, nullptr, 0, 0, "", sheet);
+}
+
+// Frames of `texture`, or of the undecoded sheet `sheetFile`, of width x height (0: unknown).
+std::size_t SpriteFrameCache::addFramesSized(const FrameList& list, const ImagePtr& texture,
+                                             int width, int height, const std::string& sheetFile,
+                                             const std::string& listFile) {
   std::size_t n = 0;
   for (const FrameEntry& f : list.frames) {
-    if (texture && (f.rect.x < 0 || f.rect.y < 0 || f.rect.x + f.rect.w > texture->width ||
-                    f.rect.y + f.rect.h > texture->height)) {
+    if (width > 0 && (f.rect.x < 0 || f.rect.y < 0 || f.rect.x + f.rect.w > width ||
+                      f.rect.y + f.rect.h > height)) {
       warn(
           "frame list %s: frame \"%s\": rectangle {{%d,%d},{%d,%d}} lies outside its %d x %d "
           "texture; left out",
-          sheet.c_str(), f.name.c_str(), f.rect.x, f.rect.y, f.rect.w, f.rect.h, texture->width,
-          texture->height);
+          listFile.c_str(), f.name.c_str(), f.rect.x, f.rect.y, f.rect.w, f.rect.h, width, height);
       continue;
     }
     SpriteFrame frame;
     frame.texture = texture;
+    frame.sheet = sheetFile;
     frame.rect = f.rect;
     frame.rotated = f.rotated;
     frame.offset = f.offset;
@@ -96,6 +105,19 @@ std::size_t SpriteFrameCache::addFramesFromFiles(const std::string& textureFile,
                                                  const std::string& plistFile) {
   ImagePtr texture = TextureCache::instance().load(textureFile);
   return registerFrames(readFrameList(plistFile), texture);
+}
+
+std::size_t SpriteFrameCache::addSheetFromFiles(const std::string& textureFile,
+                                                const std::string& plistFile) {
+  FrameListResult r = readFrameList(plistFile);
+  const int width = r.list ? static_cast<int>(r.list->textureSize.width) : 0;
+  const int height = r.list ? static_cast<int>(r.list->textureSize.height) : 0;
+  if (!r.list) return registerFrames(r, nullptr);  // no frames: the texture is never needed
+  if (width <= 0 || height <= 0 || SheetCache::instance().keepsAll())
+    return registerFrames(r, TextureCache::instance().load(textureFile));
+  for (const std::string& w : r.warnings) warn("%s", w.c_str());
+  SheetCache::instance().add(textureFile, width, height);
+  return addFramesSized(*r.list, nullptr, width, height, textureFile, r.file);
 }
 
 int loadAtlases(std::span<const AtlasFiles> atlases, int threads) {

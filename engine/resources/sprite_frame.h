@@ -15,6 +15,9 @@ struct SpriteFrame {
   Vec2 offset;           // centre of the trimmed region minus centre of the source, points, y up
   Size originalSize;     // untrimmed size: the sprite's content size
   std::string name;
+  // The sheet (SheetCache) whose pixels `texture` is, for a frame registered without them; the
+  // frame cache's get() fills `texture` from it.
+  std::string sheet;
 };
 
 }  // namespace eng

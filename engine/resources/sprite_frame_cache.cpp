@@ -1,5 +1,7 @@
 #include "resources/sprite_frame_cache.h"
 
+#include "resources/sheet_cache.h"
+
 namespace eng {
 
 SpriteFrameCache& SpriteFrameCache::instance() {
@@ -15,6 +17,15 @@ void SpriteFrameCache::add(const std::string& name, SpriteFrame frame) {
 const SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
   auto it = frames_.find(name);
   return it == frames_.end() ? nullptr : &it->second;
+}
+
+std::optional<SpriteFrame> SpriteFrameCache::get(const std::string& name) const {
+  const SpriteFrame* f = find(name);
+  if (!f) return std::nullopt;
+  SpriteFrame frame = *f;
+  if (!frame.texture && !frame.sheet.empty())
+    frame.texture = SheetCache::instance().pixels(frame.sheet, name);
+  return frame;
 }
 
 void SpriteFrameCache::remove(const std::string& name) {

@@ -3,6 +3,9 @@
 // centre: a vertical scale of 0.85 squeezes it towards (384, 512).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "scene/node.h"
 
 namespace eng {
@@ -22,6 +25,13 @@ class Scene : public Node {
   Scene();
   bool init() override;
   std::string kind() const override { return "Scene"; }
+
+  // Keeps something alive for as long as the scene lives (the atlas sheets its screen draws
+  // from, so they stay decoded while it runs and go when it does).
+  void keepAlive(std::shared_ptr<const void> thing) { kept_.push_back(std::move(thing)); }
+
+ private:
+  std::vector<std::shared_ptr<const void>> kept_;
 };
 
 }  // namespace eng

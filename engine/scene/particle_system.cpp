@@ -79,7 +79,7 @@ void ParticleSystem::resolveTexture() {
       textures.add(name, image);
     }
     if (!image) {
-      if (const SpriteFrame* frame = SpriteFrameCache::instance().find(name)) {
+      if (std::optional<SpriteFrame> frame = SpriteFrameCache::instance().get(name)) {
         texture_ = *frame;
         return;
       }

@@ -52,7 +52,7 @@ SpriteFrame Sprite::placeholderFrame(const std::string& name) {
 }
 
 SpriteFrame Sprite::frameByName(const std::string& frameName, bool* missing) {
-  const SpriteFrame* f = SpriteFrameCache::instance().find(frameName);
+  const std::optional<SpriteFrame> f = SpriteFrameCache::instance().get(frameName);
   if (missing) *missing = !f || !f->texture;
   if (f && f->texture) return *f;
   if (f) {

@@ -55,5 +55,32 @@ TEST(FullGame, EveryActivityInTurnEndsInAPhotoOfWhatWasChosen) {
   for (const char* shot : {"main-menu", "facespa_finished", "legspa_finished", "makeup_finished",
                            "dressup-outfit-2", "boy-dressup", "photo-framed"})
     EXPECT_TRUE(fs::exists(d / "shots" / (std::string(shot) + ".png"))) << shot;
+
+  // Every frame a screen draws is in a sheet the screen holds: none waits for its pixels.
+  EXPECT_EQ(count("decoded late"), 0u) << log.substr(log.find("decoded late"), 120);
+  fs::remove_all(d);
+}
+
+// Decoding each screen's sheets as it starts shows the player exactly what keeping every sheet
+// decoded from start-up does: every screenshot of the whole game is the same, byte for byte.
+TEST(FullGame, EveryScreenLooksTheSameWithEverySheetKept) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-sheets-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::path play = fs::path(QM_SOURCE_DIR) / "tests/scripts/full_game.play";
+  for (const char* run : {"kept", "per-screen"}) {
+    fs::create_directories(d / run / "pictures");
+    ::setenv("XDG_PICTURES_DIR", (d / run / "pictures").c_str(), 1);
+    const std::string args = std::string("--trace") + (run[0] == 'k' ? " --all-sheets" : "");
+    ASSERT_EQ(runQuillmere(d / run, "play " + play.string() + "\n", args), 0)
+        << readText(d / run / "stderr.txt");
+  }
+  ::unsetenv("XDG_PICTURES_DIR");
+  std::size_t shots = 0;
+  for (const auto& e : fs::directory_iterator(d / "kept" / "shots")) {
+    ++shots;
+    EXPECT_EQ(readText(e.path()), readText(d / "per-screen" / "shots" / e.path().filename()))
+        << e.path().filename();
+  }
+  EXPECT_GE(shots, 20u);
   fs::remove_all(d);
 }

@@ -6,6 +6,7 @@
 #include "engine/resources/resource_test_util.h"
 #include "resources/atlas_container.h"
 #include "resources/atlas_loader.h"
+#include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "resources/texture_cache.h"
 
@@ -187,9 +188,127 @@ class AtlasLoading : public ::testing::Test {
     clearAtlasKey();
     SpriteFrameCache::instance().removeAll();
     TextureCache::instance().removeAll();
+    SheetCache::instance().removeAll();
   }
+  // Sheet `i`: a 128 x 64 texture (or `texture`) with the two frames of kFormat2, named "<i>...".
+  void writeSheet(int i, const std::vector<uint8_t>* texture = nullptr) {
+    const std::string base = "QuillmereSheet-" + std::to_string(i);
+    dir.write(base + ".pvr.ccz",
+              texture ? *texture : sealAtlas(test::patternImage(128, 64, uint32_t(i)), kKey));
+    std::string xml = kFormat2;
+    for (auto& n : {std::string("Dressup_Hair_1.png"), std::string("spa_Eyeball.png")})
+      xml.replace(xml.find(n), n.size(), std::to_string(i) + n);
+    dir.write(base + ".plist", xml);
+  }
+  static std::size_t addSheet(int i) {
+    const std::string base = "QuillmereSheet-" + std::to_string(i);
+    return SpriteFrameCache::instance().addSheetFromFiles(base + ".pvr.ccz", base + ".plist");
+  }
+  static std::vector<std::string> decoded() { return SheetCache::instance().decodedNames(); }
   test::TempAssetsDir dir;
 };
+
+// Every frame of a sheet resolves from registration on; the pixels come when a screen holds the
+// sheet (or, late, when a frame is first drawn) and go when the last user lets go.
+TEST_F(AtlasLoading, ASheetIsDecodedOnlyWhileSomethingUsesIt) {
+  writeSheet(0);
+  writeSheet(1);
+  EXPECT_EQ(addSheet(0), 2u);
+  EXPECT_EQ(addSheet(1), 2u);
+  auto& frames = SpriteFrameCache::instance();
+  auto& sheets = SheetCache::instance();
+  const SpriteFrame* listed = frames.find("0Dressup_Hair_1.png");
+  ASSERT_TRUE(listed);
+  EXPECT_FALSE(listed->texture);
+  EXPECT_EQ(listed->originalSize, Size(30, 16));
+  EXPECT_TRUE(decoded().empty());
+
+  const std::string sheet0 = "QuillmereSheet-0.pvr.ccz", sheet1 = "QuillmereSheet-1.pvr.ccz";
+  {
+    std::vector<ImagePtr> held = sheets.hold(std::vector<std::string>{sheet0});
+    ASSERT_TRUE(held[0]);
+    EXPECT_EQ(held[0]->pixels, test::patternImage(128, 64, 0).pixels);
+    EXPECT_EQ(decoded(), std::vector<std::string>{sheet0});
+    std::optional<SpriteFrame> hair = frames.get("0Dressup_Hair_1.png");
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(hair->texture, held[0]);
+    EXPECT_EQ(hair->rect, (RectI{2, 3, 20, 10}));
+    EXPECT_EQ(sheets.lateDecodes(), 0);
+  }
+  EXPECT_TRUE(decoded().empty());
+
+  // A frame of a sheet nobody holds: decoded on the spot, counted late, kept by the frame.
+  std::optional<SpriteFrame> eye = frames.get("1spa_Eyeball.png");
+  ASSERT_TRUE(eye && eye->texture);
+  EXPECT_EQ(sheets.lateDecodes(), 1);
+  EXPECT_EQ(decoded(), std::vector<std::string>{sheet1});
+  EXPECT_EQ(frames.get("1Dressup_Hair_1.png")->texture, eye->texture);  // decoded once
+  eye.reset();
+  EXPECT_TRUE(decoded().empty());
+}
+
+// The wait before a screen change: the next screen's sheets are decoded on the worker, the
+// screen's hold finds them, and what it does not take is let go.
+TEST_F(AtlasLoading, PrefetchedSheetsAreReadyForTheNextHoldAndTheRestIsLetGo) {
+  for (int i = 0; i < 3; ++i) {
+    writeSheet(i);
+    addSheet(i);
+  }
+  LogCapture log;
+  auto& sheets = SheetCache::instance();
+  const std::vector<std::string> names = {"QuillmereSheet-0.pvr.ccz", "QuillmereSheet-1.pvr.ccz",
+                                          "QuillmereSheet-2.pvr.ccz"};
+  sheets.prefetch({names[0], names[2]});
+  std::vector<ImagePtr> held = sheets.hold(std::vector<std::string>{names[0], names[1]});
+  ASSERT_TRUE(held[0] && held[1]);
+  EXPECT_EQ(held[0]->pixels, test::patternImage(128, 64, 0).pixels);
+  EXPECT_EQ(decoded(), (std::vector<std::string>{names[0], names[1]}));
+  EXPECT_EQ(sheets.lateDecodes(), 0);
+  EXPECT_TRUE(log.lines().empty());
+  held.clear();
+  EXPECT_TRUE(decoded().empty());
+}
+
+// A bad sheet is said once, naming the file, whether a frame, a hold or the worker meets it; its
+// frames stay listed and draw as placeholders of their own size.
+TEST_F(AtlasLoading, ABadSheetIsNamedOnceAndItsFramesStayListed) {
+  std::vector<uint8_t> damaged = sealAtlas(test::patternImage(128, 64), kKey);
+  damaged[damaged.size() / 2] ^= 1;
+  const std::vector<uint8_t> small = sealAtlas(test::patternImage(40, 40), kKey);
+  struct Case {
+    const char* what;
+    const std::vector<uint8_t>* texture;  // null: no texture file
+    bool prefetched;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"damaged", &damaged, false,
+       "cannot open atlas QuillmereSheet-0.pvr.ccz: wrong key or damaged file"},
+      {"damaged, prefetched", &damaged, true,
+       "cannot open atlas QuillmereSheet-0.pvr.ccz: wrong key or damaged file"},
+      {"missing", nullptr, false, dir.path("QuillmereSheet-0.pvr.ccz")},
+      {"smaller than its list says", &small, true,
+       "atlas QuillmereSheet-0.pvr.ccz is 40 x 40, but its frame list says 128 x 64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetCache::instance().removeAll();
+    SpriteFrameCache::instance().removeAll();
+    writeSheet(0, c.texture);
+    if (!c.texture) std::filesystem::remove(dir.path("QuillmereSheet-0.pvr.ccz"));
+    LogCapture log;
+    EXPECT_EQ(addSheet(0), 2u);
+    const std::vector<std::string> files = {"QuillmereSheet-0.pvr.ccz"};
+    if (c.prefetched) SheetCache::instance().prefetch(files);
+    EXPECT_FALSE(SheetCache::instance().hold(files)[0]);
+    std::optional<SpriteFrame> hair = SpriteFrameCache::instance().get("0Dressup_Hair_1.png");
+    ASSERT_TRUE(hair);
+    EXPECT_FALSE(hair->texture);
+    EXPECT_EQ(hair->originalSize, Size(30, 16));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(c.message), std::string::npos) << log.lines()[0];
+  }
+}
 
 TEST_F(AtlasLoading, LoadsOnTwoThreadsAndReportsEachBadFileOnce) {
   std::vector<AtlasFiles> files;
