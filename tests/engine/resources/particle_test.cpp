@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/resources/resource_test_util.h"
 #include "resources/particle_description.h"
+#include "resources/png.h"
 #include "resources/texture_cache.h"
 #include "scene/draw.h"
 #include "scene/particle_system.h"
@@ -139,6 +140,16 @@ TEST(ParticleDescription, NumbersBeyondWhatAPhoneDrawsAreCutWithANoteNamingTheFi
   EXPECT_EQ(d->maxParticles, 2000);
   EXPECT_EQ(d->emissionRate, 10000);  // maxParticles / lifespan, cut as well
   EXPECT_EQ(warning, "maxParticles 2e+09 is beyond 2000 (cut to 2000)");
+  // Numbers that become ints are cut before the conversion (beyond an int it is undefined).
+  d = parseParticleDescription(
+      R"(<plist><dict><key>maxParticles</key><real>1e30</real>
+         <key>blendFuncSource</key><real>1e20</real>
+         <key>blendFuncDestination</key><real>-3e9</real></dict></plist>)",
+      &error, &warning);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(d->maxParticles, 2000);
+  EXPECT_EQ(d->blendSource, 65535);
+  EXPECT_EQ(d->blendDestination, -65535);
 }
 
 class ParticleSystemTest : public ::testing::Test {
@@ -304,25 +315,34 @@ TEST_F(ParticleSystemTest, EachFileIsReadOnceAndItsProblemsSaidOnce) {
   huge.replace(huge.find("<integer>10</integer>"), 21, "<integer>2000000000</integer>");
   huge.replace(huge.find("<real>0.5</real>"), 16, "<real>-1</real>");  // emits for ever
   dir.write("huge.plist", huge);
+  // A bad PNG cost 0.6 s at every burst while it was read again each time.
+  dir.write("spark.plist", particlePlist("<key>textureFileName</key><string>spark.png</string>"));
+  dir.write("spark.png", "not a png");
   LogCapture log;
   RefPtr<Node> parent(Node::create());
   for (int burst = 0; burst < 31; ++burst) {
     parent->addChild(ParticleSystem::create("heart.plist"));
     parent->addChild(ParticleSystem::create("huge.plist"));
+    parent->addChild(ParticleSystem::create("spark.plist"));
   }
-  ASSERT_EQ(log.lines().size(), 2u);
+  ASSERT_EQ(log.lines().size(), 3u);
   EXPECT_NE(log.lines()[0].find("particle file heart.plist: textureImageData"), std::string::npos)
       << log.lines()[0];
   EXPECT_NE(log.lines()[1].find("particle file huge.plist: maxParticles 2e+09 is beyond 2000"),
             std::string::npos)
       << log.lines()[1];
+  EXPECT_NE(log.lines()[2].find("spark.png"), std::string::npos) << log.lines()[2];
+  // The failed texture is not read again: a later burst draws without it, quietly.
+  ASSERT_TRUE(writePng(test::patternImage(4, 4), dir.path("spark.png")));
+  RefPtr<ParticleSystem> spark(ParticleSystem::create("spark.plist"));
+  EXPECT_FALSE(spark->texture().texture);
   // Read once: a file changed afterwards changes nothing until the cache is cleared.
   dir.write("huge.plist", "broken now");
   RefPtr<ParticleSystem> again(ParticleSystem::create("huge.plist"));
   EXPECT_EQ(again->description().maxParticles, 2000);
   run(again.get(), 3);
   EXPECT_LE(again->getParticleCount(), 2000u);
-  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines().size(), 3u);
 }
 
 }  // namespace
