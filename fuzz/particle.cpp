@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "render/compositor.h"
 #include "resources/particle_description.h"
+#include "resources/texture_cache.h"
 #include "scene/draw.h"
 #include "scene/particle_system.h"
 
@@ -41,5 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static eng::Compositor compositor(1);
   compositor.composite(target, list);
   eng::AutoreleasePool::current().drain();
+  // An embedded texture is registered under its file name, a missing file remembered: forget
+  // both, so nothing piles up from input to input and the leak check stays on for every input.
+  eng::TextureCache::instance().removeAll();
   return 0;
 }
