@@ -15,6 +15,7 @@
 #include "app/exit.h"
 #include "app/game_facts.h"
 #include "app/script.h"
+#include "app/soak.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -40,6 +41,8 @@ constexpr const char* kUsage =
     "  --assets DIR          the game's assets (default: assets/ beside the program)\n"
     "  --data-dir DIR        writable directory and settings store (default: the XDG data dir)\n"
     "  --script FILE         commands for a headless run\n"
+    "  --soak SECONDS        a headless run of random play for SECONDS of game time, the\n"
+    "                        monkey's choices from --seed; figures on the terminal at the end\n"
     "  --shots DIR           where \"shot NAME\" writes its pictures\n"
     "  --log FILE            the debug log, one line each (default: quillmere.log in the\n"
     "                        data dir, with all but the touch lines shown on the terminal)\n"
@@ -57,6 +60,7 @@ struct Options {
   bool headless = false;
   int width = 0, height = 0;
   std::string assets, dataDir, script, shots, logFile;
+  double soakSeconds = 0;
   bool trace = false;
   bool verbose = false;
   bool allSheets = false;
@@ -168,6 +172,12 @@ int runProgram(int argc, char** argv) {
         return usageError("--data-dir needs a directory (an empty name is not one)");
     } else if (a == "--script") {
       if (!value(&o.script)) return usageError("--script needs a file");
+    } else if (a == "--soak") {
+      char* end = nullptr;
+      if (!value(&v)) return usageError("--soak needs a game time in seconds");
+      o.soakSeconds = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(o.soakSeconds > 0) || o.soakSeconds > 1e6)
+        return usageError("--soak needs a game time from above 0 to 1000000 seconds");
     } else if (a == "--shots") {
       if (!value(&o.shots)) return usageError("--shots needs a directory");
     } else if (a == "--log") {
@@ -206,6 +216,9 @@ int runProgram(int argc, char** argv) {
     return 0;
   }
   if (!o.script.empty() && !o.headless) return usageError("--script needs --headless");
+  if (o.soakSeconds > 0 && !o.headless) return usageError("--soak needs --headless");
+  if (o.soakSeconds > 0 && !o.script.empty())
+    return usageError("--soak plays on its own: give it no --script");
   // The headless frame is the design size; a size would change the input mapping only.
   if (o.headless && o.width)
     return usageError("--size is for a window; a headless frame is always 768x1024");
@@ -261,7 +274,18 @@ int runProgram(int argc, char** argv) {
     eng::Audio::shared().setBackend(nullptr);     // recording: no audio device
     eng::HeadlessPlatform platform(kDesignSize);  // a headless frame is always the design size
     app.applicationDidFinishLaunching();
-    if (commands.empty()) {
+    if (o.soakSeconds > 0) {
+      SoakOptions soak;
+      soak.seconds = o.soakSeconds;
+      soak.seed = o.seed;
+      soak.background = [&app] { app.applicationDidEnterBackground(); };
+      soak.foreground = [&app] { app.applicationWillEnterForeground(); };
+      const SoakFigures figures = runSoak(platform, soak);
+      const std::string text = describe(figures);
+      eng::log("soak seed %u: %s", o.seed, text.c_str());
+      std::printf("soak seed %u: %s\n", o.seed, text.c_str());
+      if (figures.stalled) status = 1;
+    } else if (commands.empty()) {
       platform.advance(3.0);
     } else {
       ScriptHooks hooks;
