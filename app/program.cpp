@@ -240,9 +240,12 @@ int runProgram(int argc, char** argv) {
     commands = std::move(*parsed);
   }
 
-  fs::path dataDir = o.dataDir.empty() ? eng::SettingsStore::defaultDirectory(kSettingsFolder)
-                                       : fs::path(o.dataDir);
+  // Made absolute: the photo scene reads its picture back from the data directory, and a
+  // relative name would be looked up among the assets.
   std::error_code ec;
+  fs::path dataDir = o.dataDir.empty() ? eng::SettingsStore::defaultDirectory(kSettingsFolder)
+                                       : fs::absolute(o.dataDir, ec);
+  if (ec) dataDir = o.dataDir;
   fs::create_directories(dataDir, ec);
   // Without --log the whole log goes to the data directory and the terminal shows all but the
   // touch lines; --log FILE keeps the terminal quiet.
