@@ -277,7 +277,8 @@ void DesktopHost::saved(const fs::path& dir, const char* what) {
   if (lastCopy_.empty())
     cards_->note.open(std::string("The ") + what + " could not be saved", now());
   else
-    cards_->note.open(std::string(what) + " saved in " + shownFolder(dir), now());
+    // The folder on a line of its own, so that it never breaks at one of its slashes.
+    cards_->note.open(std::string(what) + " saved in\n" + shownFolder(dir), now());
 }
 
 void DesktopHost::askGrownUp(std::string purpose, std::function<void()> then) {

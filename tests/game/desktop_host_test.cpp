@@ -156,7 +156,7 @@ TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
   { std::ofstream(dir / "ScreenShot.png") << "png"; }
   host().shareImage((dir / "ScreenShot.png").string());
   passGate();
-  EXPECT_EQ(cards().note.text(), "Picture saved in Pictures/Quillmere/Shared");
+  EXPECT_EQ(cards().note.text(), "Picture saved in\nPictures/Quillmere/Shared");
   const double shown = now();
   EXPECT_FALSE(press(kW / 2, kH * 0.08)) << "presses pass through a note";
   run(desk::NoteCard::kShowSeconds);
@@ -168,7 +168,7 @@ TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
   EXPECT_GT(now() - shown, desk::NoteCard::kShowSeconds);
 
   host().addImageToGallery((dir / "ScreenShot.png").string());
-  EXPECT_EQ(cards().note.text(), "Photo saved in Pictures/Quillmere");
+  EXPECT_EQ(cards().note.text(), "Photo saved in\nPictures/Quillmere");
   host().addImageToGallery((dir / "no-such.png").string());
   EXPECT_EQ(cards().note.text(), "The photo could not be saved");
 
