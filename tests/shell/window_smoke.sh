@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A real window under Xvfb: the window opens at 3:4 fitted to the display, clicks and drags arrive
-# as touches at the right design points, hiding and showing the window sends the app to the
-# background and back, and the back key ends the game.
+# as touches at the right design points (in a window of another shape too, where the picture
+# lies between bars), hiding and showing the window sends the app to the background and back,
+# and the back key ends the game.
 #
 #   window_smoke.sh BUILD_DIR
 #
@@ -29,6 +30,13 @@ if [ "${1:-}" = "--inside" ]; then
     fail "the probe window never showed"
   xdotool mousemove --window "$wid" 96 128 click 1
   xdotool mousemove --window "$wid" 48 64 mousedown 1 mousemove --window "$wid" 192 256 mouseup 1
+  # Wider than 3:4, the picture keeps its shape between bars: 384x512 at x 192 of a 768x512
+  # window. A press on a bar touches nothing, one in the picture lands on the same design point
+  # as before, and a drag that leaves the picture stays on its edge.
+  xdotool windowsize --sync "$wid" 768 512
+  xdotool mousemove --window "$wid" 40 256 click 1
+  xdotool mousemove --window "$wid" 288 128 click 1
+  xdotool mousemove --window "$wid" 500 256 mousedown 1 mousemove --window "$wid" 700 256 mouseup 1
   xdotool windowunmap --sync "$wid"
   xdotool windowmap --sync "$wid"
   xdotool windowfocus --sync "$wid" key Escape
@@ -44,6 +52,11 @@ touch ended view=(96,128) design=(192.00,768.00)
 touch began view=(48,64) design=(96.00,896.00)
 touch moved view=(192,256) design=(384.00,512.00)
 touch ended view=(192,256) design=(384.00,512.00)
+touch began view=(96,128) design=(192.00,768.00)
+touch ended view=(96,128) design=(192.00,768.00)
+touch began view=(308,256) design=(616.00,512.00)
+touch moved view=(383,256) design=(766.00,512.00)
+touch ended view=(383,256) design=(766.00,512.00)
 key released 6
 app background
 app foreground
