@@ -609,27 +609,30 @@ void cameraGlyph(cairo_t* cr, double x, double y) {
 }
 
 // The framed photo: Frame.png lies over the captured picture (the 768 x 1024 screen). The photo
-// is scaled by (frame height / 1024) across and (frame width / 768 - 0.16) up, so a 633 x 680
-// frame gives it one scale both ways (0.66406 and 0.66422: whole pixels cannot make them meet
-// exactly) and a 510 x 680 picture that keeps its shape. The picture is then exactly as tall as
-// the frame's box and 123 narrower: the frame draws its border over the picture's edges, with a
-// transparent margin outside the border at each side. Placed at (384, 465.45) the picture fills
-// the opening and the ribbon band above it; centred on the frame it lies under the border all
-// round.
-constexpr double kFrameW = 633, kFrameH = 680;
+// is scaled by (frame height / 1024) across and (frame width / 768 - 0.16) up, and placed at
+// (384, 465.45), 46.55 below the frame's centre. One scale both ways would make the picture
+// exactly as tall as the frame's box, so that 46.55 of it would hang out below the frame whatever
+// the frame's size; the frame is therefore 93 taller than the picture plus a border's width, which
+// keeps the picture 0.86 as tall as its shape (the most any size allows with the picture inside
+// its frame; the old 590 x 740 frame gave 0.84). A 633 x 794 frame gives a 596 x 680 picture from
+// y 125 to 806; the border covers its edges all round, with a band above it for the ribbon.
+constexpr double kFrameW = 633, kFrameH = 794;
 constexpr double kPhotoW = 768 * (kFrameH / 1024);
 constexpr double kPhotoH = 1024 * (kFrameW / 768 - 0.16);
-static_assert(kPhotoW / 768 - kPhotoH / 1024 < 0.0002 && kPhotoH / 1024 - kPhotoW / 768 < 0.0002,
-              "the photo keeps its shape");
 constexpr double kPhotoY = look::written(L::kPhotoAt.y);
-// The border, in layer space: its outer edge, and the opening, which lies inside the picture in
-// both places (18 over its sides, 18 under its top at 465.45, 22 over its bottom when centred).
-constexpr double kBorderX0 = 384 - kPhotoW / 2 - 20, kBorderX1 = 384 + kPhotoW / 2 + 20;
-constexpr double kBorderY0 = 512 - kFrameH / 2 + 6, kBorderY1 = 512 + kFrameH / 2 - 6;
+constexpr double kPhotoBottom = kPhotoY - kPhotoH / 2, kPhotoTop = kPhotoY + kPhotoH / 2;
+static_assert(kPhotoBottom > 512 - kFrameH / 2 + 6 && kPhotoW < kFrameW - 30,
+              "the picture lies inside the frame, under its border");
+// The border, in layer space: its outer edge, and the opening, which lies 18 inside the picture
+// on every side.
+constexpr double kBorderX0 = 384 - kPhotoW / 2 - 14, kBorderX1 = 384 + kPhotoW / 2 + 14;
+constexpr double kBorderY0 = 512 - kFrameH / 2 + 5, kBorderY1 = 512 + kFrameH / 2 - 6;
 constexpr double kOpenX0 = 384 - kPhotoW / 2 + 18, kOpenX1 = 384 + kPhotoW / 2 - 18;
-constexpr double kOpenY0 = 512 - kFrameH / 2 + 22, kOpenY1 = kPhotoY + kPhotoH / 2 - 18;
-static_assert(kBorderX0 > 384 - kFrameW / 2 + 2 && kOpenY1 < kBorderY1 - 40,
-              "the border stays inside the frame and leaves a band for the ribbon");
+constexpr double kOpenY0 = kPhotoBottom + 18, kOpenY1 = kPhotoTop - 18;
+static_assert(kBorderX0 > 384 - kFrameW / 2 + 4 && kBorderY0 < kPhotoBottom - 4 &&
+                  kOpenY1 < kBorderY1 - 90,
+              "the border stays inside the frame, covers the picture's bottom edge and leaves a "
+              "band for the ribbon");
 
 void dot(cairo_t* cr, double x, double y, double r) {
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
@@ -782,11 +785,10 @@ void registerPhotoArt(Catalogue& cat) {
   Art frame = look::frame(
       "Frame.png", kSheet, kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
       "Picture frame over the photo: a candy-pink border with hearts, and a lilac ribbon with "
-      "stars and a bow in the band above the picture. 633 x 680 because the photo is scaled from "
-      "this frame's size, (680 / 1024) across and (633 / 768 - 0.16) up: one scale, so the 510 x "
-      "680 picture keeps its shape; the border (552 wide) lies over the picture's edges with a "
-      "transparent margin outside it. The picture is as tall as this box, so only centred on "
-      "the frame does the border cover its bottom edge; 46.55 lower it shows below the frame.",
+      "stars and a bow in the band above the picture. 633 x 794 because the photo is scaled from "
+      "this frame's size, (794 / 1024) across and (633 / 768 - 0.16) up, and placed 46.55 below "
+      "its centre: the 596 x 680 picture lies wholly inside the frame, the border over its edges "
+      "all round, and keeps as much of its shape as a picture inside this frame can (0.86).",
       pictureFrame);
   frame.width = static_cast<int>(kFrameW);
   frame.height = static_cast<int>(kFrameH);
