@@ -1,8 +1,11 @@
 #include "common/screen.h"
 
+#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
+#include "common/helpers.h"
 #include "scene/director.h"
+#include "scene/sprite.h"
 
 Screen* Screen::inputHolder_ = nullptr;
 
@@ -73,4 +76,16 @@ void Screen::logTouchPosition(const char* format) {
   eng::log(format, debugCounter_, static_cast<double>(touchPoint_.x),
            static_cast<double>(touchPoint_.y));
   ++debugCounter_;
+}
+
+void Screen::pressMenuButton(eng::Sprite* button) {
+  TapSound();
+  button->runAction(pressPulse(0.7f));
+  routes::backToLevels();
+}
+
+void Screen::pressAndLeave(eng::Sprite* button, std::function<void()> then, const char* name) {
+  button->runAction(pressPulse(0.7f));
+  scheduleOnce([then = std::move(then)](float) { then(); }, 1.0, name);
+  TapSound();
 }

@@ -3,12 +3,17 @@
 // touch point in the screen's own space, input holds, and the back key.
 #pragma once
 
+#include <functional>
 #include <new>
 
 #include "base/geometry.h"
 #include "input/event_dispatcher.h"
 #include "input/touch.h"
 #include "scene/layer.h"
+
+namespace eng {
+class Sprite;
+}
 
 class Screen : public eng::Layer {
  public:
@@ -47,6 +52,12 @@ class Screen : public eng::Layer {
  protected:
   // View -> world -> the screen's node space, kept in the touch point.
   void refreshTouchPoint(eng::Touch* touch);
+  // The menu button of an activity: the tap, the press (to 0.7) and back to the level screen at
+  // once.
+  void pressMenuButton(eng::Sprite* button);
+  // A button that leaves after its press has shown: the press (to 0.7), `then` 1.0 s later under
+  // the timer `name`, and the tap.
+  void pressAndLeave(eng::Sprite* button, std::function<void()> then, const char* name);
   // "pos[%d]=Vec2(%0.2f,%0.2f);" with the debug counter, then the counter goes up.
   void logTouchPosition(const char* format = "pos[%d]=Vec2(%0.2f,%0.2f);");
 

@@ -239,10 +239,12 @@ bool SpaView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   // A touch on a button can also hit an arrow or a bar item: all three steps run.
   if (menuButton->getBoundingBox().contains(p)) {
     routes::prepare(routes::Place::Levels);
-    startRedirect(menuButton);
+    pressAndLeave(
+        menuButton, [this] { RedirectView(); }, "RedirectView");
   } else if (nextButton->getBoundingBox().contains(p)) {
     routes::prepareNext(routes::Place::FaceSpa);
-    startRedirect(nextButton);
+    pressAndLeave(
+        nextButton, [this] { RedirectView(); }, "RedirectView");
     goNext = true;
   }
 
@@ -272,12 +274,6 @@ void SpaView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 void SpaView::onKeyReleased(eng::KeyCode code, eng::Event* event) {
   if (code != kBackKey) return;
   routes::backToLevels();
-}
-
-void SpaView::startRedirect(eng::Sprite* button) {
-  button->runAction(pressPulse(0.7f));
-  scheduleOnce([this](float) { RedirectView(); }, 1.0, "RedirectView");
-  TapSound();
 }
 
 void SpaView::RedirectView() {

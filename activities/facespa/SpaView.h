@@ -138,7 +138,6 @@ class SpaView : public Screen {
   eng::Vec2 touchWorldPrevious_;
 
   void turnPage(int delta);
-  void startRedirect(eng::Sprite* button);
 
   // The common end of a job: the icon back, greyed; the burst over the face; the flag.
   void completeTask(int tool);

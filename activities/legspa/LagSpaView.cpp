@@ -285,9 +285,7 @@ bool LagSpaView::onTouchBegan(eng::Touch* touch, eng::Event*) {
 
   // The scene change waits for the next frame; the steps below still run in this touch.
   if (menuButton->getBoundingBox().contains(p)) {
-    TapSound();
-    menuButton->runAction(pressPulse(0.7f));
-    routes::backToLevels();
+    pressMenuButton(menuButton);
   } else if (nextButton->getBoundingBox().contains(p)) {
     TapSound();
     nextButton->runAction(pressPulse(0.7f));

@@ -79,15 +79,12 @@ bool Boy_Dressup::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void Boy_Dressup::onTouchEnded(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   if (menuButton->getBoundingBox().contains(touchPoint_)) {
-    TapSound();
-    menuButton->runAction(pressPulse(0.7f));
-    routes::backToLevels();
+    pressMenuButton(menuButton);
   } else if (nextButton->getBoundingBox().contains(touchPoint_)) {
-    nextButton->runAction(pressPulse(0.7f));
     goNext = true;
     routes::prepareNext(routes::Place::BoyDressup);
-    scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
-    TapSound();
+    pressAndLeave(
+        nextButton, [this] { Redirect(); }, "Redirect");
   }
   logTouchPosition();
 }

@@ -80,16 +80,13 @@ bool Dressup::onTouchBegan(eng::Touch* touch, eng::Event*) {
 void Dressup::onTouchEnded(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   if (menuButton->getBoundingBox().contains(touchPoint_)) {
-    TapSound();
-    menuButton->runAction(pressPulse(0.7f));
     // Like every other activity's menu button, this one goes back to the level screen.
-    routes::backToLevels();
+    pressMenuButton(menuButton);
   } else if (nextButton->getBoundingBox().contains(touchPoint_)) {
-    nextButton->runAction(pressPulse(0.7f));
     goNext = true;
     routes::prepareNext(routes::Place::GirlDressup);
-    scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
-    TapSound();
+    pressAndLeave(
+        nextButton, [this] { Redirect(); }, "Redirect");
   }
   eng::log("Vec2(%0.2f,%0.2f);", static_cast<double>(touchPoint_.x),
            static_cast<double>(touchPoint_.y));

@@ -145,11 +145,13 @@ bool MakeupView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   const Vec2 p = touchPoint_;
   if (menuButton->getBoundingBox().contains(p)) {
     routes::prepare(routes::Place::Levels);
-    startRedirect(menuButton);
+    pressAndLeave(
+        menuButton, [this] { Redirect(); }, "Redirect");
   } else if (nextButton->getBoundingBox().contains(p)) {
     goNext = true;
     routes::prepareNext(routes::Place::Makeup);
-    startRedirect(nextButton);
+    pressAndLeave(
+        nextButton, [this] { Redirect(); }, "Redirect");
   }
 
   for (int n = 1; n <= kCategories; ++n)
@@ -173,12 +175,6 @@ void MakeupView::onTouchEnded(eng::Touch* touch, eng::Event* event) {
 void MakeupView::onKeyReleased(eng::KeyCode code, eng::Event* event) {
   if (code != kBackKey) return;
   routes::backToLevels();
-}
-
-void MakeupView::startRedirect(eng::Sprite* button) {
-  button->runAction(pressPulse(0.7f));
-  scheduleOnce([this](float) { Redirect(); }, 1.0, "Redirect");
-  TapSound();
 }
 
 void MakeupView::Redirect() {

@@ -109,7 +109,6 @@ class MakeupView : public Screen {
   void applyItem(int category, int item);
 
   // MakeupView.cpp
-  void startRedirect(eng::Sprite* button);
   // What an item does to the portrait: its new frame, shown, the bursts at their offsets.
   void dressPart(int category, int item);
 };

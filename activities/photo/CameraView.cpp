@@ -120,11 +120,7 @@ void CameraView::afterCaptured(bool succeeded, const std::string& path) {
 
 void CameraView::onTouchEnded(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
-  if (menuButton->getBoundingBox().contains(touchPoint_)) {
-    TapSound();
-    menuButton->runAction(pressPulse(0.7f));
-    routes::backToLevels();
-  }
+  if (menuButton->getBoundingBox().contains(touchPoint_)) pressMenuButton(menuButton);
   logTouchPosition();
 }
 
