@@ -479,7 +479,6 @@ void SpaView::Phase_done() {
   partyParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   partyParticle->setScale(1);
   addChild(partyParticle, 300);
-  nextButton->runAction(eng::RepeatForever::create(
-      eng::Sequence::create({eng::ScaleTo::create(0.4, 0.9f), eng::ScaleTo::create(0.4, 1.0f)})));
+  nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }

@@ -133,8 +133,7 @@ void MakeupView::Phase_done() {
   party->setScale(1);
   party->setPosition({384, 700});
   addChild(party, 300);
-  nextButton->runAction(eng::RepeatForever::create(
-      eng::Sequence::create({eng::ScaleTo::create(0.4, 0.9f), eng::ScaleTo::create(0.4, 1.0f)})));
+  nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }
 
