@@ -1,0 +1,223 @@
+// Peak memory and start-up of the real game, each screen decoding only its own atlas sheets
+// against every sheet decoded from start-up on (--all-sheets, the old way), in the same run:
+//   - peak RSS over the whole game headless: the quillmere program plays
+//     tests/scripts/full_game.play (every screen) in a fresh process per run; goal at most 80 MB;
+//   - start-up to the first frame (the start-up sequence and one drawn frame, in a fresh forked
+//     process per run, pinned to two cores); goal at most 100 ms;
+//   - with --window (under a display, e.g. `xvfb-run -a build/bench/bench_memory --window`): peak
+//     RSS of the game in a real window touring every screen along the next-button chain, 1.5 s
+//     each, the tap's background decoding 1.0 s before each change; goal at most 130 MB.
+// Prints medians of the runs, the two ways alternating. Run: build/bench/bench_memory
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/game_facts.h"
+#include "app/routes.h"
+#include "audio/audio.h"
+#include "host/desktop_host.h"
+#include "host/recording_host.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "resources/file_locations.h"
+#include "resources/sheet_cache.h"
+#include "scene/director.h"
+#include "storage/settings_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRuns = 5;
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Peak RSS in MB of one headless run of the whole game.
+double wholeGamePeak(const fs::path& dir, bool allSheets) {
+  fs::remove_all(dir);
+  fs::create_directories(dir / "pictures");
+  {
+    std::ofstream(dir / "run.play")
+        << "play " << QM_SOURCE_DIR << "/tests/scripts/full_game.play\n";
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    ::setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
+    std::vector<std::string> args = {QM_PROGRAM,   "--headless",
+                                     "--assets",   QM_ASSETS_DIR,
+                                     "--data-dir", (dir / "data").string(),
+                                     "--script",   (dir / "run.play").string(),
+                                     "--shots",    (dir / "shots").string(),
+                                     "--log",      (dir / "log.txt").string(),
+                                     "--trace"};
+    if (allSheets) args.push_back("--all-sheets");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "bench_memory: the game run failed (see %s)\n", (dir / "log.txt").c_str());
+    std::exit(1);
+  }
+  return usage.ru_maxrss / 1024.0;
+}
+
+// Milliseconds from the start of the start-up sequence to the end of the first drawn frame, in
+// a fresh child on two cores.
+double startUp(const fs::path& dir, bool allSheets) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(1);
+  pid_t pid = fork();
+  if (pid == 0) {
+    cpu_set_t all, two;
+    CPU_ZERO(&two);
+    if (sched_getaffinity(0, sizeof all, &all) == 0) {
+      for (int c = 0, n = 0; c < CPU_SETSIZE && n < 2; ++c)
+        if (CPU_ISSET(c, &all)) CPU_SET(c, &two), ++n;
+      sched_setaffinity(0, sizeof two, &two);
+    }
+    fs::create_directories(dir / "data");
+    eng::setAssetsDir(QM_ASSETS_DIR);
+    eng::setWritableDir((dir / "data").string());
+    tellEngineGameFacts();
+    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    RecordingHost host;
+    setHost(&host);
+    eng::Audio::shared().setBackend(nullptr);
+    eng::SheetCache::instance().setKeepAll(allSheets);
+    eng::HeadlessPlatform platform(kDesignSize);
+    QuillmereApp app;
+    app.initSurface();
+    const auto t0 = std::chrono::steady_clock::now();
+    app.applicationDidFinishLaunching();
+    eng::Director::instance().requestDraw();
+    platform.step(1);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (write(fds[1], &ms, sizeof ms) != sizeof ms) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  double ms = -1;
+  if (read(fds[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return ms;
+}
+
+// Peak RSS in MB of the game in a window touring every screen, in a fresh child.
+double windowTourPeak(const fs::path& dir, bool allSheets) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    fs::create_directories(dir / "data");
+    eng::setAssetsDir(QM_ASSETS_DIR);
+    eng::setWritableDir((dir / "data").string());
+    tellEngineGameFacts();
+    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    DesktopHost host(DesktopHostSettings{});
+    setHost(&host);
+    eng::SheetCache::instance().setKeepAll(allSheets);
+    QuillmereApp app;
+    app.initSurface();
+    eng::SdlPlatform platform;
+    eng::WindowOptions wo;
+    wo.audio = false;
+    if (!platform.open(kWindowName, wo)) _exit(3);
+    host.attach(&platform);
+    auto& director = eng::Director::instance();
+    director.setDrawEveryFrame(true);
+    app.applicationDidFinishLaunching();
+    using routes::Place;
+    static const Place tour[] = {Place::Levels, Place::FaceSpa,     Place::LegSpa,
+                                 Place::Makeup, Place::GirlDressup, Place::BoyDressup,
+                                 Place::Photo,  Place::Levels};
+    static int next = 0;
+    static int ticks = 0;
+    director.scheduler().schedule(
+        &next, "tour",
+        [&director](float) {
+          // Every 0.5 s: the tap's background decoding, then the change 1.0 s later.
+          const int phase = ticks++ % 3;
+          if (next >= int(std::size(tour))) {
+            director.end();
+          } else if (phase == 0) {
+            routes::prepare(tour[next]);
+          } else if (phase == 2) {
+            routes::goTo(tour[next++]);
+          }
+        },
+        0.5, false);
+    platform.run();
+    _exit(0);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "bench_memory: the window run failed (status %d; is there a display?)\n",
+                 status);
+    std::exit(1);
+  }
+  return usage.ru_maxrss / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") {
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillmere-bench-window-" + std::to_string(::getpid()));
+    std::vector<double> all, screen;
+    for (int i = 0; i < 3; ++i) {
+      all.push_back(windowTourPeak(dir / "all", true));
+      screen.push_back(windowTourPeak(dir / "screen", false));
+    }
+    fs::remove_all(dir);
+    const double pa = median(all), ps = median(screen);
+    std::printf("peak RSS in a window touring every screen (median of 3)\n");
+    std::printf("  every sheet kept (--all-sheets)  %7.1f MB\n", pa);
+    std::printf("  sheets per screen                %7.1f MB   %.2fx less   goal <= 130 MB: %s\n",
+                ps, pa / ps, ps <= 130 ? "met" : "NOT met");
+    return 0;
+  }
+  const fs::path dir =
+      fs::temp_directory_path() / ("quillmere-bench-memory-" + std::to_string(::getpid()));
+  std::vector<double> peakAll, peakScreen, startAll, startScreen;
+  for (int i = 0; i < kRuns; ++i) {
+    peakAll.push_back(wholeGamePeak(dir / "all", true));
+    peakScreen.push_back(wholeGamePeak(dir / "screen", false));
+    startAll.push_back(startUp(dir / "all", true));
+    startScreen.push_back(startUp(dir / "screen", false));
+  }
+  fs::remove_all(dir);
+  const double pa = median(peakAll), ps = median(peakScreen);
+  const double sa = median(startAll), ss = median(startScreen);
+  std::printf("peak RSS over the whole game, headless (median of %d)\n", kRuns);
+  std::printf("  every sheet kept (--all-sheets)  %7.1f MB\n", pa);
+  std::printf("  sheets per screen                %7.1f MB   %.2fx less   goal <= 80 MB: %s\n", ps,
+              pa / ps, ps <= 80 ? "met" : "NOT met");
+  std::printf("start-up to the first frame, two cores (median of %d)\n", kRuns);
+  std::printf("  every sheet kept (--all-sheets)  %7.1f ms\n", sa);
+  std::printf("  sheets per screen                %7.1f ms   %.2fx faster goal <= 100 ms: %s\n", ss,
+              sa / ss, ss <= 100 ? "met" : "NOT met");
+  return 0;
+}
