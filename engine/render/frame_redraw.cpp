@@ -133,10 +133,15 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
   if (!same) {
     redrawAll(frame, list, background, compositor);
   } else {
-    // Changed tiles, as runs along each row of tiles.
+    // Changed tiles, as runs along each row of tiles; a run just below one of the same columns
+    // lengthens it (fewer, larger boxes: each box costs every quad in it some set-up).
     std::size_t changed = 0;
+    open_.clear();
     for (int ty = 0; ty < rows_; ++ty) {
       const std::size_t at = static_cast<std::size_t>(ty) * cols_;
+      const int y = ty * kTile, h = std::min(y + kTile, frame.height) - y;
+      std::size_t above = 0;  // open_ holds the boxes ending in the row above, in order of x
+      reopened_.clear();
       for (int tx = 0; tx < cols_;) {
         if (next_[at + tx] == tiles_[at + tx]) {
           ++tx;
@@ -145,12 +150,21 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
         int end = tx + 1;
         while (end < cols_ && next_[at + end] != tiles_[at + end]) ++end;
         changed += end - tx;
-        const int x = tx * kTile, y = ty * kTile;
-        redrawn_.push_back(
-            {x, y, std::min(end * kTile, frame.width) - x, std::min(y + kTile, frame.height) - y});
+        const int x = tx * kTile, w = std::min(end * kTile, frame.width) - x;
+        for (; above < open_.size() && open_[above].x < x; ++above)
+          redrawn_.push_back(open_[above]);
+        if (above < open_.size() && open_[above].x == x && open_[above].w == w) {
+          reopened_.push_back(open_[above++]);
+          reopened_.back().h += h;
+        } else {
+          reopened_.push_back({x, y, w, h});
+        }
         tx = end;
       }
+      for (; above < open_.size(); ++above) redrawn_.push_back(open_[above]);
+      open_.swap(reopened_);
     }
+    redrawn_.insert(redrawn_.end(), open_.begin(), open_.end());
     if (changed > kMostlyChanged * tiles_.size()) {
       redrawAll(frame, list, background, compositor);
     } else if (!redrawn_.empty()) {

@@ -50,6 +50,7 @@ class FrameRedraw {
   std::vector<uint64_t> next_;   // the same for the frame being drawn
   DrawList last_;
   std::vector<RectI> redrawn_;
+  std::vector<RectI> open_, reopened_;  // boxes still growing downwards
   // The frame as the last draw left it: another buffer, size or version means it is not.
   const uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0;
