@@ -141,6 +141,11 @@ class LogBook {
 
 }  // namespace
 
+void presentWithoutGl() {
+  ::setenv("SDL_RENDER_DRIVER", "software", 0);
+  ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 int runProgram(int argc, char** argv) {
   Options o;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -300,6 +305,7 @@ int runProgram(int argc, char** argv) {
     }
     if (status == 0 && eng::Director::instance().isEnded()) status = exitStatus();
   } else {
+    presentWithoutGl();
     eng::SdlPlatform platform;
     eng::WindowOptions wo;
     wo.width = o.width;

@@ -24,6 +24,7 @@
 
 #include "app/app.h"
 #include "app/game_facts.h"
+#include "app/program.h"
 #include "app/routes.h"
 #include "audio/audio.h"
 #include "host/desktop_host.h"
@@ -138,6 +139,7 @@ double windowTourPeak(const fs::path& dir, bool allSheets) {
     eng::SheetCache::instance().setKeepAll(allSheets);
     QuillmereApp app;
     app.initSurface();
+    presentWithoutGl();  // as the program does
     eng::SdlPlatform platform;
     eng::WindowOptions wo;
     wo.audio = false;
