@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   compositor.composite(target, list);
   eng::AutoreleasePool::current().drain();
   // An embedded texture is registered under its file name, a missing file remembered: forget
-  // both, so nothing piles up from input to input and the leak check stays on for every input.
+  // both, so the cache does not grow from input to input. (Containers that keep their largest
+  // size still make libFuzzer stop its leak check per input; it checks at the end of the run.)
   eng::TextureCache::instance().removeAll();
   return 0;
 }
