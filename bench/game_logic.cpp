@@ -1,7 +1,9 @@
 // Headless game logic, the real game: the face-spa playthrough run without drawing frames (what a
 // scripted run or a test does), in frames per second of game logic, and the mask brush's stamp,
 // a turned "Brush copy.png" multiplied into a render texture of the design size, against the same
-// picture drawn normally into the same texture (the baseline, measured in the same run).
+// picture drawn normally into the same texture (the baseline, measured in the same run). Each
+// multiply case also runs the way stamps were drawn before (pixman and a pass over the box,
+// Compositor::setPixmanMultiply): the "pixman path" cases, argument 1.
 // Goals: a multiply stamp no dearer than a normal one; at least 50,000 frames/s.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "bench/game_run.h"
+#include "render/compositor.h"
 #include "scene/render_texture.h"
 #include "scene/sprite.h"
 
@@ -41,9 +44,11 @@ void stamp(benchmark::State& state, eng::Blend blend) {
 }
 
 void BM_StampMultiply(benchmark::State& state) {
+  eng::Compositor::setPixmanMultiply(state.range(0) == 1);
   stamp(state, eng::Blend::Multiply);
+  eng::Compositor::setPixmanMultiply(false);
 }
-BENCHMARK(BM_StampMultiply)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_StampMultiply)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_StampNormal(benchmark::State& state) {
   stamp(state, eng::Blend::Normal);
@@ -53,6 +58,7 @@ BENCHMARK(BM_StampNormal)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // One iteration: the whole face-spa playthrough from the main menu, without its screenshots
 // (start-up outside the time).
 void BM_FaceSpaPlaythroughHeadless(benchmark::State& state) {
+  eng::Compositor::setPixmanMultiply(state.range(0) == 1);
   const std::string script = bench::tourScript(bench::tours().front(), false);
   double frames = 0;
   for (auto _ : state) {
@@ -69,8 +75,13 @@ void BM_FaceSpaPlaythroughHeadless(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  eng::Compositor::setPixmanMultiply(false);
 }
-BENCHMARK(BM_FaceSpaPlaythroughHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FaceSpaPlaythroughHeadless)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
@@ -107,15 +118,21 @@ int main(int argc, char** argv) {
     auto it = m.find(name);
     return it == m.end() ? -1.0 : it->second;
   };
-  const double multiply = get(reporter.median, "BM_StampMultiply/real_time");
+  const double multiply = get(reporter.median, "BM_StampMultiply/0/real_time");
+  const double pixman = get(reporter.median, "BM_StampMultiply/1/real_time");
   const double normal = get(reporter.median, "BM_StampNormal/real_time");
-  const double fps = get(reporter.fps, "BM_FaceSpaPlaythroughHeadless/real_time");
+  const double fps = get(reporter.fps, "BM_FaceSpaPlaythroughHeadless/0/real_time");
+  const double fpsPixman = get(reporter.fps, "BM_FaceSpaPlaythroughHeadless/1/real_time");
   if (multiply > 0 && normal > 0)
     std::printf(
-        "\nstamp: multiply %.1f us, normal %.1f us, multiply / normal %.2fx (goal <= 1) %s\n",
-        multiply, normal, multiply / normal, multiply <= normal * 1.05 ? "met" : "NOT met");
+        "\nstamp: multiply %.1f us (pixman path %.1f us), normal %.1f us; multiply / normal "
+        "%.2fx (pixman path %.2fx) (goal <= 1) %s\n",
+        multiply, pixman, normal, multiply / normal, pixman / normal,
+        multiply <= normal ? "met" : "NOT met");
   if (fps > 0)
-    std::printf("face-spa playthrough, headless: %.0f frames/s (goal >= 50000) %s\n", fps,
-                fps >= 50000 ? "met" : "NOT met");
+    std::printf(
+        "face-spa playthrough, headless: %.0f frames/s (pixman path %.0f, %.1fx) "
+        "(goal >= 50000) %s\n",
+        fps, fpsPixman, fps / fpsPixman, fps >= 50000 ? "met" : "NOT met");
   return 0;
 }

@@ -82,7 +82,8 @@ void narrowWithin(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t h
 enum class Mode {
   Over,
   Add,
-  Copy,  // an opaque, padded, unmultiplied source going over: every sample hides the frame
+  Copy,      // an opaque, padded, unmultiplied source going over: every sample hides the frame
+  Multiply,  // the frame times the sample, sampled with pixman's truncated weights
 };
 
 struct Source {
@@ -128,12 +129,15 @@ int mul255(int a, int b) {
 
 // Taps top-left, top-right, bottom-left, bottom-right; 7-bit weights wx, wy pull towards the
 // right and bottom taps. First down each column, then across.
-uint32_t lerp(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int wx, int wy) {
+// Rounded, or truncated as pixman does (`exact`).
+uint32_t lerp(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int wx, int wy,
+              bool exact = false) {
+  const int half = exact ? 0 : 1 << 13;
   uint32_t out = 0;
   for (int c = 0; c < 32; c += 8) {
     const int t0 = channel(tl, c), t1 = channel(tr, c), b0 = channel(bl, c), b1 = channel(br, c);
     const int left = (t0 << 7) + (b0 - t0) * wy, right = (t1 << 7) + (b1 - t1) * wy;
-    out |= uint32_t((left * (128 - wx) + right * wx + (1 << 13)) >> 14) << c;
+    out |= uint32_t((left * (128 - wx) + right * wx + half) >> 14) << c;
   }
   return out;
 }
@@ -153,14 +157,24 @@ uint32_t blend(uint32_t s, uint32_t d, bool additive) {
   return out;
 }
 
-void portableRun(const Run& r, const Source& src, Color4B m, bool tinted, bool additive) {
+uint32_t multiplyOnto(uint32_t s, uint32_t d) {
+  return Image::pack(mul255(channel(s, 0), channel(d, 0)), mul255(channel(s, 8), channel(d, 8)),
+                     mul255(channel(s, 16), channel(d, 16)),
+                     mul255(channel(s, 24), channel(d, 24)));
+}
+
+void portableRun(const Run& r, const Source& src, Color4B m, bool tinted, Mode mode) {
+  const bool exact = mode == Mode::Multiply;
   for (int i = 0; i < r.n; ++i) {
     const int32_t u = r.uAt(i), v = r.vAt(i);
     const int x = u >> 16, y = v >> 16;
     uint32_t s = lerp(src.tap(x, y), src.tap(x + 1, y), src.tap(x, y + 1), src.tap(x + 1, y + 1),
-                      (u >> 9) & 127, (v >> 9) & 127);
+                      (u >> 9) & 127, (v >> 9) & 127, exact);
     if (tinted) s = multiply(s, m);
-    if (s != 0) r.dst[i] = blend(s, r.dst[i], additive);
+    if (exact)
+      r.dst[i] = multiplyOnto(s, r.dst[i]);
+    else if (s != 0)
+      r.dst[i] = blend(s, r.dst[i], mode == Mode::Add);
   }
 }
 
@@ -178,8 +192,8 @@ QM_INLINE __m128i mul255x8(__m128i a, __m128i b) {
 }
 
 // Pixel K of a group: its taps (top pair at p, bottom pair at p + below) mixed with the K-th
-// weights, rounded; the four channels in 32-bit lanes.
-template <int K>
+// weights, rounded (truncated for kExact, as pixman does); the four channels in 32-bit lanes.
+template <int K, bool kExact = false>
 QM_INLINE __m128i mixOne(const uint32_t* p, std::ptrdiff_t below, __m128i xw, __m128i yw) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
@@ -191,6 +205,7 @@ QM_INLINE __m128i mixOne(const uint32_t* p, std::ptrdiff_t below, __m128i xw, __
   // Left and right columns side by side per channel, then across in one multiply-add.
   const __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));
   const __m128i sum = _mm_madd_epi16(pairs, _mm_shuffle_epi32(xw, K * 0x55));
+  if constexpr (kExact) return _mm_srli_epi32(sum, 14);
   return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << 13)), 14);
 }
 
@@ -203,8 +218,14 @@ QM_INLINE void finish4(uint32_t* d, __m128i lo, __m128i hi, __m128i mult) {
     hi = mul255x8(hi, mult);
   }
   const __m128i zero = _mm_setzero_si128();
-  const __m128i s = _mm_packus_epi16(lo, hi);
   __m128i* out = reinterpret_cast<__m128i*>(d);
+  if constexpr (kMode == Mode::Multiply) {
+    const __m128i dst = _mm_loadu_si128(out);
+    _mm_storeu_si128(out, _mm_packus_epi16(mul255x8(lo, _mm_unpacklo_epi8(dst, zero)),
+                                           mul255x8(hi, _mm_unpackhi_epi8(dst, zero))));
+    return;
+  }
+  const __m128i s = _mm_packus_epi16(lo, hi);
   if constexpr (kMode == Mode::Copy) {
     _mm_storeu_si128(out, s);
     return;
@@ -250,16 +271,34 @@ QM_INLINE __m128i downWeights(__m128i v) {
   return _mm_or_si128(_mm_slli_epi32(w, 16), w);
 }
 
+// True when four frame pixels are all transparent black: multiplying leaves them so.
+QM_INLINE bool blank4(const uint32_t* d) {
+  const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(px, _mm_setzero_si128())) == 0xffff;
+}
+
+// True when the taps of four pixels (at p[k] and p[k] + below) are all opaque white: every
+// sample is then opaque white too, whatever the weights.
+QM_INLINE bool white4(const uint32_t* const p[4], std::ptrdiff_t below) {
+  __m128i all = _mm_set1_epi32(-1);
+  for (int k = 0; k < 4; ++k) {
+    all = _mm_and_si128(all, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p[k])));
+    all = _mm_and_si128(all, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p[k] + below)));
+  }
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi32(-1))) & 0xff) == 0xff;
+}
+
 // Samples four pixels (taps at p[k] and p[k] + below, sample points in the lanes of u and v) and
 // blends them into d[0..n), n <= 4.
 template <Mode kMode, bool kTinted>
 QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdiff_t below,
                       __m128i u, __m128i v, __m128i mult) {
+  constexpr bool kExact = kMode == Mode::Multiply;
   const __m128i xw = acrossWeights(u), yw = downWeights(v);
-  const __m128i lo =
-      _mm_packs_epi32(mixOne<0>(p[0], below, xw, yw), mixOne<1>(p[1], below, xw, yw));
-  const __m128i hi =
-      _mm_packs_epi32(mixOne<2>(p[2], below, xw, yw), mixOne<3>(p[3], below, xw, yw));
+  const __m128i lo = _mm_packs_epi32(mixOne<0, kExact>(p[0], below, xw, yw),
+                                     mixOne<1, kExact>(p[1], below, xw, yw));
+  const __m128i hi = _mm_packs_epi32(mixOne<2, kExact>(p[2], below, xw, yw),
+                                     mixOne<3, kExact>(p[3], below, xw, yw));
   if (n == 4)
     finish4<kMode, kTinted>(d, lo, hi, mult);
   else
@@ -320,6 +359,56 @@ void innerRun(const Run& r, const Source& src, __m128i mult) {
       p[k] = src.base + (r.vAt(j) >> 16) * src.stride + (r.uAt(j) >> 16);
     }
     shade4<kMode, kTinted>(r.dst + i, m, p, src.stride, u, v, mult);
+  }
+}
+
+// A run multiplied onto the frame, sampling a padded region of at least 2 x 2 pixels. A tap pair
+// reaching past the region's edge would repeat the edge pixel; the pair is moved inside instead,
+// with the weight all on that pixel, which gives the same sums (either way the edge pixel
+// counts 128 of 128).
+template <bool kTinted>
+void multiplyRun(const Run& r, const Source& src, __m128i mult) {
+  __m128i u = _mm_setr_epi32(r.uAt(0), r.uAt(1), r.uAt(2), r.uAt(3));
+  __m128i v = _mm_setr_epi32(r.vAt(0), r.vAt(1), r.vAt(2), r.vAt(3));
+  const __m128i du = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(r.du) * 4u));
+  const __m128i dv = _mm_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(r.dv) * 4u));
+  const __m128i rowsAndOne = _mm_set1_epi32((1 << 16) | static_cast<int32_t>(src.stride));
+  const __m128i lastX = _mm_set1_epi32(src.w - 2), lastY = _mm_set1_epi32(src.h - 2);
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(128);
+  // Whole-pixel position and 7-bit weight of each lane, the pair kept within [0, last + 1].
+  auto clamped = [&](__m128i s, __m128i last, __m128i& at, __m128i& w) {
+    at = _mm_srai_epi32(s, 16);
+    w = _mm_srli_epi32(_mm_slli_epi32(s, 16), 25);
+    const __m128i before = _mm_cmplt_epi32(at, zero);
+    at = _mm_andnot_si128(before, at);
+    w = _mm_andnot_si128(before, w);
+    const __m128i past = _mm_cmpgt_epi32(at, last);
+    at = _mm_or_si128(_mm_and_si128(past, last), _mm_andnot_si128(past, at));
+    w = _mm_or_si128(_mm_and_si128(past, full), _mm_andnot_si128(past, w));
+  };
+  for (int i = 0; i < r.n; i += 4, u = _mm_add_epi32(u, du), v = _mm_add_epi32(v, dv)) {
+    const int m = std::min(4, r.n - i);
+    if (m == 4 && blank4(r.dst + i)) continue;  // nothing left to multiply
+    __m128i x, y, wx, wy;
+    clamped(u, lastX, x, wx);
+    clamped(v, lastY, y, wy);
+    alignas(16) int32_t off[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(off),
+                    _mm_madd_epi16(_mm_or_si128(y, _mm_slli_epi32(x, 16)), rowsAndOne));
+    const uint32_t* const p[4] = {src.base + off[0], src.base + off[1], src.base + off[2],
+                                  src.base + off[3]};
+    // Opaque white multiplies nothing: a brush's plain corners leave the frame as it is.
+    if (!kTinted && white4(p, src.stride)) continue;
+    const __m128i xw = _mm_or_si128(_mm_slli_epi32(wx, 16), _mm_sub_epi32(full, wx));
+    const __m128i yw = _mm_or_si128(_mm_slli_epi32(wy, 16), wy);
+    const __m128i lo = _mm_packs_epi32(mixOne<0, true>(p[0], src.stride, xw, yw),
+                                       mixOne<1, true>(p[1], src.stride, xw, yw));
+    const __m128i hi = _mm_packs_epi32(mixOne<2, true>(p[2], src.stride, xw, yw),
+                                       mixOne<3, true>(p[3], src.stride, xw, yw));
+    if (m == 4)
+      finish4<Mode::Multiply, kTinted>(r.dst + i, lo, hi, mult);
+    else
+      finishFew<Mode::Multiply, kTinted>(r.dst + i, m, lo, hi, mult);
   }
 }
 
@@ -492,7 +581,12 @@ struct Kernels {
 
 template <Mode kMode, bool kTinted>
 constexpr Kernels kernels() {
-  return {innerRun<kMode, kTinted>, gatherRun<kMode, kTinted>, flatRun<kMode, kTinted>};
+  // Multiplying samples every row with its own kernel (or, for a region one pixel wide or high,
+  // tap by tap): the flat kernels mix rounded.
+  if constexpr (kMode == Mode::Multiply)
+    return {multiplyRun<kTinted>, gatherRun<kMode, kTinted>, nullptr};
+  else
+    return {innerRun<kMode, kTinted>, gatherRun<kMode, kTinted>, flatRun<kMode, kTinted>};
 }
 
 #endif  // __SSE2__
@@ -517,14 +611,17 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
 
   const Source src{im.pixels.data() + static_cast<std::size_t>(r.y) * im.width + r.x, im.width, r.w,
                    r.h, blit.pad};
+  if (blit.multiply && (!blit.rowSpans || !blit.pad)) return false;
   const bool tinted = !(blit.multiplier == Color4B{});
   const Color4B m = blit.multiplier;
+  const Mode mode = blit.multiply ? Mode::Multiply : blit.additive ? Mode::Add : Mode::Over;
 #ifdef __SSE2__
-  const Kernels k = blit.additive
-                        ? (tinted ? kernels<Mode::Add, true>() : kernels<Mode::Add, false>())
-                    : tinted                ? kernels<Mode::Over, true>()
-                    : im.opaque && blit.pad ? kernels<Mode::Copy, false>()
-                                            : kernels<Mode::Over, false>();
+  const Kernels k =
+      blit.multiply ? (tinted ? kernels<Mode::Multiply, true>() : kernels<Mode::Multiply, false>())
+      : blit.additive         ? (tinted ? kernels<Mode::Add, true>() : kernels<Mode::Add, false>())
+      : tinted                ? kernels<Mode::Over, true>()
+      : im.opaque && blit.pad ? kernels<Mode::Copy, false>()
+                              : kernels<Mode::Over, false>();
   const __m128i mult = _mm_setr_epi16(m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a);
 #else
   portable = true;
@@ -561,16 +658,22 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
     // Pixels with any tap inside the region (when padding, all that stay within reach of it),
     // and within them those with every tap inside.
     int a = x0, b = x1;
-    const int64_t reach = blit.pad ? kPadReach : kOne;
-    narrowAround(u0, du, ru, -reach, int64_t(r.w) * kOne - kOne - 1 + reach, a, b);
-    narrowAround(v0, dv, rv, -reach, int64_t(r.h) * kOne - kOne - 1 + reach, a, b);
+    if (blit.multiply) {  // the given pixels
+      const int* span = blit.rowSpans + 2 * (y - clip.y);
+      a = std::max(a, span[0]);
+      b = std::min(b, span[1]);
+    } else {
+      const int64_t reach = blit.pad ? kPadReach : kOne;
+      narrowAround(u0, du, ru, -reach, int64_t(r.w) * kOne - kOne - 1 + reach, a, b);
+      narrowAround(v0, dv, rv, -reach, int64_t(r.h) * kOne - kOne - 1 + reach, a, b);
+    }
     if (a >= b) continue;
     uint32_t* row = target.row(y);
     auto run = [&](int from, int to) {
       return Run{row + from, to - from, u0 + from * du, v0 + from * dv, du, dv};
     };
     if (portable) {
-      portableRun(run(a, b), src, m, tinted, blit.additive);
+      portableRun(run(a, b), src, m, tinted, mode);
       continue;
     }
 #ifdef __SSE2__
@@ -578,6 +681,10 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
     auto fastRun = [&](int from, int to) {
       return Run{row + from, to - from, fu + from * du, fv + from * dv, du, dv};
     };
+    if (blit.multiply) {
+      (fast.w >= 2 && fast.h >= 2 ? k.inner : k.edge)(fastRun(a, b), fast, mult);
+      continue;
+    }
     if (dv == 0) {
       k.flat(fastRun(a, b), fast, mult);
       continue;

@@ -1,8 +1,8 @@
 // Draws a premultiplied image region through an affine map with bilinear filtering, blended over
-// (or added to) a frame buffer. This is the compositor's own path for scaled and turned quads,
-// several times faster than pixman's general bilinear path; it samples exactly as pixman does
-// (pixel centres, 16.16 fixed point, 7-bit weights, transparent outside the region), so the two
-// agree to within a unit per channel.
+// (or added to, or multiplied onto) a frame buffer. This is the compositor's own path for scaled
+// and turned quads, several times faster than pixman's general bilinear path; it samples as
+// pixman does (pixel centres, 16.16 fixed point, 7-bit weights, transparent outside the region),
+// so the two agree to within a unit per channel (exactly when multiplying).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,14 @@ struct BilinearBlit {
   // transparent, and every pixel of the clip is drawn: for opaque images copied edge to edge.
   // (Pixels whose sample point lies more than 8192 source pixels off the region are left alone.)
   bool pad = false;
+  // Multiplies the frame by the samples (each channel times the frame's, over 255, rounded) in
+  // place of going over it, sampling with pixman's own arithmetic (its weights' products
+  // truncated, not rounded), so the pixels are exactly those of pixman's SRC into a scratch image
+  // multiplied onto the frame. Only with `pad` and `rowSpans`: row i of the clip multiplies only
+  // its pixels x with rowSpans[2 i] <= x < rowSpans[2 i + 1], which must be pixels whose sample
+  // point lies within the region.
+  bool multiply = false;
+  const int* rowSpans = nullptr;
 };
 
 // Draws into the pixels of `clip` (clipped to the target). Returns false, drawing nothing, when

@@ -203,10 +203,13 @@ class BandPainter {
   void drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pixman_image_t* mask, Box box,
                           const double inv[9]);
 
+  bool multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box);
+
   Image& target_;
   Box band_;
   pixman_image_t* dst_ = nullptr;
   std::vector<uint32_t> scratch_;
+  std::vector<int> spans_;
 };
 
 bool whiteTint(const DrawQuad& q) {
@@ -265,6 +268,19 @@ pixman_image_t* BandPainter::makeSource(const DrawQuad& q, const double inv[9], 
   return src;
 }
 
+std::atomic<bool> pixmanMultiply{false};
+
+// Whether the centre of frame pixel (x, y) lies inside the quad, by the inverse transform: a
+// multiply changes only such pixels. (Dividing by a w of exactly 1 changes nothing.)
+bool centreInside(const double inv[9], double qw, double qh, int x, int y) {
+  const double px = x + 0.5, py = y + 0.5;
+  const double ww = inv[6] * px + inv[7] * py + inv[8];
+  const double uw = inv[0] * px + inv[1] * py + inv[2];
+  const double vw = inv[3] * px + inv[4] * py + inv[5];
+  const double u = ww == 1.0 ? uw : uw / ww, v = ww == 1.0 ? vw : vw / ww;
+  return u >= 0 && u < qw && v >= 0 && v < qh;
+}
+
 // Source and tint are first resolved into a scratch buffer; the scratch pixels then go over
 // (Normal) or multiply (Multiply) the target. Normal needs this when tinted, since the target's
 // share must fall with the source alpha alone, not with each tinted channel.
@@ -287,13 +303,8 @@ void BandPainter::drawThroughScratch(const DrawQuad& q, pixman_image_t* src, pix
   for (int y = box.y0; y < box.y1; ++y) {
     uint32_t* row = target_.row(y);
     const uint32_t* s = scratch_.data() + static_cast<std::size_t>(y - box.y0) * w;
-    double py = y + 0.5;
     for (int x = box.x0; x < box.x1; ++x) {
-      double px = x + 0.5;
-      double ww = inv[6] * px + inv[7] * py + inv[8];
-      double u = (inv[0] * px + inv[1] * py + inv[2]) / ww;
-      double v = (inv[3] * px + inv[4] * py + inv[5]) / ww;
-      if (!(u >= 0 && u < qw && v >= 0 && v < qh)) continue;
+      if (!centreInside(inv, qw, qh, x, y)) continue;
       uint32_t sp = s[x - box.x0];
       uint32_t dp = row[x];
       row[x] = Image::pack(
@@ -321,11 +332,69 @@ bool copiesOpaque(const DrawQuad& q, const Footprint& f, const Box& box) {
 
 // Filtered images that are scaled or turned, going over or onto the frame, take our own bilinear
 // path (opaque copies padded, as pixman would pad them); pixman keeps whole-pixel moves (its fast
-// path), unfiltered and projective quads, multiply and the placeholder.
+// path), unfiltered and projective quads and the placeholder. (Filtered affine multiplies take
+// our own path too: see multiplyOwnWay.)
 bool drawsOwnWay(const DrawQuad& q) {
   int dx, dy;
   return q.image && q.bilinear && q.blend != Blend::Multiply && isAffine(q.transform) &&
          !integerTranslation(q.transform, dx, dy);
+}
+
+// The columns of row y (pixel centres at x + 0.5, y + 0.5) where an affine quad's coordinates
+// (u, v), by the inverse transform, stay within [u0, u1) x [v0, v1): estimated, exact to within
+// rounding.
+void estimateRun(const double inv[9], double u0, double u1, double v0, double v1, int y,
+                 double& from, double& to) {
+  const double py = y + 0.5;
+  const double ww = inv[7] * py + inv[8];
+  auto keep = [&](double a, double c, double lo, double hi) {
+    if (a == 0) {
+      const double t = c / ww;
+      if (!(t >= lo && t < hi)) to = from - 1;
+      return;
+    }
+    double t0 = (lo * ww - c) / a - 0.5, t1 = (hi * ww - c) / a - 0.5;
+    if (t0 > t1) std::swap(t0, t1);
+    from = std::max(from, t0);
+    to = std::min(to, t1);
+  };
+  keep(inv[0], inv[1] * py + inv[2], u0, u1);
+  keep(inv[3], inv[4] * py + inv[5], v0, v1);
+}
+
+// The pixels [lo, hi) of row y whose centre lies inside an affine quad: inside an affine quad
+// they form one run, whose ends are estimated and then found exactly with centreInside.
+void insideRun(const double inv[9], double qw, double qh, Box box, int y, int& lo, int& hi) {
+  double from = box.x0, to = box.x1 - 1;
+  estimateRun(inv, 0, qw, 0, qh, y, from, to);
+  lo = hi = box.x0;
+  auto inside = [&](int x) { return centreInside(inv, qw, qh, x, y); };
+  // The estimates lie within rounding of the exact ends, which lie within the box.
+  from = std::clamp(from, box.x0 - 3.0, box.x1 + 2.0);
+  to = std::clamp(to, box.x0 - 3.0, box.x1 + 2.0);
+  int a = std::max(box.x0, static_cast<int>(std::ceil(from)));
+  int b = std::min(box.x1 - 1, static_cast<int>(std::floor(to)));
+  if (a > b) {  // nothing, or a pixel or two: look around the estimate
+    a = std::max(box.x0, static_cast<int>(std::floor(from)) - 2);
+    b = std::min(box.x1 - 1, static_cast<int>(std::ceil(to)) + 2);
+    while (a <= b && !inside(a)) ++a;
+    while (b >= a && !inside(b)) --b;
+  } else {
+    if (inside(a)) {
+      while (a > box.x0 && inside(a - 1)) --a;
+    } else {
+      while (a <= b && !inside(a)) ++a;
+    }
+    if (inside(b)) {
+      while (b < box.x1 - 1 && inside(b + 1)) ++b;
+    } else {
+      while (b >= a && !inside(b)) --b;
+    }
+  }
+  if (a <= b) {
+    lo = a;
+    hi = b + 1;
+  }
 }
 
 BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
@@ -342,6 +411,25 @@ BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
                     static_cast<uint8_t>(a)};
   }
   return b;
+}
+
+// A filtered affine multiply (a mask-brush stamp) through our own bilinear path, which gives
+// exactly pixman's samples, on just the pixels whose centre lies inside the quad. False when
+// that path cannot draw it.
+bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box) {
+  if (!q.image || !q.bilinear || !isAffine(q.transform) ||
+      pixmanMultiply.load(std::memory_order_relaxed))
+    return false;
+  spans_.resize(2 * static_cast<std::size_t>(box.y1 - box.y0));
+  for (int y = box.y0; y < box.y1; ++y) {
+    int* span = spans_.data() + 2 * (y - box.y0);
+    insideRun(inv, q.src.w, q.src.h, box, y, span[0], span[1]);
+  }
+  BilinearBlit b = ownBlit(q, inv);
+  b.pad = true;
+  b.multiply = true;
+  b.rowSpans = spans_.data();
+  return blitBilinear(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, b);
 }
 
 void BandPainter::draw(const DrawQuad& q) {
@@ -361,6 +449,7 @@ void BandPainter::draw(const DrawQuad& q) {
 
   const bool multiply = q.blend == Blend::Multiply;
   const bool copy = copiesOpaque(q, f, box);
+  if (multiply && multiplyOwnWay(q, inv, box)) return;
   if (drawsOwnWay(q)) {
     BilinearBlit b = ownBlit(q, inv);
     b.pad = copy;
@@ -498,6 +587,10 @@ void Compositor::setThreads(int threads) {
 
 int Compositor::threads() const {
   return impl_->threads;
+}
+
+void Compositor::setPixmanMultiply(bool on) {
+  pixmanMultiply.store(on, std::memory_order_relaxed);
 }
 
 void Compositor::clear(Image& target, Color4B color) {

@@ -1,6 +1,6 @@
-// Draws a draw list into a frame buffer: scaled and turned images through our own bilinear path
-// (render/bilinear_blit.h), everything else with pixman. The frame can be split into horizontal
-// bands composited on several threads.
+// Draws a draw list into a frame buffer: scaled and turned images and multiply stamps through our
+// own bilinear path (render/bilinear_blit.h), everything else with pixman. The frame can be split
+// into horizontal bands composited on several threads.
 #pragma once
 
 #include <memory>
@@ -28,6 +28,11 @@ class Compositor {
   // The same within `clips` only (boxes of the target that do not overlap): every pixel inside
   // comes out exactly as a whole-target composite leaves it, pixels outside stay as they were.
   void composite(Image& target, const DrawList& list, std::span<const RectI> clips);
+
+  // Multiply quads (mask-brush stamps) go through pixman and a pass over their box, the way they
+  // were drawn before the compositor's own path for them, when `on`: for tests and the benchmark
+  // to set the two side by side (their pixels are the same). For every compositor at once.
+  static void setPixmanMultiply(bool on);
 
  private:
   struct Impl;

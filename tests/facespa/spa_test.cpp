@@ -11,6 +11,7 @@
 #include "scene/draw.h"
 #include "scene/particle_system.h"
 #include "scene/render_texture.h"
+#include "scene/sprite.h"
 #include "screens/Level_screen.h"
 
 using eng::Vec2;
@@ -204,6 +205,39 @@ TEST_F(SpaToolsTest, BrushRevealsTheMaskWhereItIsRubbed) {
   EXPECT_GT(g, r) << std::hex << px;  // green clay, not skin
   up(to);
   shot("facespa_test_brush");
+}
+
+// The brush's real stamps on the real snapshot of the bare face: the compositor's own multiply
+// gives the bytes pixman gives, for a stroke of turned stamps and a few unusual ones.
+TEST_F(SpaToolsTest, BrushStampsGiveTheSnapshotPixmansBytes) {
+  turnPages(1);
+  stroke(6, {{300, 600}}, false);  // the brush in hand: the snapshot is taken
+  eng::RenderTexture* snapshot = spa->maskSnapshot;
+  const eng::Image before = snapshot->image();
+  auto stamped = [&](bool pixman) {
+    const_cast<eng::Image&>(snapshot->image()) = before;  // the same picture for each replay
+    eng::Compositor::setPixmanMultiply(pixman);
+    snapshot->begin();
+    for (int k = 0; k < 60; ++k) {
+      eng::RefPtr<eng::Sprite> s(eng::Sprite::createWithFile("Brush copy.png"));
+      s->setBlend(eng::Blend::Multiply);
+      s->setPosition(260 + static_cast<float>(k) * 3.37f, 520 + static_cast<float>(k) * 1.9f);
+      s->setRotation(static_cast<float>((k * 97) % 360));
+      if (k == 10) s->setRotation(0);                // upright at a whole point
+      if (k == 11) s->setPosition(20.5f, 1010.25f);  // over the picture's corner
+      if (k == 12) s->setOpacity(128);
+      if (k == 13) s->setScale(1.7f, 0.6f);
+      snapshot->render(s.get());
+    }
+    snapshot->end();
+    eng::Compositor::setPixmanMultiply(false);
+    return snapshot->image();
+  };
+  const eng::Image pixman = stamped(true);
+  const eng::Image own = stamped(false);
+  EXPECT_NE(pixman.pixels, before.pixels);
+  EXPECT_TRUE(own.pixels == pixman.pixels);
+  up({300, 600});
 }
 
 TEST_F(SpaToolsTest, FinishedMaskGreysTheDropWiperAndEnablesTheMaskShower) {

@@ -37,8 +37,21 @@ void pixmanBlit(Image& target, RectI clip, const BilinearBlit& b) {
                                                  target.pixels.data(), target.width * 4);
   pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tmp, clip.x, clip.y, 0, 0, 0, 0, clip.w,
                            clip.h);
-  pixman_image_composite32(b.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, tmp, nullptr, dst, 0, 0, 0,
-                           0, clip.x, clip.y, clip.w, clip.h);
+  if (b.multiply) {  // the scratch multiplied onto the target, within the spans
+    auto mul = [](uint32_t s, uint32_t d, int shift) {
+      const unsigned p = ((s >> shift) & 0xff) * ((d >> shift) & 0xff) + 128;
+      return ((p + (p >> 8)) >> 8) << shift;
+    };
+    for (int y = clip.y; y < clip.y + clip.h; ++y)
+      for (int x = b.rowSpans[2 * (y - clip.y)]; x < b.rowSpans[2 * (y - clip.y) + 1]; ++x) {
+        const uint32_t sp = scratch[static_cast<std::size_t>(y - clip.y) * clip.w + (x - clip.x)];
+        uint32_t& d = target.at(x, y);
+        d = mul(sp, d, 0) | mul(sp, d, 8) | mul(sp, d, 16) | mul(sp, d, 24);
+      }
+  } else {
+    pixman_image_composite32(b.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, tmp, nullptr, dst, 0, 0,
+                             0, 0, clip.x, clip.y, clip.w, clip.h);
+  }
   for (pixman_image_t* i : {src, mask, tmp, dst}) pixman_image_unref(i);
 }
 
@@ -112,6 +125,14 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
     }
     b.additive = rng() % 3 == 0;
     b.pad = rng() % (image->opaque ? 2 : 5) == 0;
+    // Every seventh multiplies, on the pixels whose centre maps inside the region (rows of the
+    // clip as given, pixels within the target).
+    std::vector<int> spans;
+    b.multiply = round % 7 == 6;
+    if (b.multiply) {
+      b.pad = true;
+      b.additive = false;
+    }
 
     Image target(96, 80);
     for (auto& p : target.pixels) p = randomPremultiplied(rng);
@@ -120,10 +141,31 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
     const RectI inside{std::max(clip.x, 0), std::max(clip.y, 0),
                        std::min(clip.x + clip.w, 96) - std::max(clip.x, 0),
                        std::min(clip.y + clip.h, 80) - std::max(clip.y, 0)};
+    if (b.multiply) {
+      for (int y = clip.y; y < clip.y + clip.h; ++y) {
+        int lo = 0, hi = 0;
+        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+          const double u = inv[0] * (x + 0.5) + inv[1] * (y + 0.5) + inv[2];
+          const double v = inv[3] * (x + 0.5) + inv[4] * (y + 0.5) + inv[5];
+          if (u >= 0 && u < b.region.w && v >= 0 && v < b.region.h) {
+            if (lo == hi) lo = x;
+            hi = x + 1;
+          }
+        }
+        spans.push_back(lo);
+        spans.push_back(hi);
+      }
+      b.rowSpans = spans.data();
+    }
     Image ours = target, portable = target, reference = target;
     ASSERT_TRUE(blitBilinear(ours, clip, b));
     ASSERT_TRUE(blitBilinearPortable(portable, clip, b));
-    pixmanBlit(reference, inside, b);
+    if (b.multiply) {  // multiplying gives pixman's very bytes
+      pixmanBlit(reference, clip, b);
+      ASSERT_EQ(ours.pixels, reference.pixels) << "round " << round << " shape " << int(shape);
+    } else {
+      pixmanBlit(reference, inside, b);
+    }
     ASSERT_EQ(ours.pixels, portable.pixels) << "round " << round;
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 96; ++x) {

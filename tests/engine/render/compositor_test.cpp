@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -220,6 +221,67 @@ TEST(Compositor, MultiplyStampClearsSnapshotOnlyWhereTheStampIsTransparent) {
   int cleared = countEqual(target, 0u);
   EXPECT_GT(cleared, 200);  // about half the stamp's 900 pixels
   EXPECT_LT(cleared, 500);
+}
+
+// Multiply quads take the compositor's own bilinear path; pixman's SRC into a scratch image
+// multiplied onto the target (the way they were drawn before) gives the very same bytes, on one
+// thread and on bands.
+TEST(Compositor, MultiplyGivesPixmansBytesOnEveryShape) {
+  std::mt19937 rng(77);
+  auto random = [&](int w, int h, bool withWhite) {
+    auto im = std::make_shared<Image>(w, h);
+    for (auto& p : im->pixels) {
+      const uint8_t a = withWhite && rng() % 3 == 0 ? 255 : static_cast<uint8_t>(rng());
+      auto c = [&] { return static_cast<uint8_t>(a == 255 && withWhite ? 255 : rng() % (a + 1)); };
+      p = Image::pack(c(), c(), c(), a);
+    }
+    return im;
+  };
+  struct Case {
+    const char* name;
+    Matrix3 transform;
+    uint8_t opacity = 255;
+    Color4B tint{};
+  };
+  const Matrix3 centred = translate(-20, -15);
+  const Case cases[] = {
+      {"turned and scaled",
+       mul(translate(60.3, 50.7), mul(rotate(33), mul(scale(1.3, 0.9), centred)))},
+      {"turned a little", mul(translate(61.1, 49.2), mul(rotate(-4), centred))},
+      {"mirrored", mul(translate(60.5, 50.25), mul(scale(-1.5, 1), centred))},
+      {"half-pixel move", translate(30.5, 20.25)},
+      {"whole-pixel move", translate(30, 20)},
+      {"stretched down", mul(translate(30, 20.4), scale(1, 2.5))},
+      {"shrunk", mul(translate(70.7, 40.1), mul(rotate(120), scale(0.2, 0.3)))},
+      {"over the corner", mul(translate(4.6, 3.3), mul(rotate(71), centred))},
+      {"translucent", mul(translate(60.3, 50.7), mul(rotate(200), centred)), 140},
+      {"tinted", mul(translate(60.3, 50.7), mul(rotate(300), centred)), 200, {250, 120, 60, 230}},
+      {"placed far off", mul(translate(-300, 40), rotate(10))},
+  };
+  for (const Case& c : cases) {
+    for (bool withWhite : {false, true}) {
+      DrawQuad q = quad(random(40, 30, withWhite), c.transform);
+      q.blend = Blend::Multiply;
+      q.opacity = c.opacity;
+      q.tint = c.tint;
+      const auto under = random(120, 100, false);
+      // A cleared patch: multiplying leaves it clear.
+      for (int y = 45; y < 60; ++y)
+        for (int x = 50; x < 70; ++x) under->at(x, y) = 0;
+      Image pixman = *under;
+      Compositor::setPixmanMultiply(true);
+      Compositor(1).composite(pixman, {q, q});
+      Compositor::setPixmanMultiply(false);
+      for (int threads : {1, 3}) {
+        Image own = *under;
+        Compositor(threads).composite(own, {q, q});
+        ASSERT_TRUE(own.pixels == pixman.pixels) << c.name << ", " << threads << " threads";
+      }
+      if (std::string_view(c.name) != "placed far off") {
+        EXPECT_NE(pixman.pixels, under->pixels) << c.name;
+      }
+    }
+  }
 }
 
 TEST(Compositor, MissingImageDrawsAVisibleChecker) {
