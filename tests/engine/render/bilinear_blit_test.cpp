@@ -144,7 +144,8 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
     if (b.multiply) {
       for (int y = clip.y; y < clip.y + clip.h; ++y) {
         int lo = 0, hi = 0;
-        for (int x = inside.x; x < inside.x + inside.w; ++x) {
+        const bool within = y >= inside.y && y < inside.y + inside.h;
+        for (int x = inside.x; within && x < inside.x + inside.w; ++x) {
           const double u = inv[0] * (x + 0.5) + inv[1] * (y + 0.5) + inv[2];
           const double v = inv[3] * (x + 0.5) + inv[4] * (y + 0.5) + inv[5];
           if (u >= 0 && u < b.region.w && v >= 0 && v < b.region.h) {
