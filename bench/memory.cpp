@@ -4,6 +4,9 @@
 //     tests/scripts/full_game.play (every screen) in a fresh process per run; goal at most 80 MB;
 //   - start-up to the first frame (the start-up sequence and one drawn frame, in a fresh forked
 //     process per run, pinned to two cores); goal at most 100 ms;
+//   - how long decoding each screen's sheets takes on one thread: what a change without the wait
+//     (the leg spa's next button, a menu button that leaves at once, the back key) costs its
+//     first frame;
 //   - with --window (under a display, e.g. `xvfb-run -a build/bench/bench_memory --window`): peak
 //     RSS of the game in a real window touring every screen along the next-button chain, 1.5 s
 //     each, the tap's background decoding 1.0 s before each change; goal at most 130 MB.
@@ -125,6 +128,58 @@ double startUp(const fs::path& dir, bool allSheets) {
   return ms;
 }
 
+struct ScreenDecode {
+  double ms, mb;
+};
+
+// For every place: the median time to decode its screen's sheets on the main thread (nothing else
+// decoded), and their size, in a fresh child after start-up.
+std::vector<ScreenDecode> screenDecodes(const fs::path& dir, int places) {
+  int fds[2];
+  if (pipe(fds) != 0) std::exit(1);
+  pid_t pid = fork();
+  if (pid == 0) {
+    fs::create_directories(dir / "data");
+    eng::setAssetsDir(QM_ASSETS_DIR);
+    eng::setWritableDir((dir / "data").string());
+    tellEngineGameFacts();
+    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    RecordingHost host;
+    setHost(&host);
+    eng::Audio::shared().setBackend(nullptr);
+    eng::HeadlessPlatform platform(kDesignSize);
+    QuillmereApp app;
+    app.initSurface();
+    app.applicationDidFinishLaunching();
+    eng::Director::instance().end();  // the menu's own sheet stays held by its scene
+    auto& sheets = eng::SheetCache::instance();
+    for (int p = 0; p < places; ++p) {
+      std::vector<std::string> files = routes::sheetsOf(static_cast<routes::Place>(p));
+      std::vector<double> times;
+      double mb = 0;
+      for (int i = 0; i < kRuns; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<eng::ImagePtr> held = sheets.hold(files);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+        for (const eng::ImagePtr& image : held)
+          if (image) mb += image->width * double(image->height) * 4 / 1e6 / kRuns;
+      }
+      ScreenDecode d{median(times), mb};
+      if (write(fds[1], &d, sizeof d) != sizeof d) _exit(1);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::vector<ScreenDecode> out(static_cast<std::size_t>(places), ScreenDecode{-1, 0});
+  for (ScreenDecode& d : out)
+    if (read(fds[0], &d, sizeof d) != sizeof d) break;
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return out;
+}
+
 // Peak RSS in MB of the game in a window touring every screen, in a fresh child.
 double windowTourPeak(const fs::path& dir, bool allSheets) {
   pid_t pid = fork();
@@ -221,5 +276,13 @@ int main(int argc, char** argv) {
   std::printf("  every sheet kept (--all-sheets)  %7.1f ms\n", sa);
   std::printf("  sheets per screen                %7.1f ms   %.2fx faster goal <= 100 ms: %s\n", ss,
               sa / ss, ss <= 100 ? "met" : "NOT met");
+  constexpr int kPlaces = 8;
+  std::vector<ScreenDecode> decodes = screenDecodes(dir / "decode", kPlaces);
+  fs::remove_all(dir);
+  std::printf("decoding a screen's sheets on one thread, nothing decoded before (median of %d)\n",
+              kRuns);
+  for (int p = 0; p < kPlaces; ++p)
+    std::printf("  %-14s %5.1f MB %7.1f ms\n", routes::screenName(static_cast<routes::Place>(p)),
+                decodes[static_cast<std::size_t>(p)].mb, decodes[static_cast<std::size_t>(p)].ms);
   return 0;
 }
