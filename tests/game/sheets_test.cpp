@@ -69,4 +69,34 @@ TEST_F(GameSheets, TheNextScreensSheetsAreDecodedDuringTheWait) {
   EXPECT_EQ(log->count("decoded"), 0u);
 }
 
+// A damaged sheet is named once when the screen that needs it starts, and the game goes on: the
+// face spa opens (its frames as placeholders) and plays on.
+TEST(GameSheetsFiles, ADamagedSheetIsNamedAndTheGameGoesOn) {
+  namespace fs = std::filesystem;
+  fs::path d = fs::temp_directory_path() / ("quillmere-badsheet-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  fs::copy(QM_ASSETS_DIR, d / "assets", fs::copy_options::recursive);
+  {
+    std::fstream f(d / "assets" / "QuillmereSheet-2.pvr.ccz",
+                   std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(100);
+    const char c = static_cast<char>(f.get());
+    f.seekp(100);
+    f.put(static_cast<char>(c ^ 1));
+  }
+  const std::string script =
+      "wait 2.5\ntap 350 227\nwait 1.5\nexpect scene Level_screen\ntap 218 733\nwait 1.5\n"
+      "expect scene SpaView\nwait 2\n";
+  ASSERT_EQ(runQuillmere(d, script, "--trace --assets \"" + (d / "assets").string() + "\""), 0)
+      << readText(d / "stderr.txt");
+  const std::string log = readText(d / "log.txt");
+  const std::string message =
+      "cannot open atlas QuillmereSheet-2.pvr.ccz: wrong key or damaged file";
+  const std::size_t first = log.find(message);
+  EXPECT_NE(first, std::string::npos) << log.substr(0, 2000);
+  EXPECT_EQ(log.find(message, first + 1), std::string::npos);
+  fs::remove_all(d);
+}
+
 }  // namespace
