@@ -123,18 +123,50 @@ struct DesktopHost::Shared {
   std::vector<std::string> unopenedUrls;  // xdg-open could not open these
 };
 
-// One SDL texture per card, redrawn only when the card's look or the picture's size changes.
+// One SDL texture per card, redrawn only when the card's look or the picture's size changes. It
+// holds only the card's drawn part (the box of its pixels that are not fully transparent, with a
+// transparent rim, so that a scaled copy filters its edges as the whole card's would): the banner
+// strip copies a strip along the bottom each frame instead of the whole picture.
 struct DesktopHost::Window {
+  // Transparent pixels kept around the drawn part.
+  static constexpr int kRim = 2;
   struct Texture {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    int w = 0, h = 0;  // the picture's size when drawn
+    SDL_Rect part{};   // the drawn part, in picture pixels (empty: nothing shows)
     std::string look;
   };
   std::map<const desk::Card*, Texture> textures;
+  bool cropped = true;
 
-  ~Window() {
+  ~Window() { clear(); }
+  void clear() {
     for (auto& [card, t] : textures)
       if (t.texture) SDL_DestroyTexture(t.texture);
+    textures.clear();
+  }
+
+  // The box of the pixels with any alpha, widened by the rim, within the picture.
+  static SDL_Rect drawnPart(const std::vector<uint32_t>& px, int w, int h) {
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* row = px.data() + static_cast<std::size_t>(y) * w;
+      int first = 0;
+      while (first < w && (row[first] >> 24) == 0) ++first;
+      if (first == w) continue;
+      int last = w - 1;
+      while ((row[last] >> 24) == 0) --last;
+      x0 = std::min(x0, first);
+      x1 = std::max(x1, last);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
+    if (x1 < 0) return {0, 0, 0, 0};
+    x0 = std::max(0, x0 - kRim);
+    y0 = std::max(0, y0 - kRim);
+    x1 = std::min(w - 1, x1 + kRim);
+    y1 = std::min(h - 1, y1 + kRim);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
   }
 
   void draw(SDL_Renderer* renderer, desk::Card& card, const eng::Letterbox& picture, double now) {
@@ -150,21 +182,31 @@ struct DesktopHost::Window {
                  b = (p & 0xff) * 255 / a;
         p = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
       }
-      if (!t.texture || t.w != picture.w || t.h != picture.h) {
-        if (t.texture) SDL_DestroyTexture(t.texture);
+      const SDL_Rect part =
+          cropped ? drawnPart(px, picture.w, picture.h) : SDL_Rect{0, 0, picture.w, picture.h};
+      if (t.texture && (t.part.w != part.w || t.part.h != part.h)) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+      }
+      t.w = picture.w;
+      t.h = picture.h;
+      t.part = part;
+      t.look = std::move(look);
+      if (part.w <= 0 || part.h <= 0) return;
+      if (!t.texture) {
         t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h);
+                                      SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
         if (!t.texture) return;
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        t.w = picture.w;
-        t.h = picture.h;
       }
-      SDL_UpdateTexture(t.texture, nullptr, px.data(), picture.w * 4);
-      t.look = std::move(look);
+      SDL_UpdateTexture(t.texture, nullptr,
+                        px.data() + static_cast<std::size_t>(part.y) * picture.w + part.x,
+                        picture.w * 4);
     }
+    if (!t.texture || t.part.w <= 0 || t.part.h <= 0) return;
     const double a = std::clamp(card.opacity(now), 0.0, 1.0);
     SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(a * 255)));
-    const SDL_Rect dest{picture.x, picture.y, picture.w, picture.h};
+    const SDL_Rect dest{picture.x + t.part.x, picture.y + t.part.y, t.part.w, t.part.h};
     SDL_RenderCopy(renderer, t.texture, nullptr, &dest);
   }
 };
@@ -207,6 +249,12 @@ void DesktopHost::attach(eng::SdlPlatform* platform) {
     const eng::Letterbox picture = platform_->picture();
     return cards_->press(x, y, picture.w, picture.h, now());
   });
+}
+
+void DesktopHost::setCardsCropped(bool on) {
+  if (!window_ || window_->cropped == on) return;
+  window_->clear();
+  window_->cropped = on;
 }
 
 void DesktopHost::refresh() {

@@ -49,6 +49,9 @@ class DesktopHost final : public Host {
   // The cards without a window, on `clock` (seconds): the host acts as it does in a window, and
   // whoever runs the frames calls refresh() after each (tests).
   void useCards(std::function<double()> clock);
+  // Off: each card is copied over the whole picture every frame, as it once was (comparisons);
+  // on (the default) only the part of the card that shows is kept and copied.
+  void setCardsCropped(bool on);
   // Null until attach() opened a window or useCards() ran.
   desk::DesktopCards* cards() { return cards_.get(); }
   // After each frame: ends the cards whose time is up and takes the banner strip down when the

@@ -187,6 +187,10 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
     case SDL_APP_DIDENTERFOREGROUND:
       goForeground(app);
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      reupload_ = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -266,7 +270,14 @@ void SdlPlatform::present() {
                       static_cast<int>(std::lround(picture_.w * sx)),
                       static_cast<int>(std::lround(picture_.h * sy))};
   if (!frame.empty()) {
+    // The rows redrawn since the last upload (all of them after a whole redraw); the texture
+    // keeps the others from before.
+    int first = 0, end = 0;
+    const bool changed = Director::instance().frameRedraw().takeChangedRows(first, end);
+    bool whole = !changedRowsOnly_ || reupload_;
+    reupload_ = false;
     if (!texture_ || textureW_ != frame.width || textureH_ != frame.height) {
+      whole = true;
       if (texture_) SDL_DestroyTexture(texture_);
       // RGBA32 is the byte order R, G, B, A whatever the machine's endianness: the frame's own.
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -276,7 +287,12 @@ void SdlPlatform::present() {
       if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     if (texture_) {
-      SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+      if (whole) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+      } else if (changed) {
+        const SDL_Rect rows{0, first, frame.width, end - first};
+        SDL_UpdateTexture(texture_, &rows, frame.row(first), frame.width * 4);
+      }
       SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     }
   }

@@ -67,6 +67,12 @@ class SdlPlatform {
   using ClickFilter = std::function<bool(int x, int y)>;
   void setClickFilter(ClickFilter filter) { clickFilter_ = std::move(filter); }
 
+  // Shows the director's frame buffer now: what run() does after each frame (a loop of one's
+  // own, a benchmark). Only the rows the director redrew since the last call are uploaded.
+  void presentFrame() { present(); }
+  // Off: every frame uploads the whole frame buffer (the old way; comparisons).
+  void setUploadChangedRowsOnly(bool on) { changedRowsOnly_ = on; }
+
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // The window's size in pixels.
@@ -90,6 +96,8 @@ class SdlPlatform {
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
   bool vsync_ = false;
+  bool changedRowsOnly_ = true;
+  bool reupload_ = false;  // the renderer lost its textures' contents
   bool audioOpened_ = false;
   bool quit_ = false;
   bool background_ = false;
