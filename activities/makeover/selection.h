@@ -105,9 +105,12 @@ constexpr const LayerRule* layer(Item item, Look look) {
 }
 // That layer's frame pattern, or null. Usable in constant expressions: the screens' layout headers
 // take their patterns from here.
+// (It searches by value rather than through layer(): gcc's address sanitizer does not fold the
+// comparison of an array element's address with null in a constant expression.)
 constexpr const char* patternOf(Item item, Look look) {
-  const LayerRule* rule = layer(item, look);
-  return rule ? rule->pattern : nullptr;
+  for (const LayerRule& rule : kLayers)
+    if (rule.item == item && rule.look == look) return rule.pattern;
+  return nullptr;
 }
 
 // Every selection global, in the order of Item.
