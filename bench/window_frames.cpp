@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/program.h"
 #include "bench/game_run.h"
 #include "host/desktop_host.h"
 #include "platform/sdl/sdl_platform.h"
@@ -31,9 +32,14 @@ double wallClock() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+struct Costs {
+  long frames = 0, banner = 0;            // frames, and those with the banner strip
+  double cpu = 0, present = 0, wall = 0;  // seconds, summed
+};
+
+// The main menu (the one screen with the banner strip) and the face spa.
 struct Run {
-  long frames = 0;
-  double cpu = 0, present = 0, wall = 0;  // seconds over the face spa's frames
+  Costs menu, spa;
 };
 
 Run play(eng::SdlPlatform& platform, DesktopHost& host, bool oldWay, bool shown = true) {
@@ -52,17 +58,21 @@ Run play(eng::SdlPlatform& platform, DesktopHost& host, bool oldWay, bool shown 
     if (shown) platform.presentFrame();
     const double cpu = processCpu(), wall = wallClock();
     eng::Scene* s = director.getRunningScene();
-    if (s && !s->getChildren().empty() && s->getChildren().front()->kind() == "SpaView") {
-      ++run.frames;
-      run.cpu += cpu - lastCpu;
-      run.present += cpu - before;
-      run.wall += wall - lastWall;
+    const std::string screen =
+        s && !s->getChildren().empty() ? s->getChildren().front()->kind() : "";
+    Costs* c = screen == "SpaView" ? &run.spa : screen == "Main_screen" ? &run.menu : nullptr;
+    if (c) {
+      ++c->frames;
+      if (host.cards() && host.cards()->banner.shown()) ++c->banner;
+      c->cpu += cpu - lastCpu;
+      c->present += cpu - before;
+      c->wall += wall - lastWall;
     }
     lastCpu = cpu;
     lastWall = wall;
   });
   const bench::Tour& spa = bench::tours().front();
-  if (!game.play(bench::tourScript(spa, false), spa.screen)) run.frames = 0;
+  if (!game.play(bench::tourScript(spa, false), spa.screen)) run.spa.frames = 0;
   eng::discardFrameWork();
   return run;
 }
@@ -74,6 +84,7 @@ int main() {
     std::printf("no display: run me under xvfb-run -s \"-screen 0 1280x1024x24\"\n");
     return 0;
   }
+  presentWithoutGl();  // as the game presents
   eng::SdlPlatform platform;
   eng::WindowOptions options;
   // The game's own window size: 3:4 at 90% of the display's height.
@@ -93,29 +104,35 @@ int main() {
   const Run oldUnshown = play(platform, host, true, false);
   const Run newUnshown = play(platform, host, false, false);
   setHost(nullptr);
-  if (old.frames == 0 || now.frames == 0 || oldUnshown.frames == 0 || newUnshown.frames == 0)
+  if (old.spa.frames == 0 || now.spa.frames == 0 || oldUnshown.spa.frames == 0 ||
+      newUnshown.spa.frames == 0 || old.menu.frames == 0)
     return 1;
 
-  auto ms = [](double s, long n) { return 1000 * s / static_cast<double>(n); };
   const eng::Size size = platform.windowSize();
-  std::printf("renderer %s, window %.0fx%.0f; face spa frames: %ld\n", info.name,
-              static_cast<double>(size.width), static_cast<double>(size.height), now.frames);
-  std::printf("%-48s %10s %12s %10s\n", "CPU per face-spa frame (ms)", "process", "of it shown",
-              "wall");
-  std::printf("%-48s %10.2f %12.2f %10.2f\n", "old: whole redraw, whole upload, full-window cards",
-              ms(old.cpu, old.frames), ms(old.present, old.frames), ms(old.wall, old.frames));
-  std::printf("%-48s %10.2f %12.2f %10.2f\n", "new: changed tiles, changed rows, cropped cards",
-              ms(now.cpu, now.frames), ms(now.present, now.frames), ms(now.wall, now.frames));
-  std::printf("%-48s %10.2f\n", "old, frames not shown (game and drawing)",
-              ms(oldUnshown.cpu, oldUnshown.frames));
-  std::printf("%-48s %10.2f\n", "new, frames not shown (game and drawing)",
-              ms(newUnshown.cpu, newUnshown.frames));
-  std::printf("%-48s %10.2f\n", "old, the window's share",
-              ms(old.cpu, old.frames) - ms(oldUnshown.cpu, oldUnshown.frames));
-  std::printf("%-48s %10.2f\n", "new, the window's share",
-              ms(now.cpu, now.frames) - ms(newUnshown.cpu, newUnshown.frames));
-  const double ratio =
-      now.cpu / static_cast<double>(now.frames) / (old.cpu / static_cast<double>(old.frames));
-  std::printf("new / old: %.2f (goal <= 0.5) %s\n", ratio, ratio <= 0.5 ? "met" : "NOT met");
+  std::printf("renderer %s, window %.0fx%.0f\n", info.name, static_cast<double>(size.width),
+              static_cast<double>(size.height));
+  auto ms = [](double s, long n) { return 1000 * s / static_cast<double>(n); };
+  double spaRatio = 0;
+  for (int which = 0; which < 2; ++which) {
+    auto pick = [&](const Run& r) -> const Costs& { return which == 0 ? r.menu : r.spa; };
+    const Costs &o = pick(old), &n = pick(now), &ou = pick(oldUnshown), &nu = pick(newUnshown);
+    std::printf("\n%s: %ld frames, %ld of them with the banner strip; CPU per frame (ms)\n",
+                which == 0 ? "main menu" : "face spa", n.frames, n.banner);
+    std::printf("%-44s %9s %9s %12s %9s\n", "", "process", "shown", "game+draw", "window");
+    auto line = [&](const char* name, const Costs& c, const Costs& unshown) {
+      std::printf("%-44s %9.2f %9.2f %12.2f %9.2f\n", name, ms(c.cpu, c.frames),
+                  ms(c.present, c.frames), ms(unshown.cpu, unshown.frames),
+                  ms(c.cpu, c.frames) - ms(unshown.cpu, unshown.frames));
+    };
+    line("old: whole redraw, upload, full-window cards", o, ou);
+    line("new: changed tiles, rows, cropped cards", n, nu);
+    const double ratio = ms(n.cpu, n.frames) / ms(o.cpu, o.frames);
+    const double window = (ms(n.cpu, n.frames) - ms(nu.cpu, nu.frames)) /
+                          (ms(o.cpu, o.frames) - ms(ou.cpu, ou.frames));
+    std::printf("new / old: %.2f for the process, %.2f for the window's share\n", ratio, window);
+    if (which == 1) spaRatio = ratio;
+  }
+  std::printf("\ngoal: the face spa's CPU per frame in a window at most half the old: %.2f %s\n",
+              spaRatio, spaRatio <= 0.5 ? "met" : "NOT met");
   return 0;
 }
