@@ -596,7 +596,7 @@ void Compositor::setPixmanMultiply(bool on) {
 void Compositor::clear(Image& target, Color4B color) {
   std::fill(target.pixels.begin(), target.pixels.end(),
             Image::pack(color.r, color.g, color.b, color.a));
-  ++target.version;
+  target.touch({0, 0, target.width, target.height});
 }
 
 namespace {
@@ -663,11 +663,26 @@ std::vector<int> balancedBands(const Image& target, const std::vector<Placed>& p
   return edges;
 }
 
+// The box of the target that a list's quads can reach.
+RectI reached(const Image& target, const DrawList& list) {
+  const Box frame{0, 0, target.width, target.height};
+  Box all{target.width, target.height, 0, 0};
+  for (const DrawQuad& q : list) {
+    Footprint f;
+    if (q.src.w <= 0 || q.src.h <= 0 || !footprint(q, f)) continue;
+    const Box b = intersect(f.box, frame);
+    if (b.empty()) continue;
+    all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
+           std::max(all.y1, b.y1)};
+  }
+  return all.empty() ? RectI{} : RectI{all.x0, all.y0, all.x1 - all.x0, all.y1 - all.y0};
+}
+
 }  // namespace
 
 void Compositor::composite(Image& target, const DrawList& list) {
   if (target.empty() || list.empty()) return;
-  ++target.version;
+  target.touch(reached(target, list));
   const int n = std::min(impl_->threads, target.height);
   if (n == 1) {
     BandPainter painter(target, {0, 0, target.width, target.height});
@@ -693,8 +708,15 @@ void Compositor::composite(Image& target, const DrawList& list) {
 
 void Compositor::composite(Image& target, const DrawList& list, std::span<const RectI> clips) {
   if (target.empty() || list.empty() || clips.empty()) return;
-  ++target.version;
   const Box frame{0, 0, target.width, target.height};
+  Box all{target.width, target.height, 0, 0};
+  for (const RectI& c : clips) {
+    const Box b = intersect({c.x, c.y, c.x + c.w, c.y + c.h}, frame);
+    if (!b.empty())
+      all = {std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1),
+             std::max(all.y1, b.y1)};
+  }
+  target.touch(all.empty() ? RectI{} : RectI{all.x0, all.y0, all.x1 - all.x0, all.y1 - all.y0});
   const std::vector<Placed> placed = place(target, list);
   // Each clip is drawn by one thread, with only the quads that reach it; the clips are taken in
   // turn by whichever thread is free.

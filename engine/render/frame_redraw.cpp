@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 #include "render/compositor.h"
 
@@ -26,15 +27,14 @@ uint64_t combine(uint64_t h, uint64_t v) {
   return mix(h ^ (v + 0x9e3779b97f4a7c15ull));
 }
 
-// Everything about a quad that can change its pixels, the picture's contents included (its
-// pixel buffer, its version and whether it counts as opaque).
+// Everything about a quad that can change its pixels but the picture's contents (its pixel
+// buffer and whether it counts as opaque are in; drawings into it are damaged on their own).
 uint64_t quadHash(const DrawQuad& q) {
   uint64_t h = 0x51a3c2e8u;
   const Image* im = q.image.get();
   h = combine(h, reinterpret_cast<uintptr_t>(im));
   if (im) {
     h = combine(h, reinterpret_cast<uintptr_t>(im->pixels.data()));
-    h = combine(h, im->version);
     h = combine(h, (uint64_t(uint32_t(im->width)) << 32 | uint32_t(im->height)) ^
                        (im->opaque ? 1ull << 63 : 0));
   }
@@ -50,10 +50,11 @@ uint64_t quadHash(const DrawQuad& q) {
 // The pixels a quad may touch, a pixel wider than its outline each way and within the frame;
 // the whole frame when its outline cannot be found (a quad passing behind the eye): in doubt, the
 // quad reaches everything.
-bool reach(const DrawQuad& q, int width, int height, RectI& out) {
+// The same for the part u0..u1, v0..v1 of the quad (quad pixels).
+bool reachOfPart(const DrawQuad& q, double u0, double v0, double u1, double v1, int width,
+                 int height, RectI& out) {
   const double* m = q.transform.m;
-  const double w = q.src.w, h = q.src.h;
-  const double corners[4][2] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  const double corners[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   bool known = true;
   for (const auto& c : corners) {
@@ -84,6 +85,20 @@ bool reach(const DrawQuad& q, int width, int height, RectI& out) {
   return true;
 }
 
+bool reach(const DrawQuad& q, int width, int height, RectI& out) {
+  return reachOfPart(q, 0, 0, q.src.w, q.src.h, width, height, out);
+}
+
+// The pixels a change of the quad's picture within `changed` (picture pixels) may alter: the
+// filter reaches a picture pixel further each way.
+bool reachOfChange(const DrawQuad& q, const RectI& changed, int width, int height, RectI& out) {
+  const int x0 = std::max(changed.x - 1, q.src.x), y0 = std::max(changed.y - 1, q.src.y);
+  const int x1 = std::min(changed.x + changed.w + 1, q.src.x + q.src.w);
+  const int y1 = std::min(changed.y + changed.h + 1, q.src.y + q.src.h);
+  if (x1 <= x0 || y1 <= y0) return false;
+  return reachOfPart(q, x0 - q.src.x, y0 - q.src.y, x1 - q.src.x, y1 - q.src.y, width, height, out);
+}
+
 void fill(Image& frame, const RectI& r, Color4B c) {
   const uint32_t p = Image::pack(c.r, c.g, c.b, c.a);
   for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(frame.row(y) + r.x, r.w, p);
@@ -100,6 +115,7 @@ void FrameRedraw::sign(const Image& frame, const DrawList& list) {
   cols_ = (frame.width + kTile - 1) / kTile;
   rows_ = (frame.height + kTile - 1) / kTile;
   next_.assign(static_cast<std::size_t>(cols_) * rows_, 0x2545f4914f6cdd1dull);
+  forced_.assign(next_.size(), 0);
   for (const DrawQuad& q : list) {
     RectI r;
     if (!reach(q, frame.width, frame.height, r)) continue;
@@ -110,6 +126,20 @@ void FrameRedraw::sign(const Image& frame, const DrawList& list) {
       uint64_t* row = next_.data() + static_cast<std::size_t>(ty) * cols_;
       for (int tx = tx0; tx <= tx1; ++tx) row[tx] = combine(row[tx], h);
     }
+    // A picture drawn into since the last frame (a render texture) damages where its drawings
+    // show, or everywhere it shows when they are not known. (A picture the last frame did not
+    // show is a quad the last frame did not have: its tiles changed anyway.)
+    const Image* im = q.image.get();
+    auto seen = im ? seen_.find(im) : seen_.end();
+    if (seen == seen_.end() || seen->second == im->version) continue;
+    RectI changed, d = r;
+    if (im->changedSince(seen->second, changed) &&
+        (changed.w <= 0 || changed.h <= 0 ||
+         !reachOfChange(q, changed, frame.width, frame.height, d)))
+      continue;
+    for (int ty = d.y / kTile; ty <= (d.y + d.h - 1) / kTile; ++ty)
+      for (int tx = d.x / kTile; tx <= (d.x + d.w - 1) / kTile; ++tx)
+        forced_[static_cast<std::size_t>(ty) * cols_ + tx] = 1;
   }
 }
 
@@ -136,6 +166,7 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
     // Changed tiles, as runs along each row of tiles; a run just below one of the same columns
     // lengthens it (fewer, larger boxes: each box costs every quad in it some set-up).
     std::size_t changed = 0;
+    auto dirty = [&](std::size_t t) { return next_[t] != tiles_[t] || forced_[t]; };
     open_.clear();
     for (int ty = 0; ty < rows_; ++ty) {
       const std::size_t at = static_cast<std::size_t>(ty) * cols_;
@@ -143,12 +174,12 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
       std::size_t above = 0;  // open_ holds the boxes ending in the row above, in order of x
       reopened_.clear();
       for (int tx = 0; tx < cols_;) {
-        if (next_[at + tx] == tiles_[at + tx]) {
+        if (!dirty(at + tx)) {
           ++tx;
           continue;
         }
         int end = tx + 1;
-        while (end < cols_ && next_[at + end] != tiles_[at + end]) ++end;
+        while (end < cols_ && dirty(at + end)) ++end;
         changed += end - tx;
         const int x = tx * kTile, w = std::min(end * kTile, frame.width) - x;
         for (; above < open_.size() && open_[above].x < x; ++above)
@@ -183,6 +214,9 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
   }
   tiles_.swap(next_);
   last_ = std::move(list);
+  seen_.clear();
+  for (const DrawQuad& q : last_)
+    if (q.image) seen_[q.image.get()] = q.image->version;
   pixels_ = frame.pixels.data();
   width_ = frame.width;
   height_ = frame.height;

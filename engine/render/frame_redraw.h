@@ -2,13 +2,14 @@
 // tracking). The frame is cut into square tiles; a tile is redrawn when the quads that reach it,
 // in drawing order, are not exactly those of the last frame: a quad that moved, turned, changed
 // its picture, frame, opacity, tint or blend, appeared, vanished or changed places with another,
-// or whose picture was drawn into since (a render texture), changes every tile it reaches now and
-// every tile it reached before. A redrawn pixel comes out as a whole-frame redraw leaves it
-// (Compositor::composite with clips), so the frame is always the same as a full redraw; a frame
-// with nothing changed costs only the comparison.
+// changes every tile it reaches now and every tile it reached before; a picture drawn into since
+// (a render texture) changes the tiles where its drawings show. A redrawn pixel comes out as a
+// whole-frame redraw leaves it (Compositor::composite with clips), so the frame is always the same
+// as a full redraw; a frame with nothing changed costs only the comparison.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "base/geometry.h"
@@ -49,6 +50,10 @@ class FrameRedraw {
   std::vector<uint64_t> tiles_;  // each tile's signature of the last frame drawn
   std::vector<uint64_t> next_;   // the same for the frame being drawn
   DrawList last_;
+  // The version of each picture of the last frame's list when it was drawn (the list keeps the
+  // pictures alive, so no other picture can take an address here).
+  std::unordered_map<const Image*, uint64_t> seen_;
+  std::vector<uint8_t> forced_;  // tiles a picture's own drawing changed
   std::vector<RectI> redrawn_;
   std::vector<RectI> open_, reopened_;  // boxes still growing downwards
   // The frame as the last draw left it: another buffer, size or version means it is not.

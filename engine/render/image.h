@@ -2,9 +2,13 @@
 // little-endian machine); rows run from the top of the picture down.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "base/geometry.h"
 
 namespace eng {
 
@@ -16,13 +20,47 @@ struct Image {
   // atlas); it lets the compositor copy instead of blend. False is always safe.
   bool opaque = false;
   // Counts the drawings into the picture (the compositor counts its own): a picture shown on
-  // screen and drawn into in place, a render texture, tells the frame that it changed.
+  // screen and drawn into in place, a render texture, tells the frame that it changed, and the
+  // newest drawings' boxes tell it where.
   uint64_t version = 0;
+  struct Change {
+    uint64_t version = 0;
+    RectI box;  // picture pixels; empty when the drawing changed nothing
+  };
+  static constexpr int kChanges = 8;
+  std::array<Change, kChanges> changes{};
 
   Image() = default;
   Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0u) {}
 
   bool empty() const { return width <= 0 || height <= 0; }
+  // A drawing into `box` (picture pixels): a new version.
+  void touch(RectI box) {
+    ++version;
+    changes[version % kChanges] = {version, box};
+  }
+  // The box around all that was drawn after version `since` (empty when nothing was); false when
+  // that is no longer known (too many drawings since, or a drawing that did not say where).
+  bool changedSince(uint64_t since, RectI& box) const {
+    box = {};
+    if (since > version || version - since > kChanges) return false;
+    for (uint64_t v = since + 1; v <= version; ++v) {
+      const Change& c = changes[v % kChanges];
+      if (c.version != v) return false;
+      if (c.box.w <= 0 || c.box.h <= 0) continue;
+      if (box.w <= 0 || box.h <= 0) {
+        box = c.box;
+        continue;
+      }
+      const int x1 = std::max(box.x + box.w, c.box.x + c.box.w);
+      const int y1 = std::max(box.y + box.h, c.box.y + c.box.h);
+      box.x = std::min(box.x, c.box.x);
+      box.y = std::min(box.y, c.box.y);
+      box.w = x1 - box.x;
+      box.h = y1 - box.y;
+    }
+    return true;
+  }
   uint32_t* row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const uint32_t* row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
   uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -92,9 +92,14 @@ TEST(FrameRedraw, EveryChangeRedrawsItsTilesAndOnlyThem) {
       {"vanishes", [](DrawList& l) { l.erase(l.begin() + 1); }},
       {"appears", [&](DrawList& l) { l.push_back(quad(sprite, placed(250, 200, 1, 1, 5))); }},
       {"changes places in the drawing order", [](DrawList& l) { std::swap(l[2], l[3]); }},
-      {"has its picture drawn into",
+      {"has its picture drawn into, saying where",
        [&](DrawList&) {
          canvas->pixels[100] = Image::pack(9, 9, 9, 255);
+         canvas->touch({100 % 64, 100 / 64, 1, 1});
+       }},
+      {"has its picture drawn into, not saying where",
+       [&](DrawList&) {
+         canvas->pixels[64 * 63 + 63] = Image::pack(9, 9, 9, 255);
          ++canvas->version;
        }},
       {"has its picture turn opaque", [&](DrawList&) { canvas->opaque = !canvas->opaque; }},
@@ -116,6 +121,26 @@ TEST(FrameRedraw, EveryChangeRedrawsItsTilesAndOnlyThem) {
     EXPECT_LT(redrawnShare(redraw, frame), 0.5);
     EXPECT_TRUE(frame.pixels == expected.pixels);
   }
+}
+
+// A picture drawn into redraws only the tiles where the drawing shows, as long as its newest
+// drawings say where; after more drawings than it remembers, everywhere it shows.
+TEST(FrameRedraw, APictureDrawnIntoRedrawsWhereItsDrawingsShow) {
+  const auto canvas = pattern(256, 256, 6, false);
+  DrawList list{quad(canvas, placed(0, 0, 1, 1, 0))};
+  Compositor compositor(1);
+  FrameRedraw redraw;
+  Image frame(256, 256);
+  redraw.draw(frame, list, kBackground, compositor);
+  canvas->pixels[10 * 256 + 200] = Image::pack(1, 2, 3, 255);
+  canvas->touch({200, 10, 1, 1});
+  redraw.draw(frame, list, kBackground, compositor);
+  ASSERT_EQ(redraw.redrawn().size(), 1u);
+  EXPECT_EQ(redraw.redrawn()[0], (RectI{192, 0, 32, 32}));
+  EXPECT_TRUE(frame.pixels == fullRedraw(256, 256, list).pixels);
+  for (int i = 0; i <= Image::kChanges; ++i) canvas->touch({0, 0, 1, 1});
+  redraw.draw(frame, list, kBackground, compositor);
+  EXPECT_EQ(redrawnShare(redraw, frame), 1.0);
 }
 
 // A frame someone else drew into, a new frame buffer, a redraw after invalidate() or with the
