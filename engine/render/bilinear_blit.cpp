@@ -277,6 +277,13 @@ QM_INLINE bool blank4(const uint32_t* d) {
   return _mm_movemask_epi8(_mm_cmpeq_epi8(px, _mm_setzero_si128())) == 0xffff;
 }
 
+// The same for sixteen.
+QM_INLINE bool blank16(const uint32_t* d) {
+  auto at = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4 * k)); };
+  const __m128i any = _mm_or_si128(_mm_or_si128(at(0), at(1)), _mm_or_si128(at(2), at(3)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xffff;
+}
+
 // True when the taps of four pixels (at p[k] and p[k] + below) are all opaque white: every
 // sample is then opaque white too, whatever the weights.
 QM_INLINE bool white4(const uint32_t* const p[4], std::ptrdiff_t below) {
@@ -386,9 +393,21 @@ void multiplyRun(const Run& r, const Source& src, __m128i mult) {
     at = _mm_or_si128(_mm_and_si128(past, last), _mm_andnot_si128(past, at));
     w = _mm_or_si128(_mm_and_si128(past, full), _mm_andnot_si128(past, w));
   };
+  const int32_t ru = static_cast<int32_t>(r.du), rv = static_cast<int32_t>(r.dv);
+  const __m128i uSteps = _mm_setr_epi32(0, ru, 2 * ru, 3 * ru);
+  const __m128i vSteps = _mm_setr_epi32(0, rv, 2 * rv, 3 * rv);
   for (int i = 0; i < r.n; i += 4, u = _mm_add_epi32(u, du), v = _mm_add_epi32(v, dv)) {
+    if (r.n - i >= 4 && blank4(r.dst + i)) {
+      // Transparent black stays so: a run of it is passed over whole.
+      i += 4;
+      while (i + 16 <= r.n && blank16(r.dst + i)) i += 16;
+      while (i + 4 <= r.n && blank4(r.dst + i)) i += 4;
+      while (i < r.n && r.dst[i] == 0) ++i;
+      if (i >= r.n) break;
+      u = _mm_add_epi32(_mm_set1_epi32(r.uAt(i)), uSteps);
+      v = _mm_add_epi32(_mm_set1_epi32(r.vAt(i)), vSteps);
+    }
     const int m = std::min(4, r.n - i);
-    if (m == 4 && blank4(r.dst + i)) continue;  // nothing left to multiply
     __m128i x, y, wx, wy;
     clamped(u, lastX, x, wx);
     clamped(v, lastY, y, wy);

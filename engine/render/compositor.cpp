@@ -340,62 +340,83 @@ bool drawsOwnWay(const DrawQuad& q) {
          !integerTranslation(q.transform, dx, dy);
 }
 
-// The columns of row y (pixel centres at x + 0.5, y + 0.5) where an affine quad's coordinates
-// (u, v), by the inverse transform, stay within [u0, u1) x [v0, v1): estimated, exact to within
-// rounding.
-void estimateRun(const double inv[9], double u0, double u1, double v0, double v1, int y,
-                 double& from, double& to) {
-  const double py = y + 0.5;
-  const double ww = inv[7] * py + inv[8];
-  auto keep = [&](double a, double c, double lo, double hi) {
+// floor and ceil of a value well within int, without a call into the maths library.
+int floorToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+int ceilToInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
+// The pixels of each row whose centre lies inside an affine quad: inside an affine quad they form
+// one run, whose ends are estimated (with the quad's constants worked out once) and then found
+// exactly with centreInside.
+class InsideRuns {
+ public:
+  InsideRuns(const double inv[9], double qw, double qh) : inv_(inv), qw_(qw), qh_(qh) {
+    // An affine inverse has no x or y in w: w is the same on every row.
+    ww_ = inv[8];
+    ru_ = inv[0] == 0 ? 0 : 1 / inv[0];
+    rv_ = inv[3] == 0 ? 0 : 1 / inv[3];
+  }
+
+  // The run [lo, hi) of row y within the box.
+  void row(Box box, int y, int& lo, int& hi) const {
+    const double py = y + 0.5;
+    double from = box.x0, to = box.x1 - 1;
+    keep(inv_[0], ru_, inv_[1] * py + inv_[2], qw_, from, to);
+    keep(inv_[3], rv_, inv_[4] * py + inv_[5], qh_, from, to);
+    lo = hi = box.x0;
+    // The exact ends lie within the box, the estimates within rounding of them.
+    from = std::clamp(from, box.x0 - 3.0, box.x1 + 2.0);
+    to = std::clamp(to, box.x0 - 3.0, box.x1 + 2.0);
+    const int near0 = std::max(box.x0, floorToInt(from) - 2);
+    const int near1 = std::min(box.x1 - 1, ceilToInt(to) + 2);
+    auto inside = [&](int x) { return centreInside(inv_, qw_, qh_, x, y); };
+    int a = std::max(box.x0, ceilToInt(from));
+    int b = std::min(box.x1 - 1, floorToInt(to));
+    if (a > b) {  // nothing, or a pixel or two: look around the estimate
+      a = near0;
+      b = near1;
+      while (a <= b && !inside(a)) ++a;
+      while (b >= a && !inside(b)) --b;
+    } else {
+      if (inside(a)) {
+        while (a > box.x0 && inside(a - 1)) --a;
+      } else {
+        while (a <= b && !inside(a)) ++a;
+      }
+      if (inside(b)) {
+        while (b < box.x1 - 1 && inside(b + 1)) ++b;
+      } else {
+        while (b >= a && !inside(b)) --b;
+      }
+    }
+    if (a <= b) {
+      lo = a;
+      hi = b + 1;
+    }
+  }
+
+ private:
+  // Narrows [from, to] to the columns where a coordinate (a px + c) / w stays in [0, size).
+  void keep(double a, double reciprocal, double c, double size, double& from, double& to) const {
     if (a == 0) {
-      const double t = c / ww;
-      if (!(t >= lo && t < hi)) to = from - 1;
+      const double t = c / ww_;
+      if (!(t >= 0 && t < size)) to = from - 1;
       return;
     }
-    double t0 = (lo * ww - c) / a - 0.5, t1 = (hi * ww - c) / a - 0.5;
+    double t0 = -c * reciprocal - 0.5, t1 = (size * ww_ - c) * reciprocal - 0.5;
     if (t0 > t1) std::swap(t0, t1);
     from = std::max(from, t0);
     to = std::min(to, t1);
-  };
-  keep(inv[0], inv[1] * py + inv[2], u0, u1);
-  keep(inv[3], inv[4] * py + inv[5], v0, v1);
-}
+  }
 
-// The pixels [lo, hi) of row y whose centre lies inside an affine quad: inside an affine quad
-// they form one run, whose ends are estimated and then found exactly with centreInside.
-void insideRun(const double inv[9], double qw, double qh, Box box, int y, int& lo, int& hi) {
-  double from = box.x0, to = box.x1 - 1;
-  estimateRun(inv, 0, qw, 0, qh, y, from, to);
-  lo = hi = box.x0;
-  auto inside = [&](int x) { return centreInside(inv, qw, qh, x, y); };
-  // The estimates lie within rounding of the exact ends, which lie within the box.
-  from = std::clamp(from, box.x0 - 3.0, box.x1 + 2.0);
-  to = std::clamp(to, box.x0 - 3.0, box.x1 + 2.0);
-  int a = std::max(box.x0, static_cast<int>(std::ceil(from)));
-  int b = std::min(box.x1 - 1, static_cast<int>(std::floor(to)));
-  if (a > b) {  // nothing, or a pixel or two: look around the estimate
-    a = std::max(box.x0, static_cast<int>(std::floor(from)) - 2);
-    b = std::min(box.x1 - 1, static_cast<int>(std::ceil(to)) + 2);
-    while (a <= b && !inside(a)) ++a;
-    while (b >= a && !inside(b)) --b;
-  } else {
-    if (inside(a)) {
-      while (a > box.x0 && inside(a - 1)) --a;
-    } else {
-      while (a <= b && !inside(a)) ++a;
-    }
-    if (inside(b)) {
-      while (b < box.x1 - 1 && inside(b + 1)) ++b;
-    } else {
-      while (b >= a && !inside(b)) --b;
-    }
-  }
-  if (a <= b) {
-    lo = a;
-    hi = b + 1;
-  }
-}
+  const double* inv_;
+  double qw_, qh_, ww_, ru_, rv_;
+};
 
 BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
   BilinearBlit b;
@@ -421,9 +442,10 @@ bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box
       pixmanMultiply.load(std::memory_order_relaxed))
     return false;
   spans_.resize(2 * static_cast<std::size_t>(box.y1 - box.y0));
+  const InsideRuns runs(inv, q.src.w, q.src.h);
   for (int y = box.y0; y < box.y1; ++y) {
     int* span = spans_.data() + 2 * (y - box.y0);
-    insideRun(inv, q.src.w, q.src.h, box, y, span[0], span[1]);
+    runs.row(box, y, span[0], span[1]);
   }
   BilinearBlit b = ownBlit(q, inv);
   b.pad = true;
