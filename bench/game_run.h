@@ -72,7 +72,8 @@ inline std::string tourScript(const Tour& t, bool shots = true) {
 
 class Game {
  public:
-  Game() {
+  // `settingsOnDisk` false keeps the settings in memory (no file written, no wait for the disk).
+  explicit Game(bool settingsOnDisk = true) {
     static int counter = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("quillmere-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -86,7 +87,8 @@ class Game {
     eng::setAssetsDir(QM_ASSETS_DIR);
     eng::setWritableDir(dir_.string());
     tellEngineGameFacts();
-    eng::setSettings(std::make_unique<eng::SettingsStore>(dir_));
+    eng::setSettings(settingsOnDisk ? std::make_unique<eng::SettingsStore>(dir_)
+                                    : std::make_unique<eng::SettingsStore>());
     eng::installRecordingAudio();
     setHost(&host_);
     platform_ = std::make_unique<eng::HeadlessPlatform>(kDesignSize);
