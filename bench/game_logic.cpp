@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -22,7 +23,9 @@
 namespace {
 
 void stamp(benchmark::State& state, eng::Blend blend) {
-  bench::Game game;
+  // Every sheet decoded at start-up, as for the game logic alone below, which this precedes.
+  eng::SheetCache::instance().setKeepAll(true);
+  bench::Game game(false);
   game.launch();
   eng::RefPtr<eng::RenderTexture> rt(eng::RenderTexture::create(768, 1024));
   rt->clear({200, 150, 120, 255});
@@ -56,6 +59,12 @@ void BM_StampNormal(benchmark::State& state) {
 }
 BENCHMARK(BM_StampNormal)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One iteration: the whole face-spa playthrough from the main menu, without its screenshots
 // (start-up outside the time). First argument 1: stamps through the pixman path. Second argument
 // 1: the game logic alone, every sheet decoded at start-up and kept (as when the goal was set) and
@@ -67,21 +76,26 @@ void BM_FaceSpaPlaythroughHeadless(benchmark::State& state) {
   eng::Compositor::setPixmanMultiply(state.range(0) == 1);
   eng::SheetCache::instance().setKeepAll(alone);
   const std::string script = bench::tourScript(bench::tours().front(), false);
-  double frames = 0;
+  double frames = 0, cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
       auto game = std::make_unique<bench::Game>(!alone);
       game->launch();
       const uint64_t first = eng::Director::instance().frameCount();
+      const double cpu0 = threadCpuSeconds();
       state.ResumeTiming();
       if (!game->play(script, "face spa")) state.SkipWithError("the playthrough failed");
       state.PauseTiming();
+      cpu += threadCpuSeconds() - cpu0;
       frames += static_cast<double>(eng::Director::instance().frameCount() - first);
     }
     state.ResumeTiming();
   }
   state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+  // The same per second of the main thread's own CPU time: what the game logic costs, whatever
+  // else the machine runs meanwhile.
+  state.counters["frames_per_cpu_s"] = cpu > 0 ? frames / cpu : 0;
   eng::Compositor::setPixmanMultiply(false);
   eng::SheetCache::instance().setKeepAll(false);
 }
@@ -96,6 +110,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> median;
   std::map<std::string, double> fps;
+  std::map<std::string, double> cpuFps;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
@@ -103,6 +118,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       median[r.run_name.str()] = r.GetAdjustedRealTime();
       auto it = r.counters.find("frames_per_s");
       if (it != r.counters.end()) fps[r.run_name.str()] = it->second.value;
+      it = r.counters.find("frames_per_cpu_s");
+      if (it != r.counters.end()) cpuFps[r.run_name.str()] = it->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -139,11 +156,13 @@ int main(int argc, char** argv) {
         "%.2fx (pixman path %.2fx) (goal <= 1) %s\n",
         multiply, pixman, normal, multiply / normal, pixman / normal,
         multiply <= normal ? "met" : "NOT met");
+  const double cpuFps = get(reporter.cpuFps, "BM_FaceSpaPlaythroughHeadless/0/1/real_time");
+  const double cpuFpsPixman = get(reporter.cpuFps, "BM_FaceSpaPlaythroughHeadless/1/1/real_time");
   if (fps > 0)
     std::printf(
-        "face-spa playthrough, headless game logic: %.0f frames/s (pixman path %.0f, %.1fx) "
-        "(goal >= 50000) %s\n",
-        fps, fpsPixman, fps / fpsPixman, fps >= 50000 ? "met" : "NOT met");
+        "face-spa playthrough, headless game logic: %.0f frames/s (pixman path %.0f, %.1fx); per "
+        "second of main-thread CPU %.0f (pixman path %.0f) (goal >= 50000) %s\n",
+        fps, fpsPixman, fps / fpsPixman, cpuFps, cpuFpsPixman, fps >= 50000 ? "met" : "NOT met");
   if (fpsPerScreen > 0)
     std::printf(
         "face-spa playthrough, headless, with its waits for sheets and settings flushes: %.0f "
