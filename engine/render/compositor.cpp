@@ -438,6 +438,7 @@ BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
 // exactly pixman's samples, on just the pixels whose centre lies inside the quad. False when
 // that path cannot draw it.
 bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box) {
+#ifdef __SSE2__
   if (!q.image || !q.bilinear || !isAffine(q.transform) ||
       pixmanMultiply.load(std::memory_order_relaxed))
     return false;
@@ -452,6 +453,13 @@ bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box
   b.multiply = true;
   b.rowSpans = spans_.data();
   return blitBilinear(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, b);
+#else
+  // Our bilinear path draws nothing without SSE2 (render/bilinear_blit.h): no spans to find.
+  (void)q;
+  (void)inv;
+  (void)box;
+  return false;
+#endif
 }
 
 void BandPainter::draw(const DrawQuad& q) {
