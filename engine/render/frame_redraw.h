@@ -28,8 +28,13 @@ class FrameRedraw {
   // frame is redrawn the first time, after invalidate(), when the frame is another picture (a new
   // size, drawn into by someone else) or when most of it changed anyway.
   void draw(Image& frame, DrawList list, Color4B background, Compositor& compositor);
-  // The next draw redraws the whole frame.
-  void invalidate() { valid_ = false; }
+  // The next draw redraws the whole frame; the last list is let go (its pictures with it: a
+  // screen that has gone keeps no sheet alive through the last frame it drew).
+  void invalidate() {
+    valid_ = false;
+    last_.clear();
+    seen_.clear();
+  }
   // Off: every draw redraws the whole frame, as before damage tracking (comparisons, benchmarks).
   void setEnabled(bool on);
   bool enabled() const { return enabled_; }

@@ -107,6 +107,9 @@ void Director::stepFrame() {
     leaveScene(old.get());
     old = RefPtr<Scene>();
     enterScene(next.get());
+    // The old scene's last frame lets its pictures go; the new scene's first frame is drawn
+    // whole.
+    redraw_.invalidate();
   }
   // 5. drawing and the work waiting for a drawn frame
   if (drawEveryFrame_ || drawRequested_) {
