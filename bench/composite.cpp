@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/bench_args.h"
 #include "render/compositor.h"
 
 namespace {
@@ -237,15 +238,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  // Medians need repetitions; the caller may ask for more.
-  std::string reps = "--benchmark_repetitions=15";
-  bool repsGiven = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0) repsGiven = true;
-  if (!repsGiven) args.insert(args.begin() + 1, reps.data());
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
+  bench::initialise(std::vector<char*>(argv, argv + argc), 15);
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "activities/facespa/SpaView.h"
+#include "bench/bench_args.h"
 #include "bench/game_run.h"
 #include "render/compositor.h"
 #include "render/frame_redraw.h"
@@ -285,14 +286,7 @@ int main(int argc, char** argv) {
     else
       args.push_back(argv[i]);
   }
-  argc = static_cast<int>(args.size());
-  std::string reps = "--benchmark_repetitions=9";
-  bool repsGiven = false;
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(args[i], "--benchmark_repetitions", 23) == 0) repsGiven = true;
-  if (!repsGiven) args.insert(args.begin() + 1, reps.data());
-  int n = static_cast<int>(args.size());
-  benchmark::Initialize(&n, args.data());
+  bench::initialise(args, 9);
 
   std::printf("playing every screen and drawing each frame four ways...\n");
   const Recording& rec = recording();
