@@ -85,6 +85,16 @@ double wholeGamePeak(const fs::path& dir, bool allSheets) {
   return usage.ru_maxrss / 1024.0;
 }
 
+// In a fresh child: the build's assets, and a data folder of its own under `dir` for the
+// settings and what the game writes.
+void useGameFiles(const fs::path& dir) {
+  fs::create_directories(dir / "data");
+  eng::setAssetsDir(QM_ASSETS_DIR);
+  eng::setWritableDir((dir / "data").string());
+  tellEngineGameFacts();
+  eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+}
+
 // Milliseconds from the start of the start-up sequence to the end of the first drawn frame, in
 // a fresh child on two cores.
 double startUp(const fs::path& dir, bool allSheets) {
@@ -99,11 +109,7 @@ double startUp(const fs::path& dir, bool allSheets) {
         if (CPU_ISSET(c, &all)) CPU_SET(c, &two), ++n;
       sched_setaffinity(0, sizeof two, &two);
     }
-    fs::create_directories(dir / "data");
-    eng::setAssetsDir(QM_ASSETS_DIR);
-    eng::setWritableDir((dir / "data").string());
-    tellEngineGameFacts();
-    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    useGameFiles(dir);
     RecordingHost host;
     setHost(&host);
     eng::Audio::shared().setBackend(nullptr);
@@ -139,11 +145,7 @@ std::vector<ScreenDecode> screenDecodes(const fs::path& dir, int places) {
   if (pipe(fds) != 0) std::exit(1);
   pid_t pid = fork();
   if (pid == 0) {
-    fs::create_directories(dir / "data");
-    eng::setAssetsDir(QM_ASSETS_DIR);
-    eng::setWritableDir((dir / "data").string());
-    tellEngineGameFacts();
-    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    useGameFiles(dir);
     RecordingHost host;
     setHost(&host);
     eng::Audio::shared().setBackend(nullptr);
@@ -184,11 +186,7 @@ std::vector<ScreenDecode> screenDecodes(const fs::path& dir, int places) {
 double windowTourPeak(const fs::path& dir, bool allSheets) {
   pid_t pid = fork();
   if (pid == 0) {
-    fs::create_directories(dir / "data");
-    eng::setAssetsDir(QM_ASSETS_DIR);
-    eng::setWritableDir((dir / "data").string());
-    tellEngineGameFacts();
-    eng::setSettings(std::make_unique<eng::SettingsStore>(dir / "data"));
+    useGameFiles(dir);
     DesktopHost host(DesktopHostSettings{});
     setHost(&host);
     eng::SheetCache::instance().setKeepAll(allSheets);
