@@ -50,8 +50,13 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// Peak RSS in MB of one headless run of the whole game.
-double wholeGamePeak(const fs::path& dir, bool allSheets) {
+struct GameRun {
+  double mb;          // peak RSS
+  int changeDecodes;  // sheets decoded on the main thread by a screen change (not at start-up)
+};
+
+// One headless run of the whole game.
+GameRun wholeGame(const fs::path& dir, bool allSheets) {
   fs::remove_all(dir);
   fs::create_directories(dir / "pictures");
   {
@@ -82,7 +87,13 @@ double wholeGamePeak(const fs::path& dir, bool allSheets) {
     std::fprintf(stderr, "bench_memory: the game run failed (see %s)\n", (dir / "log.txt").c_str());
     std::exit(1);
   }
-  return usage.ru_maxrss / 1024.0;
+  // The trace says "sheet ... decoded" for each sheet decoded on the main thread outside the
+  // background prefetch; the first is the menu's, at start-up.
+  int decodes = 0;
+  std::ifstream log(dir / "log.txt");
+  for (std::string line; std::getline(log, line);)
+    if (line.ends_with(".pvr.ccz decoded")) ++decodes;
+  return {usage.ru_maxrss / 1024.0, std::max(0, decodes - 1)};
 }
 
 // In a fresh child: the build's assets, and a data folder of its own under `dir` for the
@@ -153,7 +164,7 @@ std::vector<ScreenDecode> screenDecodes(const fs::path& dir, int places) {
     QuillmereApp app;
     app.initSurface();
     app.applicationDidFinishLaunching();
-    eng::Director::instance().end();  // the menu's own sheet stays held by its scene
+    eng::Director::instance().reset();  // the menu lets go of its sheet, measured like the rest
     auto& sheets = eng::SheetCache::instance();
     for (int p = 0; p < places; ++p) {
       std::vector<std::string> files = routes::sheetsOf(static_cast<routes::Place>(p));
@@ -257,9 +268,12 @@ int main(int argc, char** argv) {
   const fs::path dir =
       fs::temp_directory_path() / ("quillmere-bench-memory-" + std::to_string(::getpid()));
   std::vector<double> peakAll, peakScreen, startAll, startScreen;
+  int changeDecodes = 0;
   for (int i = 0; i < kRuns; ++i) {
-    peakAll.push_back(wholeGamePeak(dir / "all", true));
-    peakScreen.push_back(wholeGamePeak(dir / "screen", false));
+    peakAll.push_back(wholeGame(dir / "all", true).mb);
+    const GameRun run = wholeGame(dir / "screen", false);
+    peakScreen.push_back(run.mb);
+    changeDecodes = run.changeDecodes;
     startAll.push_back(startUp(dir / "all", true));
     startScreen.push_back(startUp(dir / "screen", false));
   }
@@ -270,6 +284,8 @@ int main(int argc, char** argv) {
   std::printf("  every sheet kept (--all-sheets)  %7.1f MB\n", pa);
   std::printf("  sheets per screen                %7.1f MB   %.2fx less   goal <= 80 MB: %s\n", ps,
               pa / ps, ps <= 80 ? "met" : "NOT met");
+  std::printf("  sheets decoded on the main thread by a screen change: %d   goal 0: %s\n",
+              changeDecodes, changeDecodes == 0 ? "met" : "NOT met");
   std::printf("start-up to the first frame, two cores (median of %d)\n", kRuns);
   std::printf("  every sheet kept (--all-sheets)  %7.1f ms\n", sa);
   std::printf("  sheets per screen                %7.1f ms   %.2fx faster goal <= 100 ms: %s\n", ss,

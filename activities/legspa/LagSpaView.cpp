@@ -453,4 +453,8 @@ void LagSpaView::PhaseComplete() {
   addChild(finalParticle, 100);
   finalParticle->setPosition(landscape() ? Vec2{512, 384} : Vec2{384, 512});
   menuButton->runAction(eng::RepeatForever::create(pressPulse(0.9f)));
+  // The next button leaves at once, without the wait the other screens decode their next screen
+  // in: the makeup's sheets are decoded from here on, so its first frame is not late. Both
+  // screens' sheets are decoded for that change anyway, so the footprint's highest point stays.
+  routes::prepareNext(routes::Place::LegSpa);
 }

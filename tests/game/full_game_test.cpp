@@ -58,6 +58,12 @@ TEST(FullGame, EveryActivityInTurnEndsInAPhotoOfWhatWasChosen) {
 
   // Every frame a screen draws is in a sheet the screen holds: none waits for its pixels.
   EXPECT_EQ(count("decoded late"), 0u) << log.substr(log.find("decoded late"), 120);
+  // Nor does a screen change decode on the main thread: after the menu's sheet at start-up, every
+  // screen's sheets are decoded in the background before its change, the leg spa's next button
+  // (which leaves at once) included.
+  const std::size_t first = log.find(".pvr.ccz decoded\n");
+  EXPECT_EQ(count(".pvr.ccz decoded\n"), 1u)
+      << log.substr(log.rfind("sheet", log.find(".pvr.ccz decoded\n", first + 1)), 60);
   fs::remove_all(d);
 }
 
