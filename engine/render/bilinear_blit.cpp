@@ -532,7 +532,9 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
   // columns[c - lo] holds column c mixed down; spare columns keep the last loads in bounds.
   thread_local std::vector<int64_t> scratch;
   const int count = hi - lo + 1;
-  if (scratch.size() < static_cast<std::size_t>(count) + 1) scratch.resize(count + 1);
+  // (Four spare columns: the last loads of a row stepping one column a pixel read past its end
+  // into lanes that are never written.)
+  if (scratch.size() < static_cast<std::size_t>(count) + 4) scratch.resize(count + 4);
   int64_t* columns = scratch.data();
   auto lone = [&](int sc) {  // one column alone: its pixel loaded twice keeps the load inside
     const uint32_t t2[2] = {top ? top[sc] : 0u, top ? top[sc] : 0u};
@@ -561,12 +563,45 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + (c - lo)), downPair(top, bottom, c, wys));
   for (; c <= hi; ++c) columns[c - lo] = c <= inB ? lone(c) : src.pad ? lone(src.w - 1) : 0;
 
+  // Going over or onto the frame, a pixel whose two columns are both transparent adds nothing:
+  // only pixels reaching a column between the first and the last with colour are drawn (a
+  // mostly transparent picture, such as a layer the player paints on, costs little where bare).
+  int firstLit = 0, lastLit = count - 1;
+  if constexpr (kMode == Mode::Over || kMode == Mode::Add) {
+    while (firstLit <= lastLit && columns[firstLit] == 0) ++firstLit;
+    while (lastLit >= firstLit && columns[lastLit] == 0) --lastLit;
+    if (firstLit > lastLit) return;
+  }
   const __m128i half = _mm_set1_epi32(1 << 13);
   auto across = [&](int index, __m128i w) {
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + index));
     const __m128i pairs = _mm_unpacklo_epi16(d, _mm_srli_si128(d, 8));
     return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w), half), 14);
   };
+  if (r.du == kOne) {
+    // A row stepping one column a pixel (a quad scaled only vertically, at a fractional x: most
+    // of a screen squeezed to fit): pixel i mixes columns i and i + 1 with one weight, four
+    // pixels from four straight loads.
+    const __m128i xw = acrossWeights(_mm_set1_epi32(uFirst));
+    auto two = [&](int at) {  // pixels at and at + 1
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + at));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + at + 1));
+      const __m128i p0 = _mm_madd_epi16(_mm_unpacklo_epi16(a, b), xw);
+      const __m128i p1 = _mm_madd_epi16(_mm_unpackhi_epi16(a, b), xw);
+      return _mm_packs_epi32(_mm_srli_epi32(_mm_add_epi32(p0, half), 14),
+                             _mm_srli_epi32(_mm_add_epi32(p1, half), 14));
+    };
+    // Pixels mixing only bare columns are left out (see above).
+    const int from = std::max(0, firstLit - 1), to = std::min(r.n, lastLit + 1);
+    for (int i = from; i < to; i += 4) {
+      const __m128i a = two(i), b = two(i + 2);
+      if (to - i >= 4)
+        finish4<kMode, kTinted>(r.dst + i, a, b, mult);
+      else
+        finishFew<kMode, kTinted>(r.dst + i, to - i, a, b, mult);
+    }
+    return;
+  }
   // Sample points of four pixels at a time, in vector lanes (filled lane by lane they would stall
   // the vector load that follows).
   const int32_t du = static_cast<int32_t>(r.du);
@@ -580,6 +615,11 @@ void flatRun(const Run& whole, const Source& src, __m128i mult) {
                     _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xaa)),
                     _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xff))};
     const int m = std::min(4, r.n - i);
+    if constexpr (kMode == Mode::Over || kMode == Mode::Add) {
+      bool bare = true;
+      for (int k = 0; k < m; ++k) bare = bare && (index[k] + 1 < firstLit || index[k] > lastLit);
+      if (bare) continue;
+    }
     for (int k = m; k < 4; ++k) index[k] = 0;  // lanes past the run's end
     const __m128i a = _mm_packs_epi32(across(index[0], _mm_shuffle_epi32(xw, 0x00)),
                                       across(index[1], _mm_shuffle_epi32(xw, 0x55)));

@@ -68,15 +68,17 @@ uint32_t randomPremultiplied(std::mt19937& rng) {
   return Image::pack(c(), c(), c(), a);
 }
 
-enum class Shape { Turned, Scaled, StretchedDown, Flipped, Tiny, Huge };
+// StretchedDown moves by whole columns; SlidDown by a fraction of one, as most of a screen squeezed
+// to fit is drawn, and it may be mostly bare (a layer painted on in a few places).
+enum class Shape { Turned, Scaled, StretchedDown, SlidDown, Flipped, Tiny, Huge };
 
 TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
   std::mt19937 rng(20240612);
   auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
-  const Shape shapes[] = {Shape::Turned,  Shape::Scaled, Shape::StretchedDown,
+  const Shape shapes[] = {Shape::Turned,  Shape::Scaled, Shape::StretchedDown, Shape::SlidDown,
                           Shape::Flipped, Shape::Tiny,   Shape::Huge};
-  for (int round = 0; round < 300; ++round) {
-    const Shape shape = shapes[round % 6];
+  for (int round = 0; round < 350; ++round) {
+    const Shape shape = shapes[round % 7];
     // A region inside a larger image whose other pixels must never leak in; small regions and
     // large ones take different paths.
     const int most = round % 4 == 3 ? 120 : 40;
@@ -85,6 +87,12 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
     if (round % 5 == 4) {  // an opaque image, which may be copied rather than blended
       for (auto& p : image->pixels) p |= 0xff000000u;
       image->opaque = true;
+    } else if (shape == Shape::SlidDown && round % 2 == 0) {  // bare but for a box
+      const int bx = rng() % image->width, by = rng() % image->height;
+      const int bw = 1 + rng() % 9, bh = 1 + rng() % 9;
+      for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+          if (x < bx || x >= bx + bw || y < by || y >= by + bh) image->at(x, y) = 0;
     }
     BilinearBlit b;
     b.source = image.get();
@@ -95,9 +103,10 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
 
     // Forward map: scale, turn, then place; the blit wants its inverse.
     double sx = uni(0.3, 3), sy = uni(0.3, 3), angle = uni(0, 2 * std::numbers::pi);
-    if (shape == Shape::Scaled || shape == Shape::StretchedDown || shape == Shape::Flipped)
+    if (shape == Shape::Scaled || shape == Shape::StretchedDown || shape == Shape::SlidDown ||
+        shape == Shape::Flipped)
       angle = 0;
-    if (shape == Shape::StretchedDown) sx = 1;
+    if (shape == Shape::StretchedDown || shape == Shape::SlidDown) sx = 1;
     if (shape == Shape::Flipped) sx = -sx;
     if (shape == Shape::Tiny) sx = sy = uni(0.05, 0.3);
     if (shape == Shape::Huge) sx = sy = uni(4, 9);
