@@ -27,6 +27,11 @@ void Screen::setTouchRegister() {
   dispatcher.addListenerWithSceneGraphPriority(touches, this);
 
   auto* keys = eng::KeyListener::create();
+  // The back key leaves on its release, at once; from the press on, the level screen's sheet is
+  // decoded in the background (a menu holds it already), so the change finds it ready.
+  keys->onKeyPressed = [](eng::KeyCode code, eng::Event*) {
+    if (code == kBackKey) routes::prepare(routes::Place::Levels);
+  };
   keys->onKeyReleased = [this](eng::KeyCode code, eng::Event* e) { onKeyReleased(code, e); };
   dispatcher.addListenerWithSceneGraphPriority(keys, this);
 }

@@ -69,6 +69,29 @@ TEST_F(GameSheets, TheNextScreensSheetsAreDecodedDuringTheWait) {
   EXPECT_EQ(log->count("decoded"), 0u);
 }
 
+// The back key leaves on its release, without the wait: its press starts decoding the level
+// screen's sheet in the background, so the change decodes nothing on the main thread.
+TEST_F(GameSheets, TheBackKeysPressDecodesTheLevelScreensSheetInTheBackground) {
+  launch();
+  for (Place place : {Place::FaceSpa, Place::LegSpa, Place::Makeup, Place::GirlDressup,
+                      Place::BoyDressup, Place::Photo}) {
+    SCOPED_TRACE(routes::screenName(place));
+    routes::goTo(place);
+    step(2);
+    eng::setTraceEnabled(true);
+    log->clear();
+    platform->keyPressed(eng::KeyCode::Back);
+    step(1);
+    platform->keyReleased(eng::KeyCode::Back);
+    step(2);
+    eng::setTraceEnabled(false);
+    EXPECT_EQ(screenKind(), "Level_screen");
+    EXPECT_EQ(decoded(), routes::sheetsOf(Place::Levels));
+    EXPECT_EQ(log->count("sheet QuillmereSheet-1.pvr.ccz prefetch"), 1u);
+    EXPECT_EQ(log->count("decoded"), 0u);
+  }
+}
+
 // A damaged sheet is named once when the screen that needs it starts, and the game goes on: the
 // face spa opens (its frames as placeholders) and plays on.
 TEST(GameSheetsFiles, ADamagedSheetIsNamedAndTheGameGoesOn) {
