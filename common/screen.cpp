@@ -89,6 +89,10 @@ void Screen::pressMenuButton(eng::Sprite* button) {
   routes::backToLevels();
 }
 
+void Screen::prepareMenuButton(eng::Sprite* button) {
+  if (button->getBoundingBox().contains(touchPoint_)) routes::prepare(routes::Place::Levels);
+}
+
 void Screen::pressAndLeave(eng::Sprite* button, std::function<void()> then, const char* name) {
   button->runAction(pressPulse(0.7f));
   scheduleOnce([then = std::move(then)](float) { then(); }, 1.0, name);

@@ -55,6 +55,10 @@ class Screen : public eng::Layer {
   // The menu button of an activity: the tap, the press (to 0.7) and back to the level screen at
   // once.
   void pressMenuButton(eng::Sprite* button);
+  // For a menu button that leaves when the touch ends on it, at the touch's start: a touch that
+  // begins on it has the level screen's sheet decoded in the background from then on, so the
+  // change finds it ready.
+  void prepareMenuButton(eng::Sprite* button);
   // A button that leaves after its press has shown: the press (to 0.7), `then` 1.0 s later under
   // the timer `name`, and the tap.
   void pressAndLeave(eng::Sprite* button, std::function<void()> then, const char* name);

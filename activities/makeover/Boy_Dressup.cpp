@@ -73,6 +73,7 @@ bool Boy_Dressup::init() {
 
 bool Boy_Dressup::onTouchBegan(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
+  prepareMenuButton(menuButton);
   return panel.touchBegan(touchPoint_);
 }
 

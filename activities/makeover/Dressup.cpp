@@ -74,6 +74,7 @@ void Dressup::update(float) {
 
 bool Dressup::onTouchBegan(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
+  prepareMenuButton(menuButton);
   return panel.touchBegan(touchPoint_);
 }
 

@@ -73,6 +73,7 @@ void CameraView::showButtons(bool shown) {
 
 bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
+  prepareMenuButton(menuButton);
   if (backgroundButton->getBoundingBox().contains(touchPoint_)) {
     TapSound();
     backgroundButton->runAction(pressPulse(0.9f, 0.2));

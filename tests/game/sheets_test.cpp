@@ -5,11 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "activities/makeover/Boy_Dressup.h"
+#include "activities/makeover/Dressup.h"
+#include "activities/photo/CameraView.h"
 #include "app/routes.h"
 #include "game/game_fixture.h"
 #include "resources/frame_list.h"
 #include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
+#include "scene/sprite.h"
 
 namespace {
 
@@ -87,6 +91,36 @@ TEST_F(GameSheets, TheBackKeysPressDecodesTheLevelScreensSheetInTheBackground) {
     eng::setTraceEnabled(false);
     EXPECT_EQ(screenKind(), "Level_screen");
     EXPECT_EQ(decoded(), routes::sheetsOf(Place::Levels));
+    EXPECT_EQ(log->count("sheet QuillmereSheet-1.pvr.ccz prefetch"), 1u);
+    EXPECT_EQ(log->count("decoded"), 0u);
+  }
+}
+
+// The menu buttons of the dress-ups and the photo leave when the touch ends on them: a touch that
+// begins on one decodes the level screen's sheet in the background.
+TEST_F(GameSheets, ATouchOnAMenuButtonThatLeavesOnItsEndDecodesTheLevelScreensSheetFirst) {
+  launch();
+  const struct {
+    Place place;
+    eng::Sprite* (*menu)(eng::Node* screen);
+  } cases[] = {
+      {Place::GirlDressup, [](eng::Node* s) { return dynamic_cast<Dressup*>(s)->menuButton; }},
+      {Place::BoyDressup, [](eng::Node* s) { return dynamic_cast<Boy_Dressup*>(s)->menuButton; }},
+      {Place::Photo, [](eng::Node* s) { return dynamic_cast<CameraView*>(s)->menuButton; }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(routes::screenName(c.place));
+    routes::goTo(c.place);
+    step(2);
+    eng::setTraceEnabled(true);
+    log->clear();
+    const eng::Sprite* menu = c.menu(scene()->getChildren().front());
+    const eng::Vec2 at = menu->getParent()->convertToWorldSpace(menu->getPosition());
+    platform->touchBeganAt(0, at);
+    step(1);
+    platform->touchEndedAt(0, at);
+    step(2);
+    eng::setTraceEnabled(false);
+    EXPECT_EQ(screenKind(), "Level_screen");
     EXPECT_EQ(log->count("sheet QuillmereSheet-1.pvr.ccz prefetch"), 1u);
     EXPECT_EQ(log->count("decoded"), 0u);
   }
