@@ -22,7 +22,7 @@ class Compositor;
 
 class FrameRedraw {
  public:
-  static constexpr int kTile = 32;  // pixels per side
+  static constexpr int kTile = 16;  // pixels per side
 
   // Brings `frame` to the picture of `list` drawn over `background` (premultiplied). The whole
   // frame is redrawn the first time, after invalidate(), when the frame is another picture (a new

@@ -136,7 +136,8 @@ TEST(FrameRedraw, APictureDrawnIntoRedrawsWhereItsDrawingsShow) {
   canvas->touch({200, 10, 1, 1});
   redraw.draw(frame, list, kBackground, compositor);
   ASSERT_EQ(redraw.redrawn().size(), 1u);
-  EXPECT_EQ(redraw.redrawn()[0], (RectI{192, 0, 32, 32}));
+  constexpr int kTile = FrameRedraw::kTile;  // the tile holding pixel (200, 10)
+  EXPECT_EQ(redraw.redrawn()[0], (RectI{200 / kTile * kTile, 10 / kTile * kTile, kTile, kTile}));
   EXPECT_TRUE(frame.pixels == fullRedraw(256, 256, list).pixels);
   for (int i = 0; i <= Image::kChanges; ++i) canvas->touch({0, 0, 1, 1});
   redraw.draw(frame, list, kBackground, compositor);
