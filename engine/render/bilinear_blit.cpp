@@ -657,15 +657,19 @@ bool toFixed(double d, int32_t& out) {
   return true;
 }
 
-bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
+// Draws into the pixels of `clip` (frame pixels) of `target`, whose pixel (0, 0) is frame pixel
+// (ox, oy). With `sampleOnly` the samples are stored as they are, blended with nothing (they are
+// what a blend of the same blit goes over or adds to the frame with).
+bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable,
+          bool sampleOnly = false, int ox = 0, int oy = 0) {
   const Image& im = *blit.source;
   const RectI& r = blit.region;
   if (r.w <= 0 || r.h <= 0 || r.w > kLimit || r.h > kLimit || im.width > kStrideLimit) return false;
   int32_t f[6];
   for (int i = 0; i < 6; ++i)
     if (!toFixed(blit.inverse[i], f[i])) return false;
-  const int x0 = std::max(clip.x, 0), x1 = std::min(clip.x + clip.w, target.width);
-  const int y0 = std::max(clip.y, 0), y1 = std::min(clip.y + clip.h, target.height);
+  const int x0 = std::max(clip.x, ox), x1 = std::min(clip.x + clip.w, ox + target.width);
+  const int y0 = std::max(clip.y, oy), y1 = std::min(clip.y + clip.h, oy + target.height);
   if (x0 >= x1 || y0 >= y1) return true;
 
   const Source src{im.pixels.data() + static_cast<std::size_t>(r.y) * im.width + r.x, im.width, r.w,
@@ -675,14 +679,18 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
   const Color4B m = blit.multiplier;
   const Mode mode = blit.multiply ? Mode::Multiply : blit.additive ? Mode::Add : Mode::Over;
 #ifdef __SSE2__
+  if (sampleOnly && (blit.multiply || blit.pad)) return false;
   const Kernels k =
-      blit.multiply ? (tinted ? kernels<Mode::Multiply, true>() : kernels<Mode::Multiply, false>())
+      sampleOnly ? (tinted ? kernels<Mode::Copy, true>() : kernels<Mode::Copy, false>())
+      : blit.multiply
+          ? (tinted ? kernels<Mode::Multiply, true>() : kernels<Mode::Multiply, false>())
       : blit.additive         ? (tinted ? kernels<Mode::Add, true>() : kernels<Mode::Add, false>())
       : tinted                ? kernels<Mode::Over, true>()
       : im.opaque && blit.pad ? kernels<Mode::Copy, false>()
                               : kernels<Mode::Over, false>();
   const __m128i mult = _mm_setr_epi16(m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a);
 #else
+  if (sampleOnly) return false;
   portable = true;
 #endif
 #ifdef __SSE2__
@@ -727,7 +735,7 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable) {
       narrowAround(v0, dv, rv, -reach, int64_t(r.h) * kOne - kOne - 1 + reach, a, b);
     }
     if (a >= b) continue;
-    uint32_t* row = target.row(y);
+    uint32_t* row = target.row(y - oy) - ox;
     auto run = [&](int from, int to) {
       return Run{row + from, to - from, u0 + from * du, v0 + from * dv, du, dv};
     };
@@ -778,6 +786,52 @@ bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit) {
 
 bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit) {
   return draw(target, clip, blit, true);
+}
+
+bool sampleBilinear(Image& samples, int ox, int oy, const BilinearBlit& blit) {
+  return draw(samples, {ox, oy, samples.width, samples.height}, blit, false, true, ox, oy);
+}
+
+void blendSamples(Image& target, RectI clip, const Image& samples, int ox, int oy, bool additive) {
+#ifdef __SSE2__
+  const int x0 = std::max({clip.x, ox, 0});
+  const int x1 = std::min({clip.x + clip.w, ox + samples.width, target.width});
+  const int y0 = std::max({clip.y, oy, 0});
+  const int y1 = std::min({clip.y + clip.h, oy + samples.height, target.height});
+  const __m128i zero = _mm_setzero_si128(), mult = _mm_set1_epi16(255);
+  for (int y = y0; y < y1; ++y) {
+    uint32_t* d = target.row(y);
+    const uint32_t* s = samples.row(y - oy) - ox;
+    for (int x = x0; x < x1; x += 4) {
+      const int n = std::min(4, x1 - x);
+      uint32_t few[4] = {};
+      const uint32_t* at = s + x;
+      if (n < 4) {
+        std::memcpy(few, at, n * sizeof(uint32_t));
+        at = few;
+      }
+      const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i lo = _mm_unpacklo_epi8(px, zero), hi = _mm_unpackhi_epi8(px, zero);
+      if (additive) {
+        if (n == 4)
+          finish4<Mode::Add, false>(d + x, lo, hi, mult);
+        else
+          finishFew<Mode::Add, false>(d + x, n, lo, hi, mult);
+      } else if (n == 4) {
+        finish4<Mode::Over, false>(d + x, lo, hi, mult);
+      } else {
+        finishFew<Mode::Over, false>(d + x, n, lo, hi, mult);
+      }
+    }
+  }
+#else
+  (void)target;
+  (void)clip;
+  (void)samples;
+  (void)ox;
+  (void)oy;
+  (void)additive;
+#endif
 }
 
 }  // namespace eng

@@ -42,6 +42,16 @@ struct BilinearBlit {
 // SSE2: there pixman's own vector paths are faster.
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit);
 
+// A blit's samples, before they go over or onto the frame: `samples` stands for the frame
+// pixels from (ox, oy) on, and each gets the very value the blit would blend there (transparent
+// where it would draw nothing). Blending them with blendSamples then gives the blit's pixels
+// without filtering again: for a quad drawn the same way frame after frame. False (nothing
+// sampled) for what blitBilinear cannot draw, for multiplying and for padding.
+bool sampleBilinear(Image& samples, int ox, int oy, const BilinearBlit& blit);
+// Blends samples of sampleBilinear (stored for the frame pixels from (ox, oy) on) over or onto
+// the pixels of `clip`, as the blit they came from would (`additive` as the blit's).
+void blendSamples(Image& target, RectI clip, const Image& samples, int ox, int oy, bool additive);
+
 // The same drawing in plain C++, which builds without SSE2 use; its pixels are identical.
 bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit);
 

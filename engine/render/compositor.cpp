@@ -194,7 +194,8 @@ class BandPainter {
   BandPainter(const BandPainter&) = delete;
   BandPainter& operator=(const BandPainter&) = delete;
 
-  void draw(const DrawQuad& q);
+  // `samples`: the quad's samples over its box from (sx, sy) on, when kept (see SampleCache).
+  void draw(const DrawQuad& q, const Image* samples = nullptr, int sx = 0, int sy = 0);
 
  private:
   pixman_image_t* makeSource(const DrawQuad& q, const double inv[9], const Box& box, bool pad,
@@ -462,7 +463,7 @@ bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box
 #endif
 }
 
-void BandPainter::draw(const DrawQuad& q) {
+void BandPainter::draw(const DrawQuad& q, const Image* samples, int sx, int sy) {
   if (q.src.w <= 0 || q.src.h <= 0) return;
   if (q.image) {
     const Image& im = *q.image;
@@ -480,6 +481,11 @@ void BandPainter::draw(const DrawQuad& q) {
   const bool multiply = q.blend == Blend::Multiply;
   const bool copy = copiesOpaque(q, f, box);
   if (multiply && multiplyOwnWay(q, inv, box)) return;
+  if (samples) {
+    blendSamples(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, *samples, sx, sy,
+                 q.blend == Blend::Additive);
+    return;
+  }
   if (drawsOwnWay(q)) {
     BilinearBlit b = ownBlit(q, inv);
     b.pad = copy;
@@ -536,8 +542,108 @@ void BandPainter::draw(const DrawQuad& q) {
 
 }  // namespace
 
+// Large quads drawn the same way frame after frame (a screen's stretched background, a big
+// figure standing still) keep their samples, so a redrawn box blends them without filtering
+// again: the same pixels (render/bilinear_blit.h, sampleBilinear), for a fraction of the work.
+struct SampleCache {
+  // A quad is sampled once it has been drawn the same way this many clipped composites running,
+  // and only when its box is this large; the samples kept stay within the budget (pixels).
+  static constexpr int kSteady = 30;
+  static constexpr long kLargeBox = 32 * 1024;
+  static constexpr long kBudget = 2 * 1024 * 1024;
+
+  struct Entry {
+    // Everything that decides the quad's samples.
+    // Held, so that no other picture can take its address while the samples are kept.
+    ImagePtr image;
+    const uint32_t* pixels = nullptr;
+    uint64_t version = 0;
+    RectI src;
+    double m[9] = {};
+    uint8_t opacity = 0;
+    Color4B tint;
+    Blend blend = Blend::Normal;
+    int steady = 0;  // clipped composites running that drew it so
+    bool used = false;
+    bool failed = false;  // the blit cannot be sampled
+    Box box;
+    Image samples;
+
+    bool same(const DrawQuad& q) const {
+      return image == q.image && pixels == q.image->pixels.data() && version == q.image->version &&
+             src == q.src && std::equal(m, m + 9, q.transform.m) && opacity == q.opacity &&
+             tint == q.tint && blend == q.blend;
+    }
+  };
+  std::vector<std::unique_ptr<Entry>> entries;
+
+  // The kept samples for each quad of the list (null where none), sampling the quads that have
+  // become steady. Quads the list no longer has are let go.
+  std::vector<const Entry*> prepare(const Image& target, const DrawList& list);
+  void clear() { entries.clear(); }
+};
+
+std::vector<const SampleCache::Entry*> SampleCache::prepare(const Image& target,
+                                                            const DrawList& list) {
+  std::vector<const Entry*> out(list.size(), nullptr);
+  for (auto& e : entries) e->used = false;
+  const Box frame{0, 0, target.width, target.height};
+  long kept = 0;
+  for (const auto& e : entries) kept += long(e->samples.width) * e->samples.height;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DrawQuad& q = list[i];
+    // Filtered, scaled or turned, blended or added, not opaque (which may be copied instead).
+    if (!drawsOwnWay(q) || q.image->opaque || q.opacity == 0 || q.src.w <= 0 || q.src.h <= 0)
+      continue;
+    const Image& im = *q.image;
+    if (q.src.x < 0 || q.src.y < 0 || q.src.x + q.src.w > im.width || q.src.y + q.src.h > im.height)
+      continue;
+    Footprint f;
+    if (!footprint(q, f)) continue;
+    const Box box = intersect(f.box, frame);
+    if (box.empty() || long(box.x1 - box.x0) * (box.y1 - box.y0) < kLargeBox) continue;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const std::unique_ptr<Entry>& e) { return !e->used && e->same(q); });
+    if (it == entries.end()) {
+      auto e = std::make_unique<Entry>();
+      e->image = q.image;
+      e->pixels = im.pixels.data();
+      e->version = im.version;
+      e->src = q.src;
+      std::copy(q.transform.m, q.transform.m + 9, e->m);
+      e->opacity = q.opacity;
+      e->tint = q.tint;
+      e->blend = q.blend;
+      entries.push_back(std::move(e));
+      it = entries.end() - 1;
+    }
+    Entry& e = **it;
+    e.used = true;
+    ++e.steady;
+    const long area = long(box.x1 - box.x0) * (box.y1 - box.y0);
+    if (e.samples.empty() && !e.failed && e.steady >= kSteady && kept + area <= kBudget) {
+      double inv[9];
+      e.failed = true;
+      if (invert(q.transform, inv)) {
+        Image samples(box.x1 - box.x0, box.y1 - box.y0);
+        if (sampleBilinear(samples, box.x0, box.y0, ownBlit(q, inv))) {
+          e.samples = std::move(samples);
+          e.box = box;
+          e.failed = false;
+          kept += area;
+        }
+      }
+    }
+    if (!e.samples.empty()) out[i] = &e;
+  }
+  // Quads the list no longer has are let go (the others keep their addresses).
+  std::erase_if(entries, [](const std::unique_ptr<Entry>& e) { return !e->used; });
+  return out;
+}
+
 // A small persistent pool: each composite hands every thread one band of the frame.
 struct Compositor::Impl {
+  SampleCache samples;
   int threads = 1;
   std::vector<std::thread> workers;
   std::mutex mutex;
@@ -711,6 +817,9 @@ RectI reached(const Image& target, const DrawList& list) {
 }  // namespace
 
 void Compositor::composite(Image& target, const DrawList& list) {
+  // A whole redraw (a new screen, most of the frame changed): the kept samples go, and with them
+  // the pictures they hold.
+  impl_->samples.clear();
   if (target.empty() || list.empty()) return;
   target.touch(reached(target, list));
   const int n = std::min(impl_->threads, target.height);
@@ -748,14 +857,20 @@ void Compositor::composite(Image& target, const DrawList& list, std::span<const 
   }
   target.touch(all.empty() ? RectI{} : RectI{all.x0, all.y0, all.x1 - all.x0, all.y1 - all.y0});
   const std::vector<Placed> placed = place(target, list);
+  const std::vector<const SampleCache::Entry*> kept = impl_->samples.prepare(target, list);
   // Each clip is drawn by one thread, with only the quads that reach it; the clips are taken in
   // turn by whichever thread is free.
   auto paint = [&](const RectI& c) {
     const Box clip = intersect({c.x, c.y, c.x + c.w, c.y + c.h}, frame);
     if (clip.empty()) return;
     BandPainter painter(target, clip);
-    for (std::size_t k = 0; k < list.size(); ++k)
-      if (!intersect(placed[k].box, clip).empty()) painter.draw(list[k]);
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (intersect(placed[k].box, clip).empty()) continue;
+      if (const SampleCache::Entry* e = kept[k])
+        painter.draw(list[k], &e->samples, e->box.x0, e->box.y0);
+      else
+        painter.draw(list[k]);
+    }
   };
   if (impl_->threads == 1 || clips.size() == 1) {
     for (const RectI& c : clips) paint(c);

@@ -177,6 +177,13 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
       pixmanBlit(reference, inside, b);
     }
     ASSERT_EQ(ours.pixels, portable.pixels) << "round " << round;
+    if (!b.multiply && !b.pad && inside.w > 0 && inside.h > 0) {
+      // The samples kept over the clip's part of the target, blended later, give the same bytes.
+      Image samples(inside.w, inside.h), later = target;
+      ASSERT_TRUE(sampleBilinear(samples, inside.x, inside.y, b));
+      blendSamples(later, clip, samples, inside.x, inside.y, b.additive);
+      ASSERT_EQ(later.pixels, ours.pixels) << "round " << round << " from samples";
+    }
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 96; ++x) {
         const int gap = largestChannelGap(ours.at(x, y), reference.at(x, y));

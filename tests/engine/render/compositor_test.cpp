@@ -402,5 +402,45 @@ TEST(Compositor, BandsGiveTheSamePixelsAsOneThread) {
   EXPECT_EQ(again.pixels, one.pixels);
 }
 
+// A large quad drawn the same way for many clipped composites keeps its samples; they must follow
+// every change of the quad and of its picture.
+TEST(Compositor, KeptSamplesFollowTheQuadAndItsPicture) {
+  std::mt19937 rng(77);
+  auto picture = std::make_shared<Image>(256, 256);
+  for (auto& p : picture->pixels) {
+    const uint8_t a = static_cast<uint8_t>(rng() % 256);
+    p = Image::pack(static_cast<uint8_t>(rng() % (a + 1)), 0, static_cast<uint8_t>(a / 2), a);
+  }
+  DrawList list{quad(picture, mul(translate(0.5, 3.25), scale(1, 0.85)))};
+  list[0].tint = {250, 200, 255, 255};
+  Compositor compositor(2);
+  Image frame(256, 256);
+  const RectI clips[] = {{0, 0, 64, 64}, {96, 128, 160, 64}};
+  auto check = [&](const char* what) {
+    SCOPED_TRACE(what);
+    for (int i = 0; i < 40; ++i) {
+      for (const RectI& c : clips)
+        for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(frame.row(y) + c.x, c.w, kBlack);
+      compositor.composite(frame, list, clips);
+    }
+    Image whole = filled(256, 256, kBlack);
+    Compositor().composite(whole, list);
+    for (const RectI& c : clips)
+      for (int y = c.y; y < c.y + c.h; ++y)
+        ASSERT_TRUE(std::equal(frame.row(y) + c.x, frame.row(y) + c.x + c.w, whole.row(y) + c.x))
+            << "row " << y;
+  };
+  check("steady");
+  picture->pixels[10 * 256 + 20] = kWhite;
+  picture->touch({20, 10, 1, 1});
+  check("its picture drawn into");
+  list[0].transform.m[2] += 0.25;
+  check("moved");
+  list[0].opacity = 90;
+  check("faded");
+  list[0].blend = Blend::Additive;
+  check("added");
+}
+
 }  // namespace
 }  // namespace eng
