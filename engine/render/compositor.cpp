@@ -563,16 +563,17 @@ struct SampleCache {
     uint8_t opacity = 0;
     Color4B tint;
     Blend blend = Blend::Normal;
-    int steady = 0;  // clipped composites running that drew it so
+    int width = 0, height = 0;  // the target's size
+    int steady = 0;             // clipped composites running that drew it so
     bool used = false;
     bool failed = false;  // the blit cannot be sampled
     Box box;
     Image samples;
 
     bool same(const DrawQuad& q) const {
-      return image == q.image && pixels == q.image->pixels.data() && version == q.image->version &&
-             src == q.src && std::equal(m, m + 9, q.transform.m) && opacity == q.opacity &&
-             tint == q.tint && blend == q.blend;
+      return q.image && image == q.image && pixels == q.image->pixels.data() &&
+             version == q.image->version && src == q.src && std::equal(m, m + 9, q.transform.m) &&
+             opacity == q.opacity && tint == q.tint && blend == q.blend;
     }
   };
   std::vector<std::unique_ptr<Entry>> entries;
@@ -580,7 +581,13 @@ struct SampleCache {
   // The kept samples for each quad of the list (null where none), sampling the quads that have
   // become steady. Quads the list no longer has are let go.
   std::vector<const Entry*> prepare(const Image& target, const DrawList& list);
-  void clear() { entries.clear(); }
+  // Lets go of the samples of quads the list does not have (on another target size: all).
+  void keepOnly(const Image& target, const DrawList& list) {
+    std::erase_if(entries, [&](const std::unique_ptr<Entry>& e) {
+      return e->width != target.width || e->height != target.height ||
+             std::none_of(list.begin(), list.end(), [&](const DrawQuad& q) { return e->same(q); });
+    });
+  }
 };
 
 std::vector<const SampleCache::Entry*> SampleCache::prepare(const Image& target,
@@ -602,11 +609,14 @@ std::vector<const SampleCache::Entry*> SampleCache::prepare(const Image& target,
     if (!footprint(q, f)) continue;
     const Box box = intersect(f.box, frame);
     if (box.empty() || long(box.x1 - box.x0) * (box.y1 - box.y0) < kLargeBox) continue;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const std::unique_ptr<Entry>& e) { return !e->used && e->same(q); });
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const std::unique_ptr<Entry>& e) {
+      return !e->used && e->width == target.width && e->height == target.height && e->same(q);
+    });
     if (it == entries.end()) {
       auto e = std::make_unique<Entry>();
       e->image = q.image;
+      e->width = target.width;
+      e->height = target.height;
       e->pixels = im.pixels.data();
       e->version = im.version;
       e->src = q.src;
@@ -817,9 +827,9 @@ RectI reached(const Image& target, const DrawList& list) {
 }  // namespace
 
 void Compositor::composite(Image& target, const DrawList& list) {
-  // A whole redraw (a new screen, most of the frame changed): the kept samples go, and with them
-  // the pictures they hold.
-  impl_->samples.clear();
+  // Samples of quads this list no longer has go, and with them the pictures they hold (a screen
+  // that has gone keeps no sheet alive through them).
+  impl_->samples.keepOnly(target, list);
   if (target.empty() || list.empty()) return;
   target.touch(reached(target, list));
   const int n = std::min(impl_->threads, target.height);
