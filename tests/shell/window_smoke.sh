@@ -26,10 +26,22 @@ if [ "${1:-}" = "--inside" ]; then
   # Half the design size, so a window pixel is two design points on each axis.
   timeout 60 "$probe" --size 384x512 >"$out/probe.log" 2>&1 &
   pid=$!
+  # until_logged TEXT N: waits (at most 30 s) until N lines of the probe's log hold TEXT. The
+  # window shows before the probe listens, and a slow machine (a sanitizer build under load) may
+  # still be handling one batch of input when the next would change the window under it.
+  until_logged() {
+    for _ in $(seq 150); do
+      [ "$(grep -cF -- "$1" "$out/probe.log" 2>/dev/null || true)" -ge "$2" ] && return 0
+      sleep 0.2
+    done
+    fail "\"$1\" did not appear $2 time(s) in the probe's log"
+  }
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Window Probe$' | head -n 1) ||
     fail "the probe window never showed"
+  until_logged "probe ready" 1
   xdotool mousemove --window "$wid" 96 128 click 1
   xdotool mousemove --window "$wid" 48 64 mousedown 1 mousemove --window "$wid" 192 256 mouseup 1
+  until_logged "touch ended" 2
   # Wider than 3:4, the picture keeps its shape between bars: 384x512 at x 192 of a 768x512
   # window. A press on a bar touches nothing, one in the picture lands on the same design point
   # as before, and a drag that leaves the picture stays on its edge.
@@ -37,6 +49,7 @@ if [ "${1:-}" = "--inside" ]; then
   xdotool mousemove --window "$wid" 40 256 click 1
   xdotool mousemove --window "$wid" 288 128 click 1
   xdotool mousemove --window "$wid" 500 256 mousedown 1 mousemove --window "$wid" 700 256 mouseup 1
+  until_logged "touch ended" 4
   xdotool windowunmap --sync "$wid"
   xdotool windowmap --sync "$wid"
   xdotool windowfocus --sync "$wid" key Escape
