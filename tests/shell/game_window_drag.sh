@@ -15,29 +15,22 @@ if [ "${1:-}" = "--inside" ]; then
   # shellcheck source=lib/xvfb.bash
   source "$(dirname "$0")/lib/xvfb.bash"
 
-  # 384x512 pixels: a window pixel is two design points on each axis, y turned over.
-  px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
-  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
-    --log "$out/game.log" &
-  pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
-    qm_fail "the game window never showed"
-  qm_until_logged "scene Main_screen" 1 true
+  qm_start_game "$game" "$assets"
   # The play button (see game_window_smoke.sh), then level 1 at design (218, 733).
   qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
   # shellcheck disable=SC2046
-  qm_until_logged "scene SpaView" 1 xdotool mousemove --window "$wid" $(px 218 733) click 1
+  qm_until_logged "scene SpaView" 1 xdotool mousemove --window "$wid" $(qm_px 218 733) click 1
   # Press on the bubble wash (design (164, 155)), rub to and fro over the forehead, release.
   # Under load the screen's listeners may come late; the whole gesture is tried again until
   # the rubs show.
   rub() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$wid" $(px 164 155) mousedown 1
+    xdotool mousemove --window "$wid" $(qm_px 164 155) mousedown 1
     sleep 0.1
     for _ in 1 2 3; do
       for x in 300 340 380 420 460 480 440 400 360 320; do
         # shellcheck disable=SC2046
-        xdotool mousemove --window "$wid" $(px "$x" 705)
+        xdotool mousemove --window "$wid" $(qm_px "$x" 705)
         sleep 0.03
       done
     done
@@ -53,9 +46,6 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
-build=${1:?usage: game_window_drag.sh BUILD_DIR}
 # shellcheck source=lib/xvfb.bash
 source "$(dirname "$0")/lib/xvfb.bash"
-qm_window_setup "$build/quillmere"
-export XDG_PICTURES_DIR="$out/Pictures"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
+qm_game_test "$0" "${1:?usage: game_window_drag.sh BUILD_DIR}"

@@ -15,13 +15,7 @@ if [ "${1:-}" = "--inside" ]; then
   # shellcheck source=lib/xvfb.bash
   source "$(dirname "$0")/lib/xvfb.bash"
 
-  # 384x512 pixels: a window pixel is two design points on each axis.
-  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
-    --log "$out/game.log" &
-  pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
-    qm_fail "the game window never showed"
-  qm_until_logged "scene Main_screen" 1 true
+  qm_start_game "$game" "$assets"
   # The menu squeezes itself to 0.85 and the desktop banner squeezes the scene once more; the
   # play button stands at design (350, 177) in the menu's own space, about (175, 381) here.
   qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
@@ -34,9 +28,6 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
-build=${1:?usage: game_window_smoke.sh BUILD_DIR}
 # shellcheck source=lib/xvfb.bash
 source "$(dirname "$0")/lib/xvfb.bash"
-qm_window_setup "$build/quillmere"
-export XDG_PICTURES_DIR="$out/Pictures"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
+qm_game_test "$0" "${1:?usage: game_window_smoke.sh BUILD_DIR}"

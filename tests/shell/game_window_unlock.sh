@@ -16,18 +16,11 @@ if [ "${1:-}" = "--inside" ]; then
   # shellcheck source=lib/xvfb.bash
   source "$(dirname "$0")/lib/xvfb.bash"
 
-  # 384x512 pixels: a window pixel is two design points on each axis, y turned over.
-  px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
   click() {
     # shellcheck disable=SC2046
-    xdotool mousemove --window "$wid" $(px "$1" "$2") click 1
+    xdotool mousemove --window "$wid" $(qm_px "$1" "$2") click 1
   }
-  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace --rewards grant \
-    --log "$out/game.log" &
-  pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
-    qm_fail "the game window never showed"
-  qm_until_logged "scene Main_screen" 1 true
+  qm_start_game "$game" "$assets" --rewards grant
   # The play button (see game_window_smoke.sh), then level 4 at design (563, 480).
   qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
   qm_until_logged "scene Dressup" 1 click 563 480
@@ -47,9 +40,6 @@ if [ "${1:-}" = "--inside" ]; then
   exit 0
 fi
 
-build=${1:?usage: game_window_unlock.sh BUILD_DIR}
 # shellcheck source=lib/xvfb.bash
 source "$(dirname "$0")/lib/xvfb.bash"
-qm_window_setup "$build/quillmere"
-export XDG_PICTURES_DIR="$out/Pictures"
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --inside "$build/quillmere" "$build/assets" "$out"
+qm_game_test "$0" "${1:?usage: game_window_unlock.sh BUILD_DIR}"

@@ -48,3 +48,28 @@ qm_until_logged() {
   done
   qm_fail "\"$text\" did not appear $n time(s) in the log"
 }
+
+# The game in a 384x512 window, where a window pixel is two design points on each axis, y turned
+# over. qm_px X Y: the window pixel of design point (X, Y).
+qm_px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
+
+# qm_start_game GAME ASSETS [OPTION...]: starts the game in that window, logging to $out/game.log,
+# sets $pid and $wid, and waits for the main menu.
+qm_start_game() {
+  local game=$1 assets=$2
+  shift 2
+  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
+    --log "$out/game.log" "$@" &
+  pid=$!
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
+    qm_fail "the game window never showed"
+  qm_until_logged "scene Main_screen" 1 true
+}
+
+# qm_game_test SCRIPT BUILD_DIR: runs SCRIPT --inside GAME ASSETS OUT under Xvfb, the game's
+# pictures in $out.
+qm_game_test() {
+  qm_window_setup "$2/quillmere"
+  export XDG_PICTURES_DIR="$out/Pictures"
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$1" --inside "$2/quillmere" "$2/assets" "$out"
+}
