@@ -63,6 +63,24 @@ class SdlPlatformTest : public EngineTest {
     }
     EngineTest::TearDown();
   }
+  // Every touch the scene gets, as "began X,Y" (moved, ended, cancelled) in design points.
+  void noteTouches(eng::Scene* scene, std::vector<std::string>& seen) {
+    auto note = [&seen](const char* what, eng::Touch* t) {
+      char buf[96];
+      std::snprintf(buf, sizeof buf, "%s %.0f,%.0f", what, static_cast<double>(t->getLocation().x),
+                    static_cast<double>(t->getLocation().y));
+      seen.push_back(buf);
+    };
+    auto* touches = eng::TouchListener::create();
+    touches->onTouchBegan = [note](eng::Touch* t, eng::Event*) {
+      note("began", t);
+      return true;
+    };
+    touches->onTouchMoved = [note](eng::Touch* t, eng::Event*) { note("moved", t); };
+    touches->onTouchEnded = [note](eng::Touch* t, eng::Event*) { note("ended", t); };
+    touches->onTouchCancelled = [note](eng::Touch* t, eng::Event*) { note("cancelled", t); };
+    director().eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
+  }
   std::string oldDriver_;
 };
 
@@ -76,22 +94,8 @@ TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
   EXPECT_EQ(director().viewSize(), eng::Size(300, 400));
 
   std::vector<std::string> seen;
-  auto note = [&seen](const char* what, eng::Touch* t) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f", what, static_cast<double>(t->getLocation().x),
-                  static_cast<double>(t->getLocation().y));
-    seen.push_back(buf);
-  };
   eng::Scene* scene = runScene();
-  auto* touches = eng::TouchListener::create();
-  touches->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
-    note("began", t);
-    return true;
-  };
-  touches->onTouchMoved = [&](eng::Touch* t, eng::Event*) { note("moved", t); };
-  touches->onTouchEnded = [&](eng::Touch* t, eng::Event*) { note("ended", t); };
-  touches->onTouchCancelled = [&](eng::Touch* t, eng::Event*) { note("cancelled", t); };
-  director().eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
+  noteTouches(scene, seen);
   auto* keys = eng::KeyListener::create();
   keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) {
     seen.push_back("key " + std::to_string(static_cast<int>(k)));
@@ -175,21 +179,8 @@ TEST_F(SdlPlatformTest, ALetterboxedWindowMapsPressesToThePicture) {
   EXPECT_EQ(director().viewSize(), eng::Size(300, 400));
 
   std::vector<std::string> seen;
-  auto note = [&seen](const char* what, eng::Touch* t) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %.0f,%.0f", what, static_cast<double>(t->getLocation().x),
-                  static_cast<double>(t->getLocation().y));
-    seen.push_back(buf);
-  };
   eng::Scene* scene = runScene();
-  auto* touches = eng::TouchListener::create();
-  touches->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
-    note("began", t);
-    return true;
-  };
-  touches->onTouchMoved = [&](eng::Touch* t, eng::Event*) { note("moved", t); };
-  touches->onTouchEnded = [&](eng::Touch* t, eng::Event*) { note("ended", t); };
-  director().eventDispatcher().addListenerWithSceneGraphPriority(touches, scene);
+  noteTouches(scene, seen);
 
   std::vector<std::pair<int, int>> filtered;
   window.setClickFilter([&](int x, int y) {
