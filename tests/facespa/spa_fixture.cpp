@@ -15,35 +15,8 @@ void SpaTest::SetUp() {
   step();
   spa = screen<SpaView>();
   ASSERT_NE(spa, nullptr);
+  touchesIn(spa);
   step();  // listeners arrive at the first tick
-}
-
-eng::Vec2 SpaTest::world(eng::Vec2 local) const {
-  return spa->convertToWorldSpace(local);
-}
-
-eng::Vec2 SpaTest::at(const eng::Node* node) const {
-  return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
-void SpaTest::down(eng::Vec2 local) {
-  platform->touchBeganAt(0, world(local));
-  step();
-}
-
-void SpaTest::move(eng::Vec2 local) {
-  platform->touchMovedAt(0, world(local));
-  step();
-}
-
-void SpaTest::up(eng::Vec2 local) {
-  platform->touchEndedAt(0, world(local));
-  step();
-}
-
-void SpaTest::tapAt(eng::Vec2 local) {
-  down(local);
-  up(local);
 }
 
 void SpaTest::stroke(int item, const std::vector<eng::Vec2>& points, bool lift) {

@@ -15,19 +15,11 @@ class SpaTest : public GameTest {
 
   SpaView* spa = nullptr;
 
-  // A point of the screen's node space in design (world) points.
-  eng::Vec2 world(eng::Vec2 local) const;
-  eng::Vec2 at(const eng::Node* node) const;
-
   // Finger down on a bar item, then one move per point (screen space), then up at the last one.
   // `lift` false leaves the finger down.
   void stroke(int item, const std::vector<eng::Vec2>& points, bool lift = true);
   // Back and forth between two points, `times` moves in all.
   static std::vector<eng::Vec2> zigzag(eng::Vec2 a, eng::Vec2 b, int times);
-  void down(eng::Vec2 local);
-  void move(eng::Vec2 local);
-  void up(eng::Vec2 local);
-  void tapAt(eng::Vec2 local);
   // Taps the next-page arrow `pages` times (or the previous one for negative), waiting out the
   // input hold each time.
   void turnPages(int pages);

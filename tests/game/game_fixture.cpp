@@ -92,3 +92,31 @@ int runQuillmere(const fs::path& dir, const std::string& script, const std::stri
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
+
+eng::Vec2 GameTest::world(eng::Vec2 local) const {
+  return touchSpace_ ? touchSpace_->convertToWorldSpace(local) : local;
+}
+
+eng::Vec2 GameTest::at(const eng::Node* node) const {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+void GameTest::down(eng::Vec2 local) {
+  platform->touchBeganAt(0, world(local));
+  step();
+}
+
+void GameTest::move(eng::Vec2 local) {
+  platform->touchMovedAt(0, world(local));
+  step();
+}
+
+void GameTest::up(eng::Vec2 local) {
+  platform->touchEndedAt(0, world(local));
+  step();
+}
+
+void GameTest::tapAt(eng::Vec2 local) {
+  down(local);
+  up(local);
+}

@@ -36,6 +36,18 @@ class GameTest : public ::testing::Test {
   void drag(eng::Vec2 from, eng::Vec2 to, int steps) { platform->drag(from, to, steps); }
   void back();
 
+  // Touches in a screen's own (squeezed) node space, the space of its nodes: touchesIn(node)
+  // chooses the node, whose points are turned into design points (without one they are design
+  // points already).
+  void touchesIn(const eng::Node* space) { touchSpace_ = space; }
+  eng::Vec2 world(eng::Vec2 local) const;
+  // Where a node stands, in design points.
+  eng::Vec2 at(const eng::Node* node) const;
+  void down(eng::Vec2 local);
+  void move(eng::Vec2 local);
+  void up(eng::Vec2 local);
+  void tapAt(eng::Vec2 local);
+
   eng::Scene* scene() const { return eng::Director::instance().getRunningScene(); }
   // The running scene's screen (its only child), cast to T, or null.
   template <class T>
@@ -52,6 +64,9 @@ class GameTest : public ::testing::Test {
   eng::RecordingAudio* audio = nullptr;
   std::unique_ptr<eng::LogCapture> log;
   QuillmereApp app;
+
+ private:
+  const eng::Node* touchSpace_ = nullptr;
 };
 
 // Writes `text` to a script file in `dir` and runs the quillmere program headless on it with

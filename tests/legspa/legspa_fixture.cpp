@@ -20,31 +20,8 @@ void LegSpaTest::enter() {
   step();
   spa = screen<LagSpaView>();
   ASSERT_NE(spa, nullptr);
+  touchesIn(spa);
   step();  // listeners arrive at the first tick
-}
-
-Vec2 LegSpaTest::world(Vec2 local) const {
-  return spa->convertToWorldSpace(local);
-}
-
-void LegSpaTest::down(Vec2 local) {
-  platform->touchBeganAt(0, world(local));
-  step();
-}
-
-void LegSpaTest::move(Vec2 local) {
-  platform->touchMovedAt(0, world(local));
-  step();
-}
-
-void LegSpaTest::up(Vec2 local) {
-  platform->touchEndedAt(0, world(local));
-  step();
-}
-
-void LegSpaTest::tapAt(Vec2 local) {
-  down(local);
-  up(local);
 }
 
 void LegSpaTest::stroke(int item, const std::vector<Vec2>& points, bool lift) {

@@ -16,11 +16,6 @@ class LegSpaTest : public GameTest {
 
   LagSpaView* spa = nullptr;
 
-  eng::Vec2 world(eng::Vec2 local) const;
-  void down(eng::Vec2 local);
-  void move(eng::Vec2 local);
-  void up(eng::Vec2 local);
-  void tapAt(eng::Vec2 local);
   // Finger down on bar item `item`, one move per point, up at the last (unless `lift` is false).
   void stroke(int item, const std::vector<eng::Vec2>& points, bool lift = true);
   // `moves` moves that alternate between two points 2 apart around `p` (same x).

@@ -7,25 +7,6 @@
 
 namespace fs = std::filesystem;
 
-eng::Vec2 MakeoverTest::world(eng::Vec2 local) const {
-  return current_->convertToWorldSpace(local);
-}
-
-void MakeoverTest::down(eng::Vec2 local) {
-  platform->touchBeganAt(0, world(local));
-  step();
-}
-
-void MakeoverTest::up(eng::Vec2 local) {
-  platform->touchEndedAt(0, world(local));
-  step();
-}
-
-void MakeoverTest::tapAt(eng::Vec2 local) {
-  down(local);
-  up(local);
-}
-
 void MakeoverTest::openCategory(ItemPanel& panel, int category) {
   tapOn(panel.button(category));
   advance(1.5);  // the slowest page, 3, is in 0.9 s + 0.5 s after the tap

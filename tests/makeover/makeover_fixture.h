@@ -21,15 +21,11 @@ class MakeoverTest : public GameTest {
     eng::Director::instance().replaceScene(T::createScene());
     step();
     T* s = screen<T>();
-    current_ = s;
+    touchesIn(s);
     step();  // listeners arrive at the first tick
     return s;
   }
 
-  eng::Vec2 world(eng::Vec2 local) const;
-  void down(eng::Vec2 local);
-  void up(eng::Vec2 local);
-  void tapAt(eng::Vec2 local);
   void tapOn(const eng::Node* node) { tapAt(node->getPosition()); }
 
   // Opens a category and waits until its page has grown in.
@@ -45,6 +41,4 @@ class MakeoverTest : public GameTest {
 
   // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
   std::string shot(const std::string& name);
-
-  eng::Node* current_ = nullptr;
 };

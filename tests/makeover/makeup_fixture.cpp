@@ -23,20 +23,6 @@ void MakeupTest::revisit() {
   step();  // listeners arrive at the first tick
 }
 
-eng::Vec2 MakeupTest::at(const eng::Node* node) const {
-  return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
-void MakeupTest::down(eng::Vec2 world) {
-  platform->touchBeganAt(0, world);
-  step();
-}
-
-void MakeupTest::up(eng::Vec2 world) {
-  platform->touchEndedAt(0, world);
-  step();
-}
-
 void MakeupTest::tapOn(const eng::Node* node) {
   down(at(node));
   up(at(node));

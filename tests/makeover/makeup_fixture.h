@@ -16,10 +16,6 @@ class MakeupTest : public GameTest {
 
   MakeupView* view = nullptr;
 
-  // The centre of a node in design (world) points.
-  eng::Vec2 at(const eng::Node* node) const;
-  void down(eng::Vec2 world);
-  void up(eng::Vec2 world);
   void tapOn(const eng::Node* node);
   // Taps the node and waits out the input hold that the tap may start.
   void tapAndWait(const eng::Node* node, double seconds = 0.7);
