@@ -1,12 +1,8 @@
 #include "facespa/spa_fixture.h"
 
 #include <cstdlib>
-#include <filesystem>
 
-#include "resources/png.h"
 #include "scene/sprite.h"
-
-namespace fs = std::filesystem;
 
 void SpaTest::SetUp() {
   GameTest::SetUp();
@@ -41,15 +37,6 @@ void SpaTest::turnPages(int pages) {
     tapAt((pages > 0 ? spa->nextArrow : spa->prevArrow)->getPosition());
     advance(0.4);
   }
-}
-
-std::string SpaTest::shot(const std::string& name) {
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  fs::path d = env ? fs::path(env) : dir / "shots";
-  fs::create_directories(d);
-  std::string path = (d / (name + ".png")).string();
-  eng::writePng(platform->drawFrame(), path);
-  return path;
 }
 
 int SpaTest::opacityOf(int item) const {

@@ -23,7 +23,5 @@ class SpaTest : public GameTest {
   // Taps the next-page arrow `pages` times (or the previous one for negative), waiting out the
   // input hold each time.
   void turnPages(int pages);
-  // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
-  std::string shot(const std::string& name);
   int opacityOf(int item) const;
 };

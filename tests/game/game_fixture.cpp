@@ -14,6 +14,7 @@
 #include "base/task_queue.h"
 #include "input/touch.h"
 #include "resources/file_locations.h"
+#include "resources/png.h"
 #include "scene/sprite.h"
 
 namespace fs = std::filesystem;
@@ -119,4 +120,13 @@ void GameTest::up(eng::Vec2 local) {
 void GameTest::tapAt(eng::Vec2 local) {
   down(local);
   up(local);
+}
+
+std::string GameTest::shot(const std::string& name) {
+  const char* env = std::getenv("QM_SHOTS_DIR");
+  std::filesystem::path d = env ? std::filesystem::path(env) : dir / "shots";
+  std::filesystem::create_directories(d);
+  std::string path = (d / (name + ".png")).string();
+  eng::writePng(platform->drawFrame(), path);
+  return path;
 }

@@ -41,6 +41,8 @@ class GameTest : public ::testing::Test {
   // points already).
   void touchesIn(const eng::Node* space) { touchSpace_ = space; }
   eng::Vec2 world(eng::Vec2 local) const;
+  // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
+  std::string shot(const std::string& name);
   // Where a node stands, in design points.
   eng::Vec2 at(const eng::Node* node) const;
   void down(eng::Vec2 local);

@@ -1,11 +1,6 @@
 #include "makeover/makeover_fixture.h"
 
 #include <cstdlib>
-#include <filesystem>
-
-#include "resources/png.h"
-
-namespace fs = std::filesystem;
 
 void MakeoverTest::openCategory(ItemPanel& panel, int category) {
   tapOn(panel.button(category));
@@ -38,13 +33,4 @@ std::size_t MakeoverTest::effects(const std::string& file) const {
   std::size_t n = 0;
   for (const std::string& f : audio->effectFiles()) n += f == file;
   return n;
-}
-
-std::string MakeoverTest::shot(const std::string& name) {
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  fs::path d = env ? fs::path(env) : dir / "shots";
-  fs::create_directories(d);
-  std::string path = (d / (name + ".png")).string();
-  eng::writePng(platform->drawFrame(), path);
-  return path;
 }

@@ -38,7 +38,4 @@ class MakeoverTest : public GameTest {
   // Indices of the thumbnails of `category` that are shown (scale 1).
   static std::vector<int> shownItems(const ItemPanel& panel, int category);
   std::size_t effects(const std::string& file) const;
-
-  // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
-  std::string shot(const std::string& name);
 };

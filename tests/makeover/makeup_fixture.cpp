@@ -1,13 +1,8 @@
 #include "makeover/makeup_fixture.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
-#include "resources/png.h"
 #include "scene/sprite.h"
-
-namespace fs = std::filesystem;
 
 void MakeupTest::SetUp() {
   GameTest::SetUp();
@@ -56,13 +51,4 @@ std::pair<float, float> MakeupTest::swing(const eng::Node* node) {
     greatest = std::max(greatest, node->getRotation());
   }
   return {least, greatest};
-}
-
-std::string MakeupTest::shot(const std::string& name) {
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  fs::path d = env ? fs::path(env) : dir / "shots";
-  fs::create_directories(d);
-  std::string path = (d / (name + ".png")).string();
-  eng::writePng(platform->drawFrame(), path);
-  return path;
 }

@@ -26,6 +26,4 @@ class MakeupTest : public GameTest {
   void choose(int n, int item);
   // The least and the greatest rotation of the node over the next 1.2 s.
   std::pair<float, float> swing(const eng::Node* node);
-  // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
-  std::string shot(const std::string& name);
 };
