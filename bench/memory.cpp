@@ -9,7 +9,9 @@
 //     first frame;
 //   - with --window (under a display, e.g. `xvfb-run -a build/bench/bench_memory --window`): peak
 //     RSS of the game in a real window touring every screen along the next-button chain, 1.5 s
-//     each, the tap's background decoding 1.0 s before each change; goal at most 130 MB.
+//     each, the tap's background decoding 1.0 s before each change; goal at most 130 MB;
+//   - peak RSS of one visit to the photo scene taking 300 photos (each put away before the next)
+//     against the same visit taking none; goal at most 10 MB more. Alone: --photos.
 // Prints medians of the runs, the two ways alternating. Run: build/bench/bench_memory
 #include <sched.h>
 #include <sys/resource.h>
@@ -55,14 +57,11 @@ struct GameRun {
   int changeDecodes;  // sheets decoded on the main thread by a screen change (not at start-up)
 };
 
-// One headless run of the whole game.
-GameRun wholeGame(const fs::path& dir, bool allSheets) {
+// One headless run of the quillmere program on `script`, in a fresh process.
+GameRun playScript(const fs::path& dir, const std::string& script, bool allSheets) {
   fs::remove_all(dir);
   fs::create_directories(dir / "pictures");
-  {
-    std::ofstream(dir / "run.play")
-        << "play " << QM_SOURCE_DIR << "/tests/scripts/full_game.play\n";
-  }
+  std::ofstream(dir / "run.play") << script;
   pid_t pid = fork();
   if (pid == 0) {
     ::setenv("XDG_PICTURES_DIR", (dir / "pictures").c_str(), 1);
@@ -94,6 +93,21 @@ GameRun wholeGame(const fs::path& dir, bool allSheets) {
   for (std::string line; std::getline(log, line);)
     if (line.ends_with(".pvr.ccz decoded")) ++decodes;
   return {usage.ru_maxrss / 1024.0, std::max(0, decodes - 1)};
+}
+
+// One headless run of the whole game.
+GameRun wholeGame(const fs::path& dir, bool allSheets) {
+  return playScript(dir, "play " QM_SOURCE_DIR "/tests/scripts/full_game.play\n", allSheets);
+}
+
+// One visit to the photo scene from the main menu (level 6), taking `photos` photos, each put away
+// by a touch in the middle of the screen before the next.
+GameRun photoVisit(const fs::path& dir, int photos) {
+  std::string script =
+      "wait 2.5\ntap 350 227\nwait 1.5\ntap 567 239\nwait 1.5\nexpect scene CameraView\n";
+  for (int i = 0; i < photos; ++i) script += "tap 695.5 249.8\nwait 0.5\ntap 384 512\nwait 0.1\n";
+  if (photos > 0) script += "expect host gallery\n";
+  return playScript(dir, script, false);
 }
 
 // In a fresh child: the build's assets, and a data folder of its own under `dir` for the
@@ -248,7 +262,33 @@ double windowTourPeak(const fs::path& dir, bool allSheets) {
 
 }  // namespace
 
+// Peak RSS of one visit to the photo scene with no photo, 10 and 300 photos, median of 3 runs
+// each (the counts alternating); what the photos add over the visit without one.
+void photoPeaks() {
+  const fs::path dir =
+      fs::temp_directory_path() / ("quillmere-bench-photos-" + std::to_string(::getpid()));
+  static constexpr int kCounts[] = {0, 10, 300};
+  std::vector<double> peaks[std::size(kCounts)];
+  for (int i = 0; i < 3; ++i)
+    for (std::size_t c = 0; c < std::size(kCounts); ++c)
+      peaks[c].push_back(photoVisit(dir, kCounts[c]).mb);
+  fs::remove_all(dir);
+  const double none = median(peaks[0]);
+  std::printf("peak RSS of one visit to the photo scene, headless (median of 3)\n");
+  std::printf("  no photo                         %7.1f MB\n", none);
+  for (std::size_t c = 1; c < std::size(kCounts); ++c) {
+    const double mb = median(peaks[c]), added = mb - none;
+    std::printf("  %3d photos                       %7.1f MB   %+.1f MB", kCounts[c], mb, added);
+    if (kCounts[c] == 300) std::printf("   goal <= +10 MB: %s", added <= 10 ? "met" : "NOT met");
+    std::printf("\n");
+  }
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--photos") {
+    photoPeaks();
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "--window") {
     const fs::path dir =
         fs::temp_directory_path() / ("quillmere-bench-window-" + std::to_string(::getpid()));
@@ -298,5 +338,6 @@ int main(int argc, char** argv) {
   for (int p = 0; p < kPlaces; ++p)
     std::printf("  %-14s %5.1f MB %7.1f ms\n", routes::screenName(static_cast<routes::Place>(p)),
                 decodes[static_cast<std::size_t>(p)].mb, decodes[static_cast<std::size_t>(p)].ms);
+  photoPeaks();
   return 0;
 }

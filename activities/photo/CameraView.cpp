@@ -1,5 +1,7 @@
 #include "activities/photo/CameraView.h"
 
+#include <vector>
+
 #include "actions/actions.h"
 #include "activities/makeover/character_layers.h"
 #include "activities/photo/CameraView_layout.h"
@@ -83,6 +85,7 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     eng::Audio::shared().playEffect("camera.mp3");
     TapSound();
     showButtons(false);
+    putPhotoAway();  // the picture is of the scene, never of the frame over it
     // The picture is read from its file anew each time, not from the cache.
     eng::TextureCache::instance().removeAll();
     eng::captureScreen("screenshot.png", [this](bool succeeded, const std::string& path) {
@@ -90,8 +93,30 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     });
   }
   // The touch that takes a photo puts away only an older one: the new photo comes later.
-  if (getBoundingBox().contains(touchPoint_)) frameLayer->setScale(0);
+  if (getBoundingBox().contains(touchPoint_)) putPhotoAway();
   return true;
+}
+
+void CameraView::putPhotoAway() {
+  // Also while it springs in: the spring would otherwise go on scaling it up from where it was.
+  frameLayer->stopAllActions();
+  frameLayer->setScale(0);
+}
+
+void CameraView::dropPhotosUnder(const eng::Sprite* photo) {
+  // A picture of the screen is opaque all over, so a photo that lies wholly under the new one can
+  // never be seen again; each holds a whole screen's pixels. One taken while the window had the
+  // other shape stands elsewhere and stays.
+  const eng::Rect top = photo->getBoundingBox();
+  std::vector<eng::Node*> covered;
+  for (eng::Node* n : frameLayer->getChildren()) {
+    if (n == photo || n == frame || n == frameBackdrop) continue;
+    const eng::Rect r = n->getBoundingBox();
+    if (r.minX() >= top.minX() && r.maxX() <= top.maxX() && r.minY() >= top.minY() &&
+        r.maxY() <= top.maxY())
+      covered.push_back(n);
+  }
+  for (eng::Node* n : covered) n->removeFromParent();
 }
 
 void CameraView::afterCaptured(bool succeeded, const std::string& path) {
@@ -111,6 +136,7 @@ void CameraView::afterCaptured(bool succeeded, const std::string& path) {
   host().addImageToGallery(path);
   photo->setPosition(windowIsWide() ? L::kPhotoAtLandscape : L::kPhotoAt);
   frameLayer->addChild(photo, 0);
+  dropPhotosUnder(photo);
   latestPhoto = photo;
   showButtons(true);
   frame->setVisible(true);

@@ -45,4 +45,8 @@ class CameraView : public Screen {
 
  private:
   void showButtons(bool shown);
+  // The framed photo goes at once, whatever it is doing.
+  void putPhotoAway();
+  // Removes the older photos that `photo` wholly covers.
+  void dropPhotosUnder(const eng::Sprite* photo);
 };

@@ -1,10 +1,14 @@
 // The photo scene: both dressed characters, the five backgrounds, the capture without its
-// buttons, the framed picture and when it is put away, the gallery request, and a failed capture.
+// buttons, the framed picture and when it is put away (also while it springs in), only the photos
+// that can be seen kept, the gallery request, and a failed capture.
 #include "activities/photo/CameraView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "app/globals.h"
 #include "makeover/makeover_fixture.h"
@@ -35,6 +39,7 @@ class CameraViewTest : public MakeoverTest {
   const eng::Image& pictureOf(const eng::Sprite* photo) const {
     return *photo->getSpriteFrame().texture;
   }
+  void pressPhotoThenWait(double seconds);
 
   CameraView* camera = nullptr;
 };
@@ -97,15 +102,80 @@ TEST_F(CameraViewTest, TheNextTouchPutsThePhotoAwayButNotOneOnTheMenuRow) {
 
 TEST_F(CameraViewTest, ASecondPhotoShowsTheNewPicture) {
   takePhoto();
-  eng::Sprite* first = camera->latestPhoto;
+  const eng::ImagePtr first = camera->latestPhoto->getSpriteFrame().texture;
   tapOn(camera->backgroundButton);
   takePhoto();
-  ASSERT_NE(camera->latestPhoto, first);
-  EXPECT_NE(pixel(pictureOf(camera->latestPhoto), {600, 700}), pixel(pictureOf(first), {600, 700}));
+  ASSERT_NE(camera->latestPhoto->getSpriteFrame().texture, first);
+  EXPECT_NE(pixel(pictureOf(camera->latestPhoto), {600, 700}), pixel(*first, {600, 700}));
   EXPECT_EQ(hostRequests.count("gallery "), 2u);
-  // Older photos stay below the newest, all under the frame.
-  EXPECT_EQ(first->getParent(), camera->frameLayer);
   EXPECT_GT(camera->frame->getLocalZOrder(), camera->latestPhoto->getLocalZOrder());
+}
+
+// The photo button pressed, then `seconds` after the press (the frame springing in meanwhile).
+void CameraViewTest::pressPhotoThenWait(double seconds) {
+  tapOn(camera->photoButton);  // the picture comes at the start of the second frame
+  advance(seconds - 2.0 / 60);
+  ASSERT_GT(camera->frameLayer->getNumberOfRunningActions(), 0u) << "still springing in";
+}
+
+TEST_F(CameraViewTest, TheNextTouchPutsTheFrameAwayWhileItSpringsIn) {
+  for (double seconds : {0.1, 0.2, 0.28}) {
+    SCOPED_TRACE(seconds);
+    pressPhotoThenWait(seconds);
+    down({300, 600});
+    EXPECT_EQ(camera->frameLayer->getScaleX(), 0.0f);
+    advance(0.5);  // longer than the spring would have run
+    EXPECT_EQ(camera->frameLayer->getScaleX(), 0.0f);
+    EXPECT_EQ(camera->frameLayer->getScaleY(), 0.0f);
+    EXPECT_EQ(camera->frameLayer->getNumberOfRunningActions(), 0u);
+    up({300, 600});
+  }
+}
+
+TEST_F(CameraViewTest, APhotoTakenWhileTheFrameSpringsInHasNoFrameInIt) {
+  // The scene alone, nothing framed over it yet.
+  takePhoto();
+  const eng::ImagePtr scene = camera->latestPhoto->getSpriteFrame().texture;
+  for (double seconds : {0.1, 0.2, 0.28}) {
+    SCOPED_TRACE(seconds);
+    pressPhotoThenWait(seconds);
+    tapOn(camera->photoButton);
+    const eng::Image& picture = pictureOf(camera->latestPhoto);
+    ASSERT_NE(&picture, scene.get());
+    EXPECT_TRUE(picture.pixels == scene->pixels) << "the frame is in the picture";
+    advance(0.5);
+    EXPECT_EQ(camera->frameLayer->getScaleX(), 1.0f);  // the new photo springs in
+  }
+}
+
+TEST_F(CameraViewTest, ManyPhotosKeepOnlyTheOnesThatCanBeSeen) {
+  auto photosInFrame = [&] { return camera->frameLayer->getChildrenCount() - 2; };
+  std::vector<std::weak_ptr<const eng::Image>> pictures;
+  std::size_t most = 0;
+  for (int i = 0; i < 12; ++i) {
+    takePhoto();
+    pictures.push_back(camera->latestPhoto->getSpriteFrame().texture);
+    tapAt({300, 600});
+    most = std::max(most, photosInFrame());
+  }
+  EXPECT_EQ(most, 1u);
+  platform->drawFrame();  // the frame drawn last lets go of what it showed
+  for (std::size_t i = 0; i + 1 < pictures.size(); ++i)
+    EXPECT_TRUE(pictures[i].expired()) << "photo " << i << " lies under the newest";
+  EXPECT_FALSE(pictures.back().expired());
+
+  // A photo taken while the window is wide stands lower and to the right: the one from the tall
+  // window still shows beside it and stays; the next wide one covers only the first wide one.
+  eng::Director::instance().setViewSize({1024, 768});
+  takePhoto();
+  const std::weak_ptr<const eng::Image> firstWide = camera->latestPhoto->getSpriteFrame().texture;
+  EXPECT_EQ(photosInFrame(), 2u);
+  takePhoto();
+  platform->drawFrame();
+  eng::Director::instance().setViewSize({768, 1024});
+  EXPECT_EQ(photosInFrame(), 2u);
+  EXPECT_FALSE(pictures.back().expired());
+  EXPECT_TRUE(firstWide.expired());
 }
 
 TEST_F(CameraViewTest, AFailedCaptureGivesTheButtonsBackAndShowsNothing) {
