@@ -2,8 +2,8 @@
 // left them, in front of one of five backgrounds. The background button cycles the backgrounds;
 // the photo button hides the three buttons, captures the screen into "screenshot.png", shows the
 // picture in a frame that springs in, and asks the host to add it to the gallery. The next touch
-// on the screen puts the framed picture away. The menu button and the back key go to the level
-// screen.
+// on the screen puts the framed picture away at once, even while it springs in. A new photo lets go
+// of the older ones it covers. The menu button and the back key go to the level screen.
 #pragma once
 
 #include <string>
