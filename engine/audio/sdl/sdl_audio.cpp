@@ -139,9 +139,24 @@ bool SdlAudio::effectPlaying(unsigned id) const {
   return ch >= 0 && Mix_Playing(ch);
 }
 
+bool SdlAudio::effectPaused(unsigned id) const {
+  int ch = effectChannel(id);
+  return ch >= 0 && Mix_Playing(ch) && Mix_Paused(ch);
+}
+
 void SdlAudio::stopEffect(unsigned id) {
   int ch = effectChannel(id);
   if (ch >= 0) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::pauseEffect(unsigned id) {
+  int ch = effectChannel(id);
+  if (ch >= 0) Mix_Pause(ch);
+}
+
+void SdlAudio::resumeEffect(unsigned id) {
+  int ch = effectChannel(id);
+  if (ch >= 0) Mix_Resume(ch);
 }
 
 void SdlAudio::stopAllEffects() {
