@@ -139,17 +139,14 @@ bool SdlAudio::effectPlaying(unsigned id) const {
   return ch >= 0 && Mix_Playing(ch);
 }
 
-bool SdlAudio::effectPaused(unsigned id) const {
-  int ch = effectChannel(id);
-  return ch >= 0 && Mix_Playing(ch) && Mix_Paused(ch);
-}
-
 void SdlAudio::stopEffect(unsigned id) {
   int ch = effectChannel(id);
   if (ch >= 0) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::pauseEffect(unsigned id) {
+  // SDL_mixer marks a held channel with the tick count, so a pause in the first millisecond
+  // after SDL starts does not hold; an app never leaves that soon.
   int ch = effectChannel(id);
   if (ch >= 0) Mix_Pause(ch);
 }

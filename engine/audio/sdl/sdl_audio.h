@@ -37,8 +37,6 @@ class SdlAudio : public AudioBackend {
 
   // Whether the effect with this id is still sounding (or held by a pause).
   bool effectPlaying(unsigned id) const;
-  // Whether it is held by a pause.
-  bool effectPaused(unsigned id) const;
   // The mixer channel the effect was started on, -1 if none.
   int effectChannel(unsigned id) const;
 

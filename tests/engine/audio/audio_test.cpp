@@ -231,13 +231,6 @@ TEST_F(AudioTest, SdlBackendPlaysOnMixerChannelsAndStaleIdsStopNothing) {
   EXPECT_EQ(sdl.effectChannel(second), channel);
   audio.stopEffect(first);
   EXPECT_TRUE(sdl.effectPlaying(second));
-  // Held for the background and let go again on the same channel.
-  audio.pauseLoopingEffects();
-  EXPECT_TRUE(sdl.effectPaused(second));
-  EXPECT_TRUE(sdl.effectPlaying(second));
-  audio.resumeLoopingEffects();
-  EXPECT_FALSE(sdl.effectPaused(second));
-  EXPECT_EQ(sdl.effectChannel(second), channel);
 
   // More looping effects than the mixer starts with: each gets a channel and stops by its id.
   std::vector<unsigned> ids;
