@@ -80,13 +80,21 @@ bool QuillmereApp::applicationDidFinishLaunching() {
 }
 
 void QuillmereApp::applicationDidEnterBackground() {
-  eng::Director::instance().stopLoop();
+  auto& director = eng::Director::instance();
+  // A finger on the glass goes with the app: each screen gets its cancel now, while it can still
+  // put the tool back, and not a frame after the return.
+  director.eventDispatcher().cancelAllTouches();
+  director.stopLoop();
   eng::Audio::shared().pause();
+  eng::Audio::shared().pauseLoopingEffects();
 }
 
 void QuillmereApp::applicationWillEnterForeground() {
   eng::Director::instance().startLoop();
   if (sound != 0) eng::Audio::shared().resume();
+  // Only loops that were still playing when the app left; a tool put back by the cancel took its
+  // loop with it.
+  eng::Audio::shared().resumeLoopingEffects();
 }
 
 void QuillmereApp::checkDevice() {

@@ -18,9 +18,11 @@ class QuillmereApp {
   void initSurface() const;
   // The start-up sequence; start-up never fails.
   bool applicationDidFinishLaunching();
-  // Stops the frame loop, then pauses the music.
+  // Cancels the touches in progress (each screen's own cancel), stops the frame loop, then
+  // pauses the music and every looped effect still playing.
   void applicationDidEnterBackground();
-  // Restarts the frame loop, then resumes the music if the music switch is on.
+  // Restarts the frame loop, resumes the music if the music switch is on, and the looped effects
+  // the background paused.
   void applicationWillEnterForeground();
   // Sets the alternative-layout flag and starts the first screen.
   void checkDevice();

@@ -19,6 +19,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
   nextId_ = 1;
   reported_.clear();
   loops_.clear();
+  paused_.clear();
 }
 
 void Audio::checkFile(const std::string& file) {
@@ -74,11 +75,13 @@ unsigned Audio::playEffect(std::string_view file, bool loop, float pitch, float 
 void Audio::stopEffect(unsigned id) {
   trace("sound stop %u", id);
   loops_.erase(id);
+  paused_.erase(id);
   backend_->stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
   loops_.clear();
+  paused_.clear();
   backend_->stopAllEffects();
 }
 
@@ -86,6 +89,23 @@ void Audio::stopLoopingEffects() {
   std::set<unsigned> loops;
   loops.swap(loops_);
   for (unsigned id : loops) stopEffect(id);
+}
+
+void Audio::pauseLoopingEffects() {
+  for (unsigned id : loops_) {
+    if (!paused_.insert(id).second) continue;  // held already
+    trace("sound pause %u", id);
+    backend_->pauseEffect(id);
+  }
+}
+
+void Audio::resumeLoopingEffects() {
+  std::set<unsigned> held;
+  held.swap(paused_);
+  for (unsigned id : held) {
+    trace("sound resume %u", id);
+    backend_->resumeEffect(id);
+  }
 }
 
 }  // namespace eng

@@ -30,6 +30,10 @@ class AudioBackend {
                           float gain) = 0;
   // Stops the effect if it still plays; an id that already ended stops nothing.
   virtual void stopEffect(unsigned id) = 0;
+  // Holds a playing effect where it is, and lets a held one play on from there; an id that
+  // already ended does nothing.
+  virtual void pauseEffect(unsigned id) = 0;
+  virtual void resumeEffect(unsigned id) = 0;
   virtual void stopAllEffects() = 0;
 };
 
@@ -58,6 +62,11 @@ class Audio {
   // play on. A screen that goes away mid-drag takes its loops along this way.
   void stopLoopingEffects();
   bool hasLoopingEffects() const { return !loops_.empty(); }
+  // The app leaving: every looped effect still playing is held (each traced as a pause), and
+  // coming back lets exactly those play on (each traced as a resume). A loop stopped in between
+  // (its tool put back) stays stopped. One-shot effects are short and are left to end.
+  void pauseLoopingEffects();
+  void resumeLoopingEffects();
 
  private:
   Audio();
@@ -69,6 +78,8 @@ class Audio {
   std::set<std::string, std::less<>> reported_;
   // Looped effects started and not yet stopped: a loop never ends by itself.
   std::set<unsigned> loops_;
+  // Looped effects held by pauseLoopingEffects(), a subset of loops_.
+  std::set<unsigned> paused_;
 };
 
 }  // namespace eng

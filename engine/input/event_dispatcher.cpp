@@ -110,6 +110,20 @@ void EventDispatcher::clearQueue() {
   queue_.clear();
 }
 
+void EventDispatcher::cancelAllTouches() {
+  std::erase_if(queue_, [](const Queued& q) { return !q.key; });
+  if (!enabled_) {
+    touches_.clear();
+    for (const auto& l : listeners_)
+      if (auto* t = dynamic_cast<TouchListener*>(l.get())) t->claimed_.clear();
+    return;
+  }
+  // Oldest first. The handlers run game code, so the walk goes over a copy of the ids.
+  std::vector<std::pair<int, Vec2>> held;
+  for (const auto& t : touches_) held.emplace_back(t->getId(), t->getLocationInView());
+  for (const auto& [id, view] : held) dispatchTouch(TouchPhase::Cancelled, id, view);
+}
+
 void EventDispatcher::deliverQueued() {
   std::vector<Queued> batch;
   batch.swap(queue_);

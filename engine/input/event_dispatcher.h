@@ -84,6 +84,13 @@ class EventDispatcher {
   // Frame step: delivers (or, while switched off, drops) everything queued.
   void deliverQueued();
   void clearQueue();
+  // The app leaving: every touch in progress is taken away now, as a cancel at its last place
+  // to the listeners that claimed it (so each screen puts back what it held), and touch events
+  // still queued are dropped, so no half a touch is delivered when the app comes back. Keys
+  // stay queued. While the switch is off the touches are dropped unheard, as any touch event
+  // then is.
+  void cancelAllTouches();
+  std::size_t touchesInProgress() const { return touches_.size(); }
 
   // Immediate delivery (what deliverQueued does for each queued event).
   void dispatchTouch(TouchPhase phase, int id, Vec2 viewPos);

@@ -48,11 +48,11 @@ class DirectoryLock {
 
 enum class ReadResult { Ok, Missing, NotRegular, TooBig, Failed };
 
-// Reads a regular file of at most `limit` bytes without following a link. On TooBig `size` is
-// the file's size; on Failed `error` says why.
+// Reads a regular file of at most `limit` bytes, without following a link unless `followLink`.
+// On TooBig `st.st_size` is the file's size; on Failed `error` says why.
 ReadResult readBounded(const fs::path& path, std::size_t limit, std::string& text,
-                       std::string& error, struct stat& st) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+                       std::string& error, struct stat& st, bool followLink = false) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
   if (fd < 0) {
     if (errno == ENOENT) return ReadResult::Missing;
     if (errno == ELOOP) return ReadResult::NotRegular;
@@ -185,22 +185,41 @@ void SettingsStore::load() {
   fs::path file = filePath();
   std::string text, why;
   struct stat st {};
-  switch (readBounded(file, kMaxFileBytes, text, why, st)) {
+  ReadResult r = readBounded(file, kMaxFileBytes, text, why, st);
+  // A settings file that is a link (made by hand, or by a backup tool) still holds the player's
+  // unlocks: its target is read. The store never writes through it: the next flush renames a
+  // regular file over the link itself, and the target stays as it was.
+  std::string link;
+  if (r == ReadResult::NotRegular && fs::is_symlink(fs::symlink_status(file, ec))) {
+    fs::path target = fs::read_symlink(file, ec);
+    link = ec ? std::string("?") : target.string();
+    r = readBounded(file, kMaxFileBytes, text, why, st, true);
+  }
+  const std::string it = link.empty() ? "it" : "its link target " + link;
+  switch (r) {
     case ReadResult::Missing:
-      return;
+      if (link.empty()) return;
+      return moveAside(file, it + " does not exist");
     case ReadResult::NotRegular:
-      return moveAside(file, "it is not a regular file");
+      return moveAside(file, it + " is not a regular file");
     case ReadResult::TooBig:
-      return moveAside(file, "it is " + sizeText(static_cast<unsigned long long>(st.st_size)) +
+      return moveAside(file, it + " is " + sizeText(static_cast<unsigned long long>(st.st_size)) +
                                  ", more than settings can take (" + sizeText(kMaxFileBytes) + ")");
     case ReadResult::Failed:
-      return moveAside(file, "it cannot be read (" + why + ")");
+      return moveAside(file, it + " cannot be read (" + why + ")");
     case ReadResult::Ok:
       break;
   }
   auto problems = parseSettings(text, values_);
+  if (!link.empty() && !values_.empty()) {
+    warn(
+        "settings file %s is a symbolic link to %s: its settings are read from there, and the "
+        "next save writes a regular file in place of the link (%s is left as it is)",
+        file.c_str(), link.c_str(), link.c_str());
+    dirty_ = true;  // the next flush replaces the link
+  }
   if (problems.empty()) {
-    seen_ = fileId(st);
+    if (link.empty()) seen_ = fileId(st);
   } else if (values_.empty()) {
     moveAside(file, "it is damaged (" + describeProblems(problems) + ")");
   } else {

@@ -5,7 +5,8 @@
 // not flushed are lost with the process. Bad data never stops the game: a damaged line costs only
 // that line (one warning names the file and the line, and a copy of the damaged file is kept); a
 // file with nothing readable, or one too big to be settings, is moved aside and the store starts
-// empty.
+// empty. A file that is a symbolic link is read through the link, never written through it: the
+// next flush puts a regular file in its place.
 //
 // Two stores on one directory (two instances of the game sharing a data folder) do not undo each
 // other: a flush, under a lock on the directory, first takes in what the other wrote to the file

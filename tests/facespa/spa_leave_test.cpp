@@ -75,6 +75,48 @@ TEST_F(SpaTest, InputComesBackWhenTheScreenLeavesDuringAHold) {
   eng::setTraceEnabled(false);
 }
 
+// The app goes to the background while the child holds the shower over the face. The screen
+// hears a cancel at once and puts the shower back, which ends its loop; a loop no finger holds is
+// paused with the music. On the return the paused loop plays on, but the shower stays on its bar
+// and silent: the finger that held it is gone, and a child picks it up again to hear it.
+TEST_F(SpaTest, BackgroundMidShowerDragPutsTheShowerBackAndHoldsTheLoops) {
+  eng::setTraceEnabled(true);
+  auto& sounds = eng::Audio::shared();
+  const unsigned unheld = sounds.playEffect("spa_steam.mp3", true);  // no finger holds this one
+  stroke(3, {{300, 500}, {320, 510}}, false);
+  ASSERT_EQ(spa->selectedTool, 2);
+  ASSERT_EQ(audio->loopingEffects().size(), 2u);
+  const unsigned shower = audio->loopingEffects().back();
+  log->clear();
+
+  app.applicationDidEnterBackground();
+  EXPECT_EQ(spa->selectedTool, 0);  // put back through the screen's own touch end
+  EXPECT_TRUE(spa->barItems[3]->isVisible());
+  EXPECT_FALSE(spa->dragImages[2]->isVisible());
+  EXPECT_EQ(log->count("WaterDrop_pos[0]=Vec2(320.00,510.00);"), 1u);
+  EXPECT_EQ(audio->loopingEffects(), std::vector<unsigned>{unheld});
+  EXPECT_EQ(audio->pausedEffects(), std::vector<unsigned>{unheld});
+  EXPECT_FALSE(audio->isMusicPlaying());
+  EXPECT_EQ(eng::Director::instance().eventDispatcher().touchesInProgress(), 0u);
+  step(10);
+
+  app.applicationWillEnterForeground();
+  EXPECT_TRUE(audio->isMusicPlaying());
+  EXPECT_EQ(audio->soundingLoops(), std::vector<unsigned>{unheld});
+  EXPECT_EQ(log->count("sound resume " + std::to_string(shower)), 0u);
+  // The old finger's moves and its end reach nobody: the touch was taken away.
+  move({340, 520});
+  up({340, 520});
+  EXPECT_EQ(spa->selectedTool, 0);
+  EXPECT_FALSE(spa->dragImages[2]->isVisible());
+  EXPECT_EQ(log->count("WaterDrop_pos["), 1u);
+  // Picked again, the shower sounds again.
+  stroke(3, {{300, 500}}, false);
+  EXPECT_EQ(spa->selectedTool, 2);
+  EXPECT_EQ(audio->soundingLoops().size(), 2u);
+  eng::setTraceEnabled(false);
+}
+
 // Through the real program: a drag with the shower, then the back key; the trace shows the loop
 // stopped when the screen goes.
 TEST(SpaProgram, LeavingMidDragStopsTheShowerLoop) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "actions/actions.h"
@@ -89,6 +90,76 @@ TEST_F(GameTest, KillDuringFirstRunDefaultsIsRepairedByTheNextLaunch) {
     writeLaunchSettings(after);
     for (int i = 1; i <= 9; i += 2) EXPECT_TRUE(after.getBool(keyFor(keys::kHairLocked, i)));
     EXPECT_TRUE(after.getBool("isfirstrun"));
+  }
+}
+
+// Unlocks are for good whatever happened to the file between two launches: a damaged
+// "isfirstrun" line, a file cut short (keys are written in order, so "isfirstrun" is among the
+// last and any cut takes it), or a file that is a link. The flags still in the file stay as they
+// are; only those the file lost get their first-run lock back.
+TEST_F(GameTest, StoredUnlocksSurviveADamagedCutOrLinkedSettingsFile) {
+  const fs::path file = dir / eng::SettingsStore::kFileName;
+  const fs::path target = dir / "elsewhere" / "settings-backup.txt";
+  const struct {
+    const char* name;
+    std::function<void(const std::string& text)> damage;
+    const char* warned;  // in the store's warning, next to the file's name
+  } shapes[] = {
+      {"isfirstrun line damaged",
+       [&](const std::string& text) {
+         std::string t = text;
+         t.replace(t.find("bool isfirstrun true"), 20, "bool isfirstrun trve");
+         std::ofstream(file, std::ios::binary) << t;
+       },
+       "bad bool value"},
+      {"cut short after the shoe locks",
+       [&](const std::string& text) {
+         std::ofstream(file, std::ios::binary) << text.substr(0, text.find("bool isShoks1Locked"));
+       },
+       "cut short"},
+      {"symbolic link",
+       [&](const std::string& text) {
+         fs::create_directories(target.parent_path());
+         std::ofstream(target, std::ios::binary) << text;
+         fs::remove(file);
+         fs::create_symlink(target, file);
+       },
+       "symbolic link"},
+  };
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    fs::remove_all(dir / "elsewhere");
+    fs::remove(file);
+    reopenStore();
+    launch();
+    // A video unlocked hair 3, dress 5 and glasses 9 (stored before "isfirstrun" in the file).
+    for (const char* key : {"isHair3Locked", "isDress5Locked", "isGlass9Locked"})
+      eng::settings().setBool(key, false);
+    eng::settings().flush();
+    const std::string text = readText(file);
+    shape.damage(text);
+
+    log->clear();
+    reopenStore();
+    launch();
+    for (const char* key : {"isHair3Locked", "isDress5Locked", "isGlass9Locked"})
+      EXPECT_FALSE(eng::settings().getBool(key)) << key;
+    // The flags the file still holds kept their locks, and the ones it lost were locked again.
+    EXPECT_TRUE(eng::settings().getBool("isHair1Locked"));
+    EXPECT_TRUE(eng::settings().getBool("isShoks9Locked"));
+    EXPECT_TRUE(eng::settings().getBool("isfirstrun"));
+    EXPECT_EQ(log->count(file.string()), 1u) << "one message names the file";
+    EXPECT_EQ(log->count(shape.warned), 1u);
+
+    // The launch rewrote the file whole, as a regular file, and a link's target is untouched.
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    if (fs::exists(target)) {
+      EXPECT_EQ(readText(target), text);
+    }
+    reopenStore();
+    EXPECT_FALSE(eng::settings().getBool("isHair3Locked"));
+    EXPECT_TRUE(eng::settings().getBool("isfirstrun"));
   }
 }
 

@@ -42,11 +42,36 @@ void RecordingAudio::stopEffect(unsigned id) {
   c.id = id;
   calls_.push_back(c);
   std::erase(looping_, id);
+  std::erase(paused_, id);
 }
 
 void RecordingAudio::stopAllEffects() {
   calls_.push_back({AudioCall::StopAll, {}});
   looping_.clear();
+  paused_.clear();
+}
+
+void RecordingAudio::pauseEffect(unsigned id) {
+  AudioCall c{AudioCall::PauseEffect, {}};
+  c.id = id;
+  calls_.push_back(c);
+  if (std::count(looping_.begin(), looping_.end(), id) &&
+      !std::count(paused_.begin(), paused_.end(), id))
+    paused_.push_back(id);
+}
+
+void RecordingAudio::resumeEffect(unsigned id) {
+  AudioCall c{AudioCall::ResumeEffect, {}};
+  c.id = id;
+  calls_.push_back(c);
+  std::erase(paused_, id);
+}
+
+std::vector<unsigned> RecordingAudio::soundingLoops() const {
+  std::vector<unsigned> out;
+  for (unsigned id : looping_)
+    if (!std::count(paused_.begin(), paused_.end(), id)) out.push_back(id);
+  return out;
 }
 
 std::vector<std::string> RecordingAudio::effectFiles() const {

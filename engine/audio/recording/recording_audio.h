@@ -10,13 +10,24 @@
 namespace eng {
 
 struct AudioCall {
-  enum Kind { Preload, Play, Pause, Resume, Volume, Effect, Stop, StopAll };
+  enum Kind {
+    Preload,
+    Play,
+    Pause,
+    Resume,
+    Volume,
+    Effect,
+    Stop,
+    StopAll,
+    PauseEffect,
+    ResumeEffect
+  };
   Kind kind;
   std::string file;  // Preload, Play, Effect
   bool loop = false;
   float pitch = 1, pan = 0, gain = 1;
   float volume = 0;  // Volume
-  unsigned id = 0;   // Effect, Stop
+  unsigned id = 0;   // Effect, Stop, PauseEffect, ResumeEffect
 };
 
 class RecordingAudio : public AudioBackend {
@@ -31,6 +42,8 @@ class RecordingAudio : public AudioBackend {
                   float gain) override;
   void stopEffect(unsigned id) override;
   void stopAllEffects() override;
+  void pauseEffect(unsigned id) override;
+  void resumeEffect(unsigned id) override;
 
   const std::vector<AudioCall>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
@@ -40,6 +53,9 @@ class RecordingAudio : public AudioBackend {
   float musicVolume() const { return volume_; }
   // Looping effects that have not been stopped (one-shot effects count as ended at once).
   const std::vector<unsigned>& loopingEffects() const { return looping_; }
+  // The looping effects among them that are paused, and the ones that sound.
+  const std::vector<unsigned>& pausedEffects() const { return paused_; }
+  std::vector<unsigned> soundingLoops() const;
 
  private:
   std::vector<AudioCall> calls_;
@@ -47,6 +63,7 @@ class RecordingAudio : public AudioBackend {
   bool playing_ = false;
   float volume_ = 1.0f;
   std::vector<unsigned> looping_;
+  std::vector<unsigned> paused_;
 };
 
 // Installs a fresh recording backend into Audio::shared() and returns it.

@@ -144,6 +144,18 @@ void SdlAudio::stopEffect(unsigned id) {
   if (ch >= 0) Mix_HaltChannel(ch);
 }
 
+void SdlAudio::pauseEffect(unsigned id) {
+  // SDL_mixer marks a held channel with the tick count, so a pause in the first millisecond
+  // after SDL starts does not hold; an app never leaves that soon.
+  int ch = effectChannel(id);
+  if (ch >= 0) Mix_Pause(ch);
+}
+
+void SdlAudio::resumeEffect(unsigned id) {
+  int ch = effectChannel(id);
+  if (ch >= 0) Mix_Resume(ch);
+}
+
 void SdlAudio::stopAllEffects() {
   Mix_HaltChannel(-1);
 }

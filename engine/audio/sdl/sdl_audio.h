@@ -32,8 +32,10 @@ class SdlAudio : public AudioBackend {
                   float gain) override;
   void stopEffect(unsigned id) override;
   void stopAllEffects() override;
+  void pauseEffect(unsigned id) override;
+  void resumeEffect(unsigned id) override;
 
-  // Whether the effect with this id is still sounding.
+  // Whether the effect with this id is still sounding (or held by a pause).
   bool effectPlaying(unsigned id) const;
   // The mixer channel the effect was started on, -1 if none.
   int effectChannel(unsigned id) const;

@@ -152,11 +152,10 @@ void SdlPlatform::toggleFullscreen() {
 void SdlPlatform::goBackground(const AppCallbacks& app) {
   if (background_) return;
   background_ = true;
-  // A finger on the glass when the app leaves is lost, as on a phone.
-  if (fingerDown_) {
-    Director::instance().eventDispatcher().queueTouch(TouchPhase::Cancelled, kFingerId, lastMouse_);
-    fingerDown_ = false;
-  }
+  // A finger on the glass when the app leaves is lost, as on a phone: the screen hears the
+  // cancel now, before the loop stops, and a button released elsewhere is never waited for.
+  Director::instance().eventDispatcher().cancelAllTouches();
+  fingerDown_ = false;
   clickKept_ = false;
   if (app.onBackground) {
     app.onBackground();
@@ -196,14 +195,22 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           relayout();
           break;
+        // Another window taking the keyboard is the app leaving too: the button held over the
+        // game may be released over that window, where the game never hears of it.
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
           goBackground(app);
           break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
           goForeground(app);
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // A paused window still in sight shows its last frame again when uncovered.
+          if (background_) present();
           break;
         case SDL_WINDOWEVENT_CLOSE:
           quit_ = true;

@@ -26,10 +26,11 @@ union SDL_Event;
 namespace eng {
 
 struct AppCallbacks {
-  // The window was minimised or hidden: the app stops the frame loop (and pauses its music).
-  // Without a handler the platform stops the director's loop itself.
+  // The window was minimised, hidden or lost the focus: the app stops the frame loop (and
+  // pauses its sound). The touch in progress has been cancelled by then. Without a handler the
+  // platform stops the director's loop itself.
   std::function<void()> onBackground;
-  // The window is back: the app restarts the frame loop.
+  // The window is back (shown, restored or focused again): the app restarts the frame loop.
   std::function<void()> onForeground;
 };
 

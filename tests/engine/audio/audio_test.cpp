@@ -130,6 +130,29 @@ TEST_F(AudioTest, CallsTraceAndReachTheBackendWithIdsFromOne) {
   EXPECT_EQ(audio.playEffect("click_btn.wav"), 1u);
 }
 
+// The background holds the loops still playing and the return lets exactly those play on: a loop
+// stopped in between (its tool put back) stays stopped, and one-shot effects are left alone.
+TEST_F(AudioTest, LoopsHeldForTheBackgroundPlayOnUnlessStoppedMeanwhile) {
+  eng::RecordingAudio& rec = eng::installRecordingAudio();
+  Audio& audio = Audio::shared();
+  unsigned a = audio.playEffect("click_btn.wav", true);
+  unsigned b = audio.playEffect("click_btn.wav", true);
+  audio.playEffect("click_btn.wav");
+  eng::LogCapture log;
+  eng::setTraceEnabled(true);
+  audio.pauseLoopingEffects();
+  audio.pauseLoopingEffects();  // held once only
+  EXPECT_EQ(rec.pausedEffects(), (std::vector<unsigned>{a, b}));
+  audio.stopEffect(b);
+  audio.resumeLoopingEffects();
+  audio.resumeLoopingEffects();
+  eng::setTraceEnabled(false);
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"~ 0.000 sound pause 1", "~ 0.000 sound pause 2",
+                                      "~ 0.000 sound stop 2", "~ 0.000 sound resume 1"}));
+  EXPECT_EQ(rec.soundingLoops(), std::vector<unsigned>{a});
+}
+
 TEST_F(AudioTest, MissingFileWarnsOncePerNameAndStillPlaysOn) {
   eng::RecordingAudio& rec = eng::installRecordingAudio();
   eng::LogCapture log;

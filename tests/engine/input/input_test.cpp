@@ -109,6 +109,40 @@ TEST_F(InputTest, TheGlobalSwitchBlocksTouchesAndTheBackKey) {
   EXPECT_EQ(log, (std::vector<std::string>{"s key 6"}));
 }
 
+// The app leaving takes every finger away at once, through the claimers' cancel handlers, and
+// drops the touch events still queued (keys stay); with the switch off the fingers are forgotten
+// unheard.
+TEST_F(InputTest, CancellingAllTouchesReachesClaimersAtOnceAndDropsQueuedTouches) {
+  Scene* scene = runScene();
+  Layer* screen = Layer::create();
+  scene->addChild(screen);
+  listen(screen, "s");
+  listenKeys(screen, "s");
+  auto& input = director().eventDispatcher();
+  platform.touchBeganAt(1, {100, 100});
+  platform.touchBeganAt(2, {300, 700});
+  platform.step();
+  platform.touchMovedAt(1, {110, 100});
+  platform.key(KeyCode::Back);
+  log.clear();
+  input.cancelAllTouches();
+  EXPECT_EQ(log, (std::vector<std::string>{"s cancelled 1", "s cancelled 2"}));
+  EXPECT_EQ(input.touchesInProgress(), 0u);
+  platform.touchEndedAt(1, {120, 100});
+  platform.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"s cancelled 1", "s cancelled 2", "s key 6"}));
+
+  log.clear();
+  platform.touchBeganAt(3, {5, 5});
+  platform.step();
+  input.setEnabled(false);
+  input.cancelAllTouches();
+  input.setEnabled(true);
+  platform.touchEndedAt(3, {5, 5});
+  platform.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"s began 3"}));
+}
+
 TEST_F(InputTest, ListenersWorkOnlyInTheRunningSceneAndGoWithTheirNode) {
   Scene* scene = runScene();
   Layer* waiting = Layer::create();

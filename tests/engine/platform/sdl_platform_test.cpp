@@ -164,6 +164,62 @@ TEST_F(SdlPlatformTest, MouseKeysAndWindowEventsReachTheGame) {
   EXPECT_EQ(director().frameBuffer().width, 768);
 }
 
+// Another window taking the focus mid-drag is the app leaving: the game hears the cancel before
+// the app's background handler runs, and the button's release, wherever it comes, ends nothing.
+// Coming back with the focus, a new press is a new touch.
+TEST_F(SdlPlatformTest, FocusLostMidDragCancelsTheTouchBeforeTheAppLeaves) {
+  eng::SdlPlatform window;
+  eng::WindowOptions options;
+  options.width = 300;
+  options.height = 400;
+  options.audio = false;
+  ASSERT_TRUE(window.open("Quillmere", options));
+  std::vector<std::string> seen;
+  eng::Scene* scene = runScene();
+  noteTouches(scene, seen);
+  int frames = 0;
+  window.setOverlay([&](SDL_Renderer*, const eng::Letterbox&) {
+    switch (frames++) {
+      case 0:
+        pushMouse(SDL_MOUSEBUTTONDOWN, 150, 200);
+        pushMouse(SDL_MOUSEMOTION, 75, 100);
+        break;
+      case 1:
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        pushMouse(SDL_MOUSEMOTION, 30, 30);
+        pushMouse(SDL_MOUSEBUTTONUP, 30, 30);
+        break;
+      case 2:
+        pushMouse(SDL_MOUSEBUTTONDOWN, 150, 200);
+        pushMouse(SDL_MOUSEBUTTONUP, 150, 200);
+        break;
+      case 4: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  eng::AppCallbacks app;
+  app.onBackground = [&] {
+    seen.push_back("background");
+    director().stopLoop();
+  };
+  app.onForeground = [&] {
+    seen.push_back("foreground");
+    director().startLoop();
+  };
+  window.run(app);
+  const std::vector<std::string> expected = {"began 384,512", "moved 192,768", "cancelled 192,768",
+                                             "background",    "foreground",    "began 384,512",
+                                             "ended 384,512"};
+  EXPECT_EQ(seen, expected);
+}
+
 // A window wider than 3:4 (full screen on a wide monitor) shows the picture between bars: the
 // director's view is the picture, a press on a bar reaches nothing, and a drag that leaves the
 // picture stays on its edge.
