@@ -700,14 +700,14 @@ class Child {
     float rub = 6;
     switch (tool) {
       case 1:
-        target = [=, this] {
+        target = [=] {
           return in(v->bubbles, [](const eng::Node* b) { return b->getOpacity() <= 253; });
         };
         rub = 12;
         break;
       case 2:
         tip = v->nozzleTarget;
-        target = [=, this] {
+        target = [=] {
           return in(v->bubbles, [](const eng::Node* b) { return b->getOpacity() >= 41; });
         };
         rub = 10;
@@ -715,13 +715,13 @@ class Child {
       case 3:
       case 6:
         tip = v->wipeTarget;
-        target = [=, this] {
+        target = [=] {
           return in(v->drops, [](const eng::Node* d) { return d && d->getTag() == 0; });
         };
         break;
       case 4:
         tipOf = [v]() -> const eng::Node* { return v->lastStamp.get(); };
-        target = [=, this] {
+        target = [=] {
           return in(v->maskMarkers, [v](const eng::Node* m) {
             return m && m->getTag() == 0 && m != v->maskMarkers[SpaView::kMarkers];
           });
@@ -735,7 +735,7 @@ class Child {
         break;
       case 7:
       case 8:
-        target = [=, this] {
+        target = [=] {
           return in(v->eyePads, [](const eng::Node* p) { return p->getOpacity() == 0; });
         };
         rub = 3;
@@ -747,7 +747,7 @@ class Child {
         break;
       case 10:
         tip = v->pimpleTip;
-        target = [=, this] {
+        target = [=] {
           return in(v->pimples, [](const eng::Node* p) { return p && p->getScale() > 0; });
         };
         break;
@@ -760,7 +760,7 @@ class Child {
         break;
       case 13:
         tip = v->pluckerTip;
-        target = [=, this]() -> std::optional<Vec2> {
+        target = [=]() -> std::optional<Vec2> {
           std::vector<const eng::Node*> hairs;
           for (int i = 1; i <= SpaView::kHairs; ++i) {
             hairs.push_back(v->hairsLeft[i]);
