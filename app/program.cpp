@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/child.h"
 #include "app/exit.h"
 #include "app/game_facts.h"
 #include "app/script.h"
@@ -43,6 +44,9 @@ constexpr const char* kUsage =
     "  --script FILE         commands for a headless run\n"
     "  --soak SECONDS        a headless run of random play for SECONDS of game time, the\n"
     "                        monkey's choices from --seed; figures on the terminal at the end\n"
+    "  --child SECONDS       a headless run of a goal-directed child for SECONDS of game time:\n"
+    "                        the whole route, each activity finished in turn, round after\n"
+    "                        round, its choices from --seed; status 1 on a stall\n"
     "  --shots DIR           where \"shot NAME\" writes its pictures\n"
     "  --log FILE            the debug log, one line each (default: quillmere.log in the\n"
     "                        data dir, with all but the touch lines shown on the terminal)\n"
@@ -61,6 +65,7 @@ struct Options {
   int width = 0, height = 0;
   std::string assets, dataDir, script, shots, logFile;
   double soakSeconds = 0;
+  double childSeconds = 0;
   bool trace = false;
   bool verbose = false;
   bool allSheets = false;
@@ -183,6 +188,12 @@ int runProgram(int argc, char** argv) {
       o.soakSeconds = std::strtod(v.c_str(), &end);
       if (v.empty() || *end || !(o.soakSeconds > 0) || o.soakSeconds > 1e6)
         return usageError("--soak needs a game time from above 0 to 1000000 seconds");
+    } else if (a == "--child") {
+      char* end = nullptr;
+      if (!value(&v)) return usageError("--child needs a game time in seconds");
+      o.childSeconds = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(o.childSeconds > 0) || o.childSeconds > 1e6)
+        return usageError("--child needs a game time from above 0 to 1000000 seconds");
     } else if (a == "--shots") {
       if (!value(&o.shots)) return usageError("--shots needs a directory");
     } else if (a == "--log") {
@@ -224,6 +235,9 @@ int runProgram(int argc, char** argv) {
   if (o.soakSeconds > 0 && !o.headless) return usageError("--soak needs --headless");
   if (o.soakSeconds > 0 && !o.script.empty())
     return usageError("--soak plays on its own: give it no --script");
+  if (o.childSeconds > 0 && !o.headless) return usageError("--child needs --headless");
+  if (o.childSeconds > 0 && (!o.script.empty() || o.soakSeconds > 0))
+    return usageError("--child plays on its own: give it no --script or --soak");
   // The headless frame is the design size; a size would change the input mapping only.
   if (o.headless && o.width)
     return usageError("--size is for a window; a headless frame is always 768x1024");
@@ -293,6 +307,17 @@ int runProgram(int argc, char** argv) {
       eng::log("soak seed %u: %s", o.seed, text.c_str());
       std::printf("soak seed %u: %s\n", o.seed, text.c_str());
       if (figures.stalled) status = 1;
+    } else if (o.childSeconds > 0) {
+      ChildOptions child;
+      child.seconds = o.childSeconds;
+      child.seed = o.seed;
+      child.background = [&app] { app.applicationDidEnterBackground(); };
+      child.foreground = [&app] { app.applicationWillEnterForeground(); };
+      const ChildFigures figures = runChild(platform, child);
+      const std::string text = describe(figures);
+      eng::log("child seed %u: %s", o.seed, text.c_str());
+      std::printf("child seed %u: %s\n", o.seed, text.c_str());
+      if (figures.stalls() > 0) status = 1;
     } else if (commands.empty()) {
       platform.advance(3.0);
     } else {
