@@ -88,7 +88,9 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     putPhotoAway();  // the picture is of the scene, never of the frame over it
     // The picture is read from its file anew each time, not from the cache.
     eng::TextureCache::instance().removeAll();
-    eng::captureScreen("screenshot.png", [this](bool succeeded, const std::string& path) {
+    // The capture is the screen's: should the screen leave in this very frame (the back key, a
+    // second finger lifting on the menu button), it takes no picture and never calls back.
+    eng::captureScreen(this, "screenshot.png", [this](bool succeeded, const std::string& path) {
       afterCaptured(succeeded, path);
     });
   }

@@ -7,6 +7,15 @@ Ref* Ref::autorelease() {
   return this;
 }
 
+std::shared_ptr<const bool> Ref::liveness() const {
+  if (dying_) {
+    static const auto gone = std::make_shared<const bool>(false);
+    return gone;
+  }
+  if (!alive_) alive_ = std::make_shared<bool>(true);
+  return alive_;
+}
+
 AutoreleasePool& AutoreleasePool::current() {
   static AutoreleasePool pool;
   return pool;

@@ -45,6 +45,7 @@ class RenderTexture : public Node {
   // the next drawn frame; the callback then gets the file's full path on the main thread, at the
   // start of the following frame. The texture stays alive until then even if nobody else keeps
   // it. If the file cannot be written the reason goes to the log and the callback is not called.
+  // A callback that works on some other node keeps that node with whileAlive() (base/ref.h).
   using SaveCallback = std::function<void(RenderTexture* texture, const std::string& fullPath)>;
   void saveToFile(const std::string& fileName, SaveCallback callback);
 

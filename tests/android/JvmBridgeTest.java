@@ -25,6 +25,8 @@ public final class JvmBridgeTest {
   static final float[] SHARE = {53.54f, 583.57f};
   static final float[] LEVEL_1 = {218.27f, 732.63f};
   static final float[] LEVEL_2 = {563.7f, 733.48f};
+  static final float[] LEVEL_6 = {567.7f, 238.75f};
+  static final float[] CAMERA = {695.49f, 249.78f};
 
   /** A host that remembers each request with the game time and thread it came on. */
   static class RecordingHost implements GameHost {
@@ -65,6 +67,7 @@ public final class JvmBridgeTest {
     run("callbacks from other threads act on the next frame", JvmBridgeTest::callbacks);
     run("a rewarded video from a Java thread unlocks the leg spa tool", JvmBridgeTest::rewards);
     run("paths with any characters cross both ways", JvmBridgeTest::paths);
+    run("back in the frame of the camera press takes no picture", JvmBridgeTest::photoLeave);
     run("runner misuse is refused", JvmBridgeTest::misuse);
     if (failures > 0) {
       System.err.println(failures + " case(s) failed");
@@ -215,6 +218,24 @@ public final class JvmBridgeTest {
     String expected = "share " + data.resolve("ScreenShot.png");
     check(host.index(expected) >= 0, "the share path comes back unchanged: " + host.requests);
     check(Files.size(data.resolve("ScreenShot.png")) > 0, "and names the picture");
+  }
+
+  static void photoLeave(RecordingHost host, Path dir) throws Exception {
+    GameRunner.advance(2.1);
+    GameRunner.tap(PLAY[0], PLAY[1]);
+    GameRunner.advance(1.1);
+    GameRunner.tap(LEVEL_6[0], LEVEL_6[1]);
+    GameRunner.advance(1.1);
+    check(screen().equals("CameraView"), "level 6 is the photo scene, not " + screen());
+    GameRunner.touchBegan(0, CAMERA[0], CAMERA[1]);
+    GameRunner.backKey();
+    GameRunner.step(1);
+    GameRunner.touchEnded(0, CAMERA[0], CAMERA[1]);
+    GameRunner.advance(0.5);
+    check(screen().equals("Level_screen"), "back leads to the levels, not " + screen());
+    check(host.requests.stream().noneMatch(r -> r.startsWith("gallery ")),
+        "nothing goes to the gallery: " + host.requests);
+    check(!Files.exists(dir.resolve("data").resolve("screenshot.png")), "no picture is written");
   }
 
   static void misuse(RecordingHost host, Path dir) throws Exception {

@@ -48,7 +48,7 @@ TEST_F(CaptureTest, CapturesTheNextDrawnFrameAndCallsBackAfterIt) {
   const Image earlier = filled(Image::pack(255, 0, 0, 255));
   const Image drawn = filled(Image::pack(0, 0, 255, 255));
   Result r;
-  captureScreen("screenshot.png", recordInto(r));
+  captureScreen(nullptr, "screenshot.png", recordInto(r));
   EXPECT_TRUE(hasPendingFrameWork());  // the frame loop must draw the next frame
   TaskQueue::main().runPending();
   EXPECT_EQ(r.calls, 0);
@@ -68,8 +68,9 @@ TEST_F(CaptureTest, CapturesTheNextDrawnFrameAndCallsBackAfterIt) {
 
 TEST_F(CaptureTest, CaptureAskedForFromACallbackTakesTheFollowingFrame) {
   Result second;
-  captureScreen("a.png",
-                [&](bool, const std::string&) { captureScreen("b.png", recordInto(second)); });
+  captureScreen(nullptr, "a.png", [&](bool, const std::string&) {
+    captureScreen(nullptr, "b.png", recordInto(second));
+  });
   completeFrameWork(filled(Image::pack(1, 2, 3, 255)));
   TaskQueue::main().runPending();
   EXPECT_EQ(second.calls, 0);
@@ -85,7 +86,7 @@ TEST_F(CaptureTest, FailureReportsFalseAndNamesTheFile) {
   setWritableDir((dir_ / "plain-file").string());
   Result r;
   LogCapture log;
-  captureScreen("screenshot.png", recordInto(r));
+  captureScreen(nullptr, "screenshot.png", recordInto(r));
   completeFrameWork(filled(Image::pack(0, 0, 0, 255)));
   TaskQueue::main().runPending();
   ASSERT_EQ(r.calls, 1);
@@ -97,11 +98,34 @@ TEST_F(CaptureTest, FailureReportsFalseAndNamesTheFile) {
   // No frame to capture (nothing drawn yet) fails the same way.
   setWritableDir(dir_.string());
   Result empty;
-  captureScreen("screenshot.png", recordInto(empty));
+  captureScreen(nullptr, "screenshot.png", recordInto(empty));
   completeFrameWork(Image());
   TaskQueue::main().runPending();
   ASSERT_EQ(empty.calls, 1);
   EXPECT_FALSE(empty.ok);
+}
+
+TEST_F(CaptureTest, ACaptureWhoseNodeIsGoneWritesNothingAndNeverCallsBack) {
+  // When the owner goes: never, before the frame is drawn, between the frame and the callback.
+  enum class Gone { Never, BeforeTheFrame, BeforeTheCallback };
+  for (Gone gone : {Gone::Never, Gone::BeforeTheFrame, Gone::BeforeTheCallback}) {
+    SCOPED_TRACE(static_cast<int>(gone));
+    std::filesystem::remove(dir_ / "screenshot.png");
+    auto* owner = new Node();
+    Result r;
+    LogCapture log;
+    setTraceEnabled(true);
+    captureScreen(owner, "screenshot.png", recordInto(r));
+    if (gone == Gone::BeforeTheFrame) owner->release();
+    completeFrameWork(filled(Image::pack(0, 0, 255, 255)));
+    if (gone == Gone::BeforeTheCallback) owner->release();
+    TaskQueue::main().runPending();
+    setTraceEnabled(false);
+    EXPECT_EQ(r.calls, gone == Gone::Never ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(dir_ / "screenshot.png"), gone != Gone::BeforeTheFrame);
+    EXPECT_EQ(log.count("dropped"), gone == Gone::Never ? 0u : 1u);
+    if (gone == Gone::Never) owner->release();
+  }
 }
 
 TEST_F(CaptureTest, FrameLoopDrawsTheFrameItWasAskedInAndCallsBackInTheNext) {
@@ -126,7 +150,7 @@ TEST_F(CaptureTest, FrameLoopDrawsTheFrameItWasAskedInAndCallsBackInTheNext) {
   // As the photo button does: hide a node, then capture; the picture lacks the node.
   button->setVisible(false);
   Result r;
-  captureScreen("screenshot.png", recordInto(r));
+  captureScreen(nullptr, "screenshot.png", recordInto(r));
   EXPECT_TRUE(director.isDrawRequested());
   director.stepFrame();
   EXPECT_EQ(r.calls, 0);
