@@ -158,13 +158,12 @@ TEST_F(SpaToolsTest, ShowerRinsesOnlyVisibleFoamAndLeavesDrops) {
 }
 
 // The wash's icon is greyed once the foam is full, so a page turn must leave that foam for the
-// shower, half-rinsed bubbles included; foam of an unfinished wash is still cleared.
+// shower, half-rinsed bubbles included (the foam of an unfinished wash is still cleared).
 TEST_F(SpaToolsTest, FinishedFoamOutlastsAPageTurnUntilTheShowerRinsesIt) {
   washFully();
   ASSERT_EQ(opacityOf(2), 150);
   stroke(3, {{450, 230}, {478, 230}, {506, 230}});  // a few bubbles half rinsed
-  int rinsed = spa->rinseHits;
-  ASSERT_GT(rinsed, 0);
+  ASSERT_GT(spa->rinseHits, 0);
   auto foam = [&] {
     std::vector<int> out;
     for (auto* b : spa->bubbles) out.push_back(b->getOpacity());
