@@ -251,6 +251,9 @@ bool SpaView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
   if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
   if (int tool = spa_tools::pickAt(p, kPickOrder, barItems)) {
+    // A second finger on the bar: the tool still in hand goes back first, so its icon and its
+    // loop are not left behind.
+    releaseTool(selectedTool);
     selectedTool = tool;
     TapSound();
     pickTool(tool);
@@ -297,7 +300,10 @@ void SpaView::turnPage(int delta) {
 
 void SpaView::reset() {
   greenMask->setOpacity(0);
-  for (int i = 0; i < kBubbles; ++i) {
+  // Foam of a finished wash waits for the shower: the wash's icon is greyed and could never make
+  // it again.
+  bool foamAwaitsShower = taskDone[1] && !taskDone[2];
+  for (int i = 0; i < kBubbles && !foamAwaitsShower; ++i) {
     bubbles[i]->setOpacity(0);
     bubbleLevel[i] = 0;
   }

@@ -160,6 +160,10 @@ class SpaView : public Screen {
   void dragShower();
   void completeShower();
   void dragWiper(int tool, int& count, const char* debugLine);
+  // Whether a drop is still on the face to be wiped (tag 0, seen or not).
+  bool dropsLeft() const;
+  // The drops on the face, wet and wipeable: what the showers leave.
+  void showDrops();
   void pickMaskBrush();
   void dragMaskBrush();
   void completeMaskBrush();

@@ -76,11 +76,7 @@ void SpaView::completeShower() {
   for (eng::Sprite* b : bubbles) b->setOpacity(0);
   nozzleTarget->setPosition(500000, 500000);
   putBack(2, {showerSpray, kParked}, &loopSoundId);
-  for (int i = 1; i <= kDrops; ++i) {
-    drops[i]->setTag(0);
-    drops[i]->setScale(0.7f);
-    drops[i]->setOpacity(255);
-  }
+  showDrops();
   barItems[barItemOf(2)]->setOpacity(255);  // the shower stays selectable
   dirt->setVisible(false);
   restartCompletionParticle(faceTarget->getPosition());
@@ -104,6 +100,24 @@ void SpaView::dragWiper(int tool, int& count, const char* debugLine) {
     drops[i]->setTag(10);
     if (debugLine) eng::log(debugLine, count);
     if (count == 14) completeTask(tool);
+  }
+  // Once both showers are done no drops come any more; a face wiped dry while a wiper still has
+  // work is wet again, so that wiper can finish.
+  bool wiperOpen = !taskDone[3] || !taskDone[6];
+  if (wiperOpen && taskDone[2] && taskDone[5] && !dropsLeft()) showDrops();
+}
+
+bool SpaView::dropsLeft() const {
+  for (int i = 1; i <= kDrops; ++i)
+    if (drops[i]->getTag() == 0) return true;
+  return false;
+}
+
+void SpaView::showDrops() {
+  for (int i = 1; i <= kDrops; ++i) {
+    drops[i]->setTag(0);
+    drops[i]->setScale(0.7f);
+    drops[i]->setOpacity(255);
   }
 }
 
@@ -162,8 +176,8 @@ void SpaView::dragMaskBrush() {
 }
 
 void SpaView::completeMaskBrush() {
+  // The drop wiper keeps its icon as it is: greyed when its own job is done, live while open.
   putBack(4);
-  barItems[barItemOf(3)]->setOpacity(150);  // an unfinished drop wiper stays unfinished for good
   maskSnapshot->clear({0, 0, 0, 0});
   restartCompletionParticle(greenMask->getPosition());
   eng::Audio::shared().playEffect("particle sound dress.mp3");
@@ -199,11 +213,7 @@ void SpaView::dragMaskShower() {
 }
 
 void SpaView::completeMaskShower() {
-  for (int i = 1; i <= kDrops; ++i) {
-    drops[i]->setTag(0);
-    drops[i]->setScale(0.7f);
-    drops[i]->setOpacity(255);
-  }
+  showDrops();
   barItems[barItemOf(6)]->setOpacity(255);
   maskRinseValue = 0;
   greenMask->setOpacity(0);

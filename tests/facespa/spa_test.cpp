@@ -157,14 +157,28 @@ TEST_F(SpaToolsTest, ShowerRinsesOnlyVisibleFoamAndLeavesDrops) {
   EXPECT_TRUE(audio->loopingEffects().empty());
 }
 
-TEST_F(SpaToolsTest, FoamHiddenByAPageTurnCanNeverBeRinsed) {
+// The wash's icon is greyed once the foam is full, so a page turn must leave that foam for the
+// shower, half-rinsed bubbles included (the foam of an unfinished wash is still cleared).
+TEST_F(SpaToolsTest, FinishedFoamOutlastsAPageTurnUntilTheShowerRinsesIt) {
   washFully();
+  ASSERT_EQ(opacityOf(2), 150);
+  stroke(3, {{450, 230}, {478, 230}, {506, 230}});  // a few bubbles half rinsed
+  ASSERT_GT(spa->rinseHits, 0);
+  auto foam = [&] {
+    std::vector<int> out;
+    for (auto* b : spa->bubbles) out.push_back(b->getOpacity());
+    return out;
+  };
+  const std::vector<int> before = foam();
   turnPages(1);
   turnPages(-1);
+  EXPECT_EQ(foam(), before);
   showerFully();
-  EXPECT_EQ(spa->rinseHits, 0);
-  EXPECT_FALSE(spa->taskDone[2]);
-  EXPECT_EQ(opacityOf(2), 150);  // and the wash cannot make new foam
+  EXPECT_TRUE(spa->taskDone[2]);
+  EXPECT_EQ(spa->rinseHits, 230);
+  // Rinsed away, the face stays clean through a page turn.
+  turnPages(1);
+  for (auto* b : spa->bubbles) EXPECT_EQ(b->getOpacity(), 0);
 }
 
 TEST_F(SpaToolsTest, WipersShareTheDropsByTag) {
@@ -240,7 +254,7 @@ TEST_F(SpaToolsTest, BrushStampsGiveTheSnapshotPixmansBytes) {
   up({300, 600});
 }
 
-TEST_F(SpaToolsTest, FinishedMaskGreysTheDropWiperAndEnablesTheMaskShower) {
+TEST_F(SpaToolsTest, FinishedMaskEnablesTheMaskShowerAndLeavesAnOpenDropWiperLive) {
   turnPages(1);
   stroke(7, {{300, 500}, {400, 500}});  // greyed until the mask is done
   EXPECT_EQ(spa->selectedTool, 0);
@@ -250,14 +264,15 @@ TEST_F(SpaToolsTest, FinishedMaskGreysTheDropWiperAndEnablesTheMaskShower) {
   EXPECT_TRUE(spa->taskDone[4]);
   EXPECT_GT(spa->markerCount, 32);
   EXPECT_EQ(spa->maskMarkers[34]->getTag(), 0);  // the corner marker is never needed
-  EXPECT_EQ(opacityOf(4), 150);
   EXPECT_EQ(opacityOf(6), 150);
   EXPECT_EQ(opacityOf(7), 255);
   EXPECT_EQ(spa->maskSnapshot->image().pixels[512 * 768 + 384], 0u);
+  // The drop wiper's job was still open: it stays on the bar and can still be done.
+  EXPECT_EQ(opacityOf(4), 255);
   turnPages(-1);
-  stroke(4, faceWipe());  // the drop wiper's job stays open for good
-  EXPECT_EQ(spa->wipeCount, 0);
-  EXPECT_FALSE(spa->taskDone[3]);
+  stroke(4, faceWipe());
+  EXPECT_TRUE(spa->taskDone[3]);
+  EXPECT_EQ(opacityOf(4), 150);
 }
 
 TEST_F(SpaToolsTest, MaskShowerRinsesOnTheTwoHundredSeventeenthHit) {
@@ -281,6 +296,62 @@ TEST_F(SpaToolsTest, MaskShowerRinsesOnTheTwoHundredSeventeenthHit) {
   stroke(8, faceWipe());
   EXPECT_TRUE(spa->taskDone[6]);
   EXPECT_TRUE(log->contains("drop is14"));
+}
+
+// Both showers done and both wipers' jobs open: the last drops cannot serve both, so a face
+// wiped dry while a wiper still has work is wet again. Before the last shower nothing comes back.
+TEST_F(SpaToolsTest, BothWipersCanFinishAfterBothShowers) {
+  washFully();
+  showerFully();
+  finishMask();
+  std::vector<Vec2> rinse;
+  for (int i = 0; i < 217; ++i) rinse.push_back({590.0f + static_cast<float>(i % 2), 440});
+  stroke(7, rinse);
+  ASSERT_TRUE(spa->taskDone[2]);
+  ASSERT_TRUE(spa->taskDone[5]);
+  ASSERT_EQ(spa->wipeCount + spa->wipeCount2, 0);
+  stroke(8, faceWipe());
+  EXPECT_TRUE(spa->taskDone[6]);
+  turnPages(-1);
+  stroke(4, faceWipe());
+  stroke(4, faceWipe());
+  EXPECT_TRUE(spa->taskDone[3]);
+  EXPECT_EQ(spa->wipeCount, 14);
+  // Both done: the drops the last stroke left stay as they are.
+  int left = 0;
+  for (int i = 1; i <= SpaView::kDrops; ++i) left += spa->drops[i]->getTag() == 0;
+  EXPECT_LT(left, SpaView::kDrops);
+}
+
+// A second finger on the bar while a tool is in hand: the tool in hand goes back first, its icon
+// shown and its loop stopped, so no icon is left hidden and no sound loops on.
+TEST_F(SpaToolsTest, ASecondFingerPickingAToolPutsTheFirstBack) {
+  auto on = [&](int item) { return world(spa->barItems[item]->getPosition() + Vec2{3, 2}); };
+  // The sponge in hand and moved, then the towel picked with another finger.
+  platform->touchBeganAt(0, on(2));
+  step();
+  platform->touchMovedAt(0, world({346, 715}));
+  step();
+  ASSERT_FALSE(spa->barItems[2]->isVisible());
+  platform->touchBeganAt(1, on(4));
+  step();
+  EXPECT_TRUE(spa->barItems[2]->isVisible());
+  EXPECT_FALSE(spa->dragImages[1]->isVisible());
+  EXPECT_EQ(spa->selectedTool, 3);
+  platform->touchEndedAt(1, world({300, 600}));
+  platform->touchEndedAt(0, world({346, 715}));
+  step();
+  for (int item : {2, 3, 4}) EXPECT_TRUE(spa->barItems[item]->isVisible()) << item;
+  // Two fingers on the shower in one frame: one loop, stopped when the shower goes back.
+  platform->touchBeganAt(0, on(3));
+  platform->touchBeganAt(1, on(3));
+  step();
+  EXPECT_EQ(audio->loopingEffects().size(), 1u);
+  platform->touchEndedAt(0, on(3));
+  platform->touchEndedAt(1, on(3));
+  step();
+  EXPECT_TRUE(audio->loopingEffects().empty());
+  EXPECT_EQ(spa->selectedTool, 0);
 }
 
 TEST_F(SpaToolsTest, EyePadsCompleteFourSecondsAfterLaying) {
