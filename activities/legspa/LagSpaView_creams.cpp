@@ -85,9 +85,10 @@ void LagSpaView::dragCream() {
 }
 
 // Rubbing counts every move inside a fully shown blob: the leg's layer shows 0, 5, ... 145 and
-// then 255 on the 30th.
+// then 255 on the 30th. Once both legs are done the blobs count no more, so the tube stays
+// greyed after its phase (the red cream is later rubbed in over the same places).
 void LagSpaView::creamRubCheck() {
-  if (creamDots[L]->getOpacity() != 255) return;
+  if (creamPhaseDone || creamDots[L]->getOpacity() != 255) return;
   const Vec2 p = point();
   if (creamDots[L]->getBoundingBox().contains(p) && !creamDone[L]) {
     creams[L]->setOpacity(creamRub[L]);

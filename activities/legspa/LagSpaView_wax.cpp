@@ -23,6 +23,9 @@ constexpr int kSpotNext = 255;
 constexpr int kSpotLaid = 254;
 // The strip icon waits at 254 while a laid strip waits to be pulled.
 constexpr int kStripWaiting = 254;
+// A pulled strip carries this tag while it lies on the leg before sliding away: stroked again,
+// it is not pulled and counted a second time.
+constexpr int kStripPulled = 1;
 
 // Two strokes down and up the shin.
 eng::Action* spread(float x) {
@@ -109,7 +112,8 @@ void LagSpaView::dragStrip() {
 void LagSpaView::stripPullCheck() {
   eng::Sprite* strip = waxStrips[vaxIndex];
   if (strip->getScale() <= 0.9f) return;
-  if (strip->getBoundingBox().contains(point()) && std::fabs(touchStart.x - point().x) <= 5) {
+  if (strip->getTag() != kStripPulled && strip->getBoundingBox().contains(point()) &&
+      std::fabs(touchStart.x - point().x) <= 5) {
     ++pullMoves;
     eng::log("Vax done %d", pullMoves);
     if (pullMoves > 10) {
@@ -129,6 +133,7 @@ void LagSpaView::stripPullCheck() {
 
 void LagSpaView::vax_animation() {
   eng::Sprite* strip = waxStrips[vaxIndex];
+  strip->setTag(kStripPulled);
   std::vector<std::string> frames(std::begin(lay::kStripPullFrames),
                                   std::end(lay::kStripPullFrames));
   strip->runAction(eng::Animate::create(eng::Animation::createWithFrameNames(frames, 0.5)));

@@ -211,7 +211,9 @@ FadeTo* FadeTo::create(double duration, int opacity) {
 
 void FadeTo::start(Node* target) {
   IntervalAction::start(target);
-  start_ = target->getOpacity();
+  // From the exact value an earlier fade reached, not its rounding: a fade restarted on every
+  // frame (the shower's drops) then keeps creeping on instead of stopping short of its end.
+  start_ = target->getExactOpacity();
 }
 
 void FadeTo::update(double t) {
@@ -219,8 +221,7 @@ void FadeTo::update(double t) {
     target_->setOpacity(end_);
     return;
   }
-  double v = start_ + (end_ - start_) * t;
-  target_->setOpacity(static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))));
+  target_->setExactOpacity(start_ + (end_ - start_) * t);
 }
 
 FadeIn* FadeIn::create(double duration) {

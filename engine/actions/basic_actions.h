@@ -141,7 +141,9 @@ class SkewBy : public SkewTo {
   Vec2 by_;
 };
 
-// Opacity from the node's value at the start to `opacity`.
+// Opacity from the node's value at the start to `opacity`. The value goes on from where an
+// earlier fade left it, fractions of an 8-bit step included, and follows from that start and the
+// elapsed fraction alone.
 class FadeTo : public IntervalAction {
  public:
   static FadeTo* create(double duration, int opacity);
@@ -150,7 +152,7 @@ class FadeTo : public IntervalAction {
 
  protected:
   FadeTo(double duration, int opacity) : IntervalAction(duration), end_(opacity & 0xff) {}
-  int start_ = 0;
+  double start_ = 0;
   int end_;
 };
 

@@ -46,6 +46,12 @@ Vec2 Node::getAnchorPointInPoints() const {
   return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
+void Node::setExactOpacity(double opacity) {
+  // NaN goes to 0 with the rest of what lies below the range.
+  exactOpacity_ = opacity >= 0 ? std::min(opacity, 255.0) : 0.0;
+  opacity_ = static_cast<uint8_t>(std::lround(exactOpacity_));
+}
+
 void Node::setLocalZOrder(int z) {
   z_ = z;
 }

@@ -85,8 +85,17 @@ class Node : public Ref {
   float getSkewY() const { return skew_.y; }
 
   // 8-bit opacity: only the low 8 bits are kept (256 -> 0, 411 -> 155).
-  void setOpacity(int opacity) { opacity_ = static_cast<uint8_t>(opacity & 0xff); }
+  void setOpacity(int opacity) {
+    opacity_ = static_cast<uint8_t>(opacity & 0xff);
+    exactOpacity_ = opacity_;
+  }
   int getOpacity() const { return opacity_; }
+  // The opacity a timed change has reached between two 8-bit steps, 0 to 255; the node draws and
+  // reports the nearest 8-bit value. A fade that starts where another left off goes on from here:
+  // started afresh every frame from the rounded value, a slow fade would gain less than half a
+  // step a frame and never move again.
+  void setExactOpacity(double opacity);
+  double getExactOpacity() const { return exactOpacity_; }
 
   // A hidden node and its children are not drawn; its box and everything else stay.
   void setVisible(bool v) { visible_ = v; }
@@ -186,6 +195,7 @@ class Node : public Ref {
   Vec3 rotation_;
   Vec2 skew_;
   uint8_t opacity_ = 255;
+  double exactOpacity_ = 255;  // opacity_ is its nearest whole value
   bool visible_ = true;
   bool ignoreAnchor_ = false;
   bool running_ = false;

@@ -2,6 +2,7 @@
 // counters, thresholds, gates and timings at the edges that matter.
 #include <algorithm>
 
+#include "activities/legspa/LagSpaView_layout.h"
 #include "app/globals.h"
 #include "hints/HintHelper.h"
 #include "legspa/legspa_fixture.h"
@@ -82,6 +83,33 @@ TEST_F(LegSpaTest, ShowerEndsAtTheFirstHitThatFindsADropShown) {
   EXPECT_EQ(spa->showerSpray->getPosition(), (Vec2{100000, 100000}));
   for (int i = 1; i <= L::kDrops; ++i) EXPECT_EQ(spa->drops[i]->getScale(), 0.6f);
   up(over);
+}
+
+TEST_F(LegSpaTest, ShowerHeldOverTheFoamOneMoveAFrameEndsThePhase) {
+  // Every frame's hit starts new fades from where the last ones left the foam and the drops;
+  // they keep creeping on, so a child who never lets go still brings the drops above 225.
+  doPhases(1);
+  const Vec2 over = nozzleFingerFor(spa->soapBubbles[L::L]->getPosition());
+  stroke(2, {}, false);
+  int moves = 0;
+  while (opacityOf(2) == 255 && moves < 30 * 60) {
+    move(over + Vec2{0, static_cast<float>(moves % 2) * 2});
+    ++moves;
+  }
+  EXPECT_EQ(opacityOf(2), 150) << "drops at " << spa->drops[1]->getOpacity() << ", foam at "
+                               << spa->soapBubbles[L::L]->getOpacity() << " after 30 s";
+  EXPECT_EQ(opacityOf(3), 255);
+  EXPECT_EQ(spa->selectedTool, 0);
+  // The drops show 3 s after the first hit; held on, they pass 225 some 4.3 s later.
+  EXPECT_GT(moves, 5 * 60);
+  EXPECT_LT(moves, 8 * 60);
+  up(over);
+  // The fades of the last hit end on their values: the foam gone, the drops full.
+  advance(6.1);
+  for (int i = 1; i <= L::kDrops; ++i) EXPECT_EQ(spa->drops[i]->getOpacity(), 255);
+  for (eng::Sprite* foam : spa->soapBubbles) EXPECT_EQ(foam->getOpacity(), 0);
+  doPhase(3);
+  EXPECT_EQ(opacityOf(4), 255);
 }
 
 TEST_F(LegSpaTest, TowelWipesEachDropOnceAndRubsAtMostEvery073Seconds) {
@@ -227,6 +255,36 @@ TEST_F(LegSpaTest, PulledStripsPeelTheWaxLayersAndTheEighthEndsThePhaseAtOnce) {
   for (int i = 1; i <= L::kStrips; ++i) EXPECT_TRUE(spa->redParts[i]->isVisible());
 }
 
+TEST_F(LegSpaTest, AStripStrokedAgainBeforeItSlidesAwayCountsOnce) {
+  doPhases(4);
+  turnPages(1);
+  waxBothLegs();
+  audio->clear();
+  for (int n = 1; n <= L::kStrips; ++n) {
+    SCOPED_TRACE("strip " + std::to_string(n));
+    layStrip(n);
+    pullStrip(n);  // ends 1.1 s after the pull: the hold is over, the strip still lies there
+    ASSERT_EQ(spa->waxStrips[n]->getPositionX(), legspa_layout::kWaxStrip[n].x);
+    strokeDown(spa->waxStrips[n]->getPosition() + Vec2{20, 50}, 11);
+    EXPECT_TRUE(inputOn());  // the second stroke pulled nothing
+    if (n < L::kStrips) {
+      EXPECT_EQ(spa->stripsPulled, n);
+      EXPECT_EQ(opacityOf(6), 255);
+      EXPECT_EQ(spa->waxSpots[n + 1]->getOpacity(), 255);
+    }
+    advance(1.1);
+    EXPECT_EQ(spa->waxStrips[n]->getPositionX(), -500);
+  }
+  EXPECT_EQ(spa->vaxIndex, L::kStrips);
+  EXPECT_EQ(opacityOf(6), 150);
+  EXPECT_EQ(opacityOf(7), 255);
+  EXPECT_EQ(spa->stripsPulled, 0);
+  for (int i = 1; i <= L::kStrips; ++i) EXPECT_EQ(spa->waxSpots[i]->getOpacity(), 254);
+  EXPECT_FALSE(spa->waxMasks[L::L]->isVisible());
+  EXPECT_FALSE(spa->waxMasks[L::R]->isVisible());
+  EXPECT_EQ(countOf(audio->effectFiles(), "ouch.mp3"), 8u);
+}
+
 TEST_F(LegSpaTest, CreamCountsThirtyRubsOverAFullBlobLeftLegFirst) {
   doPhases(6);
   const Vec2 leftDot = spa->creamDots[L::L]->getPosition();
@@ -260,18 +318,44 @@ TEST_F(LegSpaTest, CreamCountsThirtyRubsOverAFullBlobLeftLegFirst) {
   EXPECT_EQ(opacityOf(9), 255);
   for (int i = 1; i <= L::kStrips; ++i) EXPECT_EQ(spa->redParts[i]->getScale(), 0.0f);
 
-  // A later move over the hidden left blob lights the tube again without its wiggle; the
-  // phase does not complete twice.
+  // Later moves over the hidden blobs (the red cream goes on in the same places) leave the
+  // tube greyed: only the mask can be picked.
   advance(3.5);
   EXPECT_EQ(spa->creams[L::L]->getScale(), 0.0f);
   tapAt(leftDot);
-  down(leftDot);
-  move(leftDot);
-  up(leftDot);
-  EXPECT_EQ(opacityOf(7), 255);
+  for (Vec2 dot : {leftDot, rightDot}) {
+    down(dot);
+    for (Vec2 p : rub(dot, 40)) move(p);
+    up(dot);
+  }
+  EXPECT_EQ(opacityOf(7), 150);
   EXPECT_EQ(spa->barItems[7]->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(spa->creamDots[L::R]->getOpacity(), 0);
+  EXPECT_EQ(spa->creamDots[L::R]->getOpacity(), 255);
+  EXPECT_EQ(spa->creams[L::L]->getOpacity(), 0);
   EXPECT_EQ(opacityOf(9), 255);
+  stroke(7, {rightDot + Vec2{0, -40}});
+  EXPECT_EQ(spa->selectedTool, 0);
+  EXPECT_EQ(spa->barItems[7]->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(LegSpaTest, TheCreamTubeStaysGreyedThroughTheLaterPhases) {
+  // A child rubs over the old cream places all through the mask, the rinse and the red cream
+  // (whose blobs sit there too): the tube never lights again and the visit still ends.
+  doPhases(7);
+  for (int n = 8; n <= 10; ++n) {
+    SCOPED_TRACE("phase " + std::to_string(n));
+    for (int leg : {L::L, L::R}) {
+      const Vec2 dot = spa->creamDots[leg]->getPosition();
+      down(dot);
+      for (Vec2 p : rub(dot, 10)) move(p);
+      up(dot);
+    }
+    EXPECT_EQ(opacityOf(7), 150);
+    if (n == 10) grantReward();
+    doPhase(n);
+    EXPECT_EQ(opacityOf(7), 150);
+  }
+  EXPECT_TRUE(spa->allPhasesDone);
 }
 
 TEST_F(LegSpaTest, GreenMaskPaintsTheLeftLegBeforeTheRight) {

@@ -246,6 +246,50 @@ TEST_F(ActionsTest, SpawnJumpFadeSkewAndBlinkEndOnTheirValues) {
   EXPECT_FALSE(node->isVisible());
 }
 
+TEST_F(ActionsTest, FadesRestartedEveryFrameKeepCreepingToTheirEnd) {
+  // A new fade each frame from where the last one stands gains (end - c) / frames-of-the-fade
+  // a frame: less than half an 8-bit step once near the end. From the exact value it gets there.
+  struct Case {
+    int from;
+    double seconds;
+    int to;
+  };
+  for (Case c : {Case{0, 2.0, 255}, Case{255, 3.0, 0}, Case{30, 5.0, 200}}) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    node->stopAllActions();
+    node->setOpacity(c.from);
+    int n = 0;
+    while (node->getOpacity() != c.to && n < 60 * 60) {
+      node->runAction(FadeTo::create(c.seconds, c.to));
+      frames(1);
+      ++n;
+    }
+    EXPECT_EQ(node->getOpacity(), c.to)
+        << "stuck after a minute at exactly " << node->getExactOpacity();
+  }
+  // One fade alone: the rounded value of start + (end - start) * elapsed fraction, as ever.
+  node->stopAllActions();
+  node->setOpacity(100);
+  node->runAction(FadeTo::create(1.0, 201));
+  frames(30);
+  EXPECT_EQ(node->getOpacity(), 151);  // 150.5 rounds up
+  EXPECT_DOUBLE_EQ(node->getExactOpacity(), 150.5);
+  // Stopped there, a new fade goes on from 150.5; a plain set drops the fraction.
+  node->stopAllActions();
+  node->runAction(FadeTo::create(1.0, 0));
+  frames(30);
+  EXPECT_DOUBLE_EQ(node->getExactOpacity(), 75.25);
+  EXPECT_EQ(node->getOpacity(), 75);
+  node->stopAllActions();
+  node->setOpacity(7);
+  EXPECT_EQ(node->getExactOpacity(), 7);
+  // Overshooting easings and out-of-range values stay within 0 to 255.
+  node->setExactOpacity(300);
+  EXPECT_EQ(node->getOpacity(), 255);
+  node->setExactOpacity(-4);
+  EXPECT_EQ(node->getExactOpacity(), 0);
+}
+
 TEST_F(ActionsTest, StoppingAndCounting) {
   auto* forever = RepeatForever::create(
       Sequence::create({RotateTo::create(1.0, -20), RotateTo::create(1.0, 0)}));
