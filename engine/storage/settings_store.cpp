@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "resources/file_locations.h"
 
 namespace fs = std::filesystem;
 
@@ -232,7 +233,8 @@ void SettingsStore::copyAside(const fs::path& file, const std::string& text,
       std::to_string(values_.size()) + " setting" + (values_.size() == 1 ? "" : "s") + " that read";
   for (int n = 1; n < 10000; ++n) {
     fs::path aside = dir_ / (kDamagedPrefix + std::to_string(n));
-    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    static_cast<mode_t>(fileMode()));
     if (fd < 0 && errno == EEXIST) continue;
     bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
@@ -367,7 +369,7 @@ bool SettingsStore::flush() {
     ::close(fd);
     return failed(step, err);
   };
-  if (::fchmod(fd, 0644) != 0) return closeFailed("chmod");
+  if (::fchmod(fd, static_cast<mode_t>(fileMode())) != 0) return closeFailed("chmod");
   if (!writeAll(fd, out)) return closeFailed("write");
   if (::fsync(fd) != 0) return closeFailed("fsync");
   if (::fstat(fd, &st) != 0) return closeFailed("fstat");
@@ -385,9 +387,11 @@ fs::path SettingsStore::defaultDirectory(std::string_view folder) {
   // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return fs::path(xdg) / folder;
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return fs::path(home) / ".local" / "share" / folder;
-  return fs::path(std::string(folder) + "-data");
+  if (fs::path home = homeDirectory(); !home.empty()) return home / ".local" / "share" / folder;
+  // No home at all: beside the working directory, but never as a relative name.
+  std::error_code ec;
+  fs::path here = fs::current_path(ec);
+  return (ec ? fs::temp_directory_path(ec) : here) / (std::string(folder) + "-data");
 }
 
 SettingsStore& settings() {
