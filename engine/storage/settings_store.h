@@ -85,6 +85,7 @@ class SettingsStore {
   std::set<std::string, std::less<>> written_;  // keys set since the last flush
   bool dirty_ = false;                          // a value differs from the file's
   std::optional<FileId> seen_;                  // the file as last read whole or written
+  bool lockWarned_ = false;                     // the odd lock file has been named
 };
 
 // The store the game uses. Until one is installed this is an in-memory store.
