@@ -332,6 +332,33 @@ TEST(Program, TouchLinesStayOffTheTerminalUnlessAskedFor) {
   fs::remove_all(d);
 }
 
+// A long run's log keeps its newest part only: the file is turned over into quillmere.log.1 at
+// 1 MiB, so the two stay within 2 MiB however long the child plays.
+TEST(Program, TheLogKeepsItsNewestTwoMegabytes) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-logcap-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d / "data");
+  { std::ofstream(d / "data" / "quillmere.log.1") << "a line from the run before\n"; }
+  std::string script = "wait 2.5\n";
+  for (int i = 0; i < 4000; ++i) script += "dump\n";  // about 5 MB of node lines
+  script += "key back\n";
+  { std::ofstream(d / "run.play") << script; }
+  std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
+                    QM_ASSETS_DIR + "\" --data-dir \"" + (d / "data").string() + "\" --script \"" +
+                    (d / "run.play").string() + "\" --trace 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const fs::path log = d / "data" / "quillmere.log", older = d / "data" / "quillmere.log.1";
+  ASSERT_TRUE(fs::exists(older));
+  EXPECT_LE(fs::file_size(log) + fs::file_size(older), 2u << 20);
+  EXPECT_GT(fs::file_size(older), 1u << 19);
+  const std::string newest = readText(log), before = readText(older);
+  EXPECT_NE(newest.find("You pressed back button"), std::string::npos) << "the end is kept";
+  EXPECT_EQ((before + newest).find("music play Main_bg.mp3"), std::string::npos)
+      << "the start is let go";
+  EXPECT_EQ(before.find("the run before"), std::string::npos);
+  fs::remove_all(d);
+}
+
 TEST(Program, ScriptedRunTakesAShotAndDumpsTheTree) {
   fs::path d = fs::temp_directory_path() / ("quillmere-run-" + std::to_string(::getpid()));
   fs::remove_all(d);
