@@ -106,11 +106,16 @@ class LogBook {
     for (const ScriptCommand& c : commands)
       if (c.verb == "expect") watched_.emplace_back(c.text, false);
     if (!file.empty()) {
+      file_ = file;
       out_.open(file, std::ios::out | std::ios::trunc);
       if (!out_) {
         std::fprintf(stderr, "quillmere: cannot write the log file %s\n", file.c_str());
         terminal_ = touches_ = true;  // the terminal is the only log left
       }
+      // Only a plain file is turned over; a terminal or a pipe given as --log is written on.
+      std::error_code ec;
+      rotates_ = out_.is_open() && fs::is_regular_file(file, ec);
+      if (rotates_) fs::remove(file + ".1", ec);  // the last run's older half
     } else {
       terminal_ = true;
     }
@@ -135,10 +140,35 @@ class LogBook {
       if (line.empty() || line.back() != '\n') o << '\n';
       o.flush();
     };
-    if (out_.is_open()) put(out_);
+    if (out_.is_open()) {
+      put(out_);
+      written_ += line.size() + 1;
+      if (rotates_ && written_ >= kLogHalfBytes) turnOver();
+    }
     if (terminal_ && (touches_ || !touchLine)) put(std::cerr);
   }
+  // The full file becomes FILE.1 (the one before goes) and a new one starts: the log keeps the
+  // newest 2 MiB or so, whatever the length of the run.
+  void turnOver() {
+    out_.close();
+    std::error_code ec;
+    fs::rename(file_, file_ + ".1", ec);
+    out_.open(file_, std::ios::out | std::ios::trunc);
+    written_ = 0;
+    if (ec || !out_) {
+      rotates_ = false;  // write on where it can; said once, on the terminal
+      std::fprintf(stderr, "quillmere: cannot turn over the log file %s: %s\n", file_.c_str(),
+                   ec ? ec.message().c_str() : "cannot open it again");
+      if (!out_) out_.open(file_, std::ios::out | std::ios::app);
+    }
+  }
+  // A log file is turned over at half the cap, so it and FILE.1 together stay within 2 MiB: a
+  // day of play writes about 20 MB with the trace.
+  static constexpr std::size_t kLogHalfBytes = 1u << 20;
   bool terminal_, touches_;
+  bool rotates_ = false;
+  std::size_t written_ = 0;
+  std::string file_;
   std::ofstream out_;
   std::mutex mutex_;
   std::vector<std::pair<std::string, bool>> watched_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +34,11 @@ constexpr Shape kShapes[] = {
 
 // How deep "play" may nest: a composed run plays a few activity scripts, never more.
 constexpr int kMaxPlayDepth = 8;
+
+// The most commands a whole run may come to, play lines included (the full game comes to about
+// 2,400). Nesting alone multiplies: eight files of 30 play lines each would expand to 30^7
+// commands.
+constexpr std::size_t kMaxCommands = 100000;
 
 constexpr const char* kHostEvents[] = {"banner",   "unbanner",   "videodone", "reward",
                                        "noreward", "hintreward", "preloaded"};
@@ -94,18 +100,45 @@ void deliverHostEvent(const ScriptCommand& c) {
 
 using Commands = std::vector<ScriptCommand>;
 
+// A script file as read once in a parse: its name without links and dots, and its text.
+struct ReadFile {
+  std::filesystem::path key;
+  std::string text;
+};
+
+// What one parse carries through its plays: the files being played, the files read so far (a
+// file played a thousand times is read once), and how many commands (play lines included) the
+// run has come to.
+struct Parse {
+  std::vector<std::filesystem::path> playing;
+  std::map<std::filesystem::path, ReadFile> read;
+  std::size_t commands = 0;
+};
+
 std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
-                                   const std::filesystem::path& dir,
-                                   std::vector<std::filesystem::path>& playing);
+                                   const std::filesystem::path& dir, Parse& parse);
 
 // The commands of the script file `name`, read relative to `dir`.
 std::optional<Commands> playFile(const std::string& name, const std::filesystem::path& dir,
-                                 std::vector<std::filesystem::path>& playing, std::string* why) {
+                                 Parse& parse, std::string* why) {
   namespace fs = std::filesystem;
+  auto& playing = parse.playing;
   fs::path path = dir.empty() ? fs::path(name) : dir / name;
-  std::error_code ec;
-  fs::path key = fs::weakly_canonical(path, ec);
-  if (ec) key = path;
+  auto known = parse.read.find(path);
+  if (known == parse.read.end()) {
+    std::error_code ec;
+    fs::path key = fs::weakly_canonical(path, ec);
+    if (ec) key = path;
+    std::ifstream in(path);
+    if (!in) {
+      *why = "cannot read the script " + path.string();
+      return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    known = parse.read.emplace(path, ReadFile{key, text.str()}).first;
+  }
+  const fs::path& key = known->second.key;
   if (std::find(playing.begin(), playing.end(), key) != playing.end()) {
     *why = "\"" + name + "\" is already being played";
     return std::nullopt;
@@ -114,24 +147,16 @@ std::optional<Commands> playFile(const std::string& name, const std::filesystem:
     *why = "plays nest more than " + std::to_string(kMaxPlayDepth) + " deep";
     return std::nullopt;
   }
-  std::ifstream in(path);
-  if (!in) {
-    *why = "cannot read the script " + path.string();
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   playing.push_back(key);
   ScriptError inner;
-  auto commands = parseLines(text.str(), &inner, path.parent_path(), playing);
+  auto commands = parseLines(known->second.text, &inner, path.parent_path(), parse);
   playing.pop_back();
   if (!commands) *why = "in " + name + ":" + std::to_string(inner.line) + ": " + inner.message;
   return commands;
 }
 
 std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
-                                   const std::filesystem::path& dir,
-                                   std::vector<std::filesystem::path>& playing) {
+                                   const std::filesystem::path& dir, Parse& parse) {
   std::vector<ScriptCommand> out;
   std::istringstream in(text);
   std::string raw;
@@ -147,6 +172,8 @@ std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
+    if (++parse.commands > kMaxCommands)
+      return fail("the script comes to more than " + std::to_string(kMaxCommands) + " commands");
 
     ScriptCommand c;
     c.line = lineNo;
@@ -203,7 +230,7 @@ std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
     } else if (c.verb == "play") {
       if (w.size() != 2) return fail("\"play\" needs one script file");
       std::string why;
-      auto played = playFile(w[1], dir, playing, &why);
+      auto played = playFile(w[1], dir, parse, &why);
       if (!played) return fail(why);
       out.insert(out.end(), played->begin(), played->end());
       continue;
@@ -217,8 +244,8 @@ std::optional<Commands> parseLines(const std::string& text, ScriptError* error,
 
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error,
                                                       const std::filesystem::path& dir) {
-  std::vector<std::filesystem::path> playing;
-  return parseLines(text, error, dir, playing);
+  Parse parse;
+  return parseLines(text, error, dir, parse);
 }
 
 int runScript(const std::vector<ScriptCommand>& commands, eng::HeadlessPlatform& platform,

@@ -35,7 +35,8 @@ struct ScriptError {
 
 // Parses a whole script; on the first bad line returns the error instead. "play FILE" puts the
 // commands of FILE (relative to `dir`) in its place; a bad line there is reported at the play
-// line, naming the file and its own line. Plays nest at most 8 deep and never loop.
+// line, naming the file and its own line. Plays nest at most 8 deep and never loop, and a whole
+// run comes to at most 100000 commands, play lines included.
 std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError* error,
                                                       const std::filesystem::path& dir = {});
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@
 #include "base/task_queue.h"
 #include "host/entry_points.h"
 #include "platform/sdl/sdl_platform.h"
+#include "resources/file_locations.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 
@@ -34,10 +37,38 @@ namespace fs = std::filesystem;
 // --- files -----------------------------------------------------------------------------------
 
 fs::path DesktopHost::defaultPicturesDir() {
-  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / "Pictures";
-  return fs::path("Pictures");
+  // A relative XDG_PICTURES_DIR is invalid by the XDG rules and is ignored.
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && xdg[0] == '/') return xdg;
+  if (fs::path home = eng::homeDirectory(); !home.empty()) return home / "Pictures";
+  std::error_code ec;
+  fs::path here = fs::current_path(ec);
+  return (ec ? fs::temp_directory_path(ec) : here) / "Pictures";
 }
+
+namespace {
+
+// Gives the finished temporary file `temp` the name `target` unless that name is taken.
+// Returns 0, EEXIST when it is, or another errno.
+int nameWithoutReplacing(const fs::path& temp, const fs::path& target) {
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without the no-replace rename: a hard link fails the same way on a taken name.
+  if (::link(temp.c_str(), target.c_str()) != 0) return errno;
+  ::unlink(temp.c_str());
+  return 0;
+}
+
+// Makes a new name inside `dir` survive a power cut.
+bool syncDirectory(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
 
 fs::path copyUnique(const fs::path& source, const fs::path& dir, const std::string& stem) {
   std::error_code ec;
@@ -53,6 +84,37 @@ fs::path copyUnique(const fs::path& source, const fs::path& dir, const std::stri
   }
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
+  // The picture is written whole under a temporary name of its own and only then named, so the
+  // gallery never shows half a picture, whatever stops the copy.
+  std::string temp = (dir / ("." + stem + ".png.tmp-XXXXXX")).string();
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    eng::warn("cannot write in %s: %s", dir.c_str(), std::strerror(errno));
+    return {};
+  }
+  int err = 0;
+  const char* step = "write";
+  auto failedAt = [&](const char* what) {
+    err = errno;
+    step = what;
+  };
+  if (::fchmod(fd, static_cast<mode_t>(eng::fileMode())) != 0) failedAt("chmod");
+  for (std::size_t done = 0; !err && done < bytes.size();) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0)
+      err = w < 0 ? errno : ENOSPC;
+    else
+      done += static_cast<std::size_t>(w);
+  }
+  if (!err && ::fsync(fd) != 0) failedAt("fsync");
+  if (::close(fd) != 0 && !err) failedAt("close");
+  if (err) {
+    eng::warn("cannot write a picture in %s (%s: %s)", dir.c_str(), step, std::strerror(err));
+    ::unlink(temp.c_str());
+    return {};
+  }
+
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   localtime_r(&now, &tm);
@@ -61,29 +123,20 @@ fs::path copyUnique(const fs::path& source, const fs::path& dir, const std::stri
   for (int n = 0; n < 10000; ++n) {
     std::string name = stem + "-" + stamp + (n ? "-" + std::to_string(n) : "") + ".png";
     fs::path target = dir / name;
-    // O_EXCL: an earlier picture of the same name is never replaced, even by a racing copy.
-    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      eng::warn("cannot write %s: %s", target.c_str(), std::strerror(errno));
+    // An earlier picture of the same name is never replaced, even by a racing copy.
+    int named = nameWithoutReplacing(temp, target);
+    if (named == EEXIST) continue;
+    if (named != 0) {
+      eng::warn("cannot write %s: %s", target.c_str(), std::strerror(named));
+      ::unlink(temp.c_str());
       return {};
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        eng::warn("cannot write %s: %s", target.c_str(), std::strerror(errno));
-        ::close(fd);
-        ::unlink(target.c_str());
-        return {};
-      }
-      done += static_cast<std::size_t>(w);
-    }
-    ::fsync(fd);
-    ::close(fd);
+    if (!syncDirectory(dir))
+      eng::warn("the picture %s is written, but %s could not be synced: %s", target.c_str(),
+                dir.c_str(), std::strerror(errno));
     return target;
   }
+  ::unlink(temp.c_str());
   eng::warn("cannot find a free name for %s in %s", stem.c_str(), dir.c_str());
   return {};
 }

@@ -29,7 +29,8 @@ enum class GateAnswer { Pass, Refuse };
 struct DesktopHostSettings {
   RewardMode rewards = RewardMode::Grant;
   std::string storeUrl = kDefaultStoreUrl;
-  // Where pictures go: $XDG_PICTURES_DIR, else ~/Pictures (Quillmere/ and Quillmere/Shared/ in it).
+  // Where pictures go: $XDG_PICTURES_DIR if absolute, else ~/Pictures (Quillmere/ and
+  // Quillmere/Shared/ in it); defaultPicturesDir() when empty.
   std::filesystem::path picturesDir;
   double rewardedSeconds = 5.0;          // length of the pretend video
   GateAnswer gate = GateAnswer::Refuse;  // headless; a window asks the player
@@ -99,7 +100,8 @@ class DesktopHost final : public Host {
 };
 
 // Copies `source` into `dir` under "<stem>-<YYYYmmdd-HHMMSS>[-n].png", never replacing a file that
-// is already there. Returns the new path, or empty (after a warning naming the files) on failure.
+// is already there: written and synced under a temporary name first, so the name never shows half
+// a picture. Returns the new path, or empty (after a warning naming the files) on failure.
 std::filesystem::path copyUnique(const std::filesystem::path& source,
                                  const std::filesystem::path& dir, const std::string& stem);
 

@@ -60,6 +60,11 @@ struct Game {
 
 std::unique_ptr<Game> g_game;
 
+// The most one step or advance runs: an hour of frames, as a script's longest wait. More is a
+// slip (2^31 frames would run for days), and a longer run makes several calls.
+constexpr double kMaxSeconds = 3600;
+constexpr jint kMaxFrames = 3600 * 60;
+
 // The running game, or null after throwing IllegalStateException for `method`.
 Game* running(JNIEnv* env, const char* method) {
   if (!g_game) {
@@ -133,7 +138,10 @@ JNIEXPORT void JNICALL Java_com_quillmere_game_GameRunner_start(JNIEnv* env, jcl
 
   resetGlobals();
   eng::Director::instance().reset();
-  eng::TaskQueue::main().runPending();  // nothing left over from an earlier game
+  // Callbacks handed over before this start, or after the last stop, belong to no game.
+  if (std::size_t dropped = eng::TaskQueue::main().dropPending())
+    eng::log("GameRunner.start: %zu host callback%s from before the start dropped", dropped,
+             dropped == 1 ? "" : "s");
   eng::Random::global().seed(1);
   eng::setAssetsDir(assets.string());
   eng::setWritableDir(data.string());
@@ -153,12 +161,29 @@ JNIEXPORT void JNICALL Java_com_quillmere_game_GameRunner_stop(JNIEnv* env, jcla
 }
 
 JNIEXPORT void JNICALL Java_com_quillmere_game_GameRunner_step(JNIEnv* env, jclass, jint frames) {
-  if (Game* g = running(env, "step")) g->platform->step(frames);
+  Game* g = running(env, "step");
+  if (!g) return;
+  if (frames < 0 || frames > kMaxFrames) {
+    bridge::throwJava(env, "java/lang/IllegalArgumentException",
+                      "GameRunner.step: frames must be 0 to " + std::to_string(kMaxFrames) +
+                          " (an hour), not " + std::to_string(frames));
+    return;
+  }
+  g->platform->step(frames);
 }
 
 JNIEXPORT void JNICALL Java_com_quillmere_game_GameRunner_advance(JNIEnv* env, jclass,
                                                                   jdouble seconds) {
-  if (Game* g = running(env, "advance")) g->platform->advance(seconds);
+  Game* g = running(env, "advance");
+  if (!g) return;
+  if (!(seconds >= 0 && seconds <= kMaxSeconds)) {  // NaN fails too
+    bridge::throwJava(env, "java/lang/IllegalArgumentException",
+                      "GameRunner.advance: seconds must be 0 to " +
+                          std::to_string(static_cast<int>(kMaxSeconds)) + ", not " +
+                          std::to_string(seconds));
+    return;
+  }
+  g->platform->advance(seconds);
 }
 
 JNIEXPORT jdouble JNICALL Java_com_quillmere_game_GameRunner_time(JNIEnv* env, jclass) {

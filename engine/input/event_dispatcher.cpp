@@ -148,6 +148,15 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 viewPos) {
   if (phase == TouchPhase::Began) {
     // A second began for the same id replaces the old touch.
     if (it != touches_.end()) touches_.erase(it);
+    if (touches_.size() >= kMaxOpenTouches) {
+      const Touch& oldest = *touches_.front();
+      int lost = oldest.getId();
+      warn("touch %d never ended; cancelled for touch %d (at most %zu fingers)", lost, id,
+           kMaxOpenTouches);
+      dispatchTouch(TouchPhase::Cancelled, lost, oldest.getLocationInView());
+      // A cancel handler may have switched input off: this touch is then dropped like any other.
+      if (!enabled_) return;
+    }
     touches_.push_back(std::make_unique<Touch>(id, viewPos, world));
     Touch* touch = touches_.back().get();
     for (auto& l : ordered<TouchListener>()) {

@@ -9,6 +9,10 @@
 // began-handler returns false (or that has none) gets no moved, ended or cancelled event for that
 // touch. Touches of different ids are independent.
 //
+// At most ten touches are open at once, as many as a phone's screen reports fingers. A touch that
+// begins while ten are open means one of them ended without its end reaching us (a lost up), so
+// the oldest is cancelled first: its listeners get a cancel, and the new finger is served.
+//
 // The dispatcher has one global switch: while it is off, no touch and no key reaches anyone, and
 // input arriving in that time is dropped.
 #pragma once
@@ -95,6 +99,10 @@ class EventDispatcher {
   // Immediate delivery (what deliverQueued does for each queued event).
   void dispatchTouch(TouchPhase phase, int id, Vec2 viewPos);
   void dispatchKey(KeyCode code, bool pressed);
+
+  // The most touches open at once.
+  static constexpr std::size_t kMaxOpenTouches = 10;
+  std::size_t openTouchCount() const { return touches_.size(); }
 
   // The view -> world conversion (the design-resolution policy). Set by the director.
   void setViewToWorld(std::function<Vec2(Vec2)> fn) { viewToWorld_ = std::move(fn); }

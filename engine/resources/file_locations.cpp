@@ -1,12 +1,15 @@
 #include "resources/file_locations.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 
 namespace eng {
@@ -84,7 +87,7 @@ bool writeFile(const std::string& path, std::span<const uint8_t> bytes, std::str
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return fail(errno);
   int err = 0;
-  if (::fchmod(fd, 0644) != 0) err = errno;
+  if (::fchmod(fd, static_cast<mode_t>(fileMode())) != 0) err = errno;
   for (std::size_t done = 0; !err && done < bytes.size();) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -101,6 +104,29 @@ bool writeFile(const std::string& path, std::span<const uint8_t> bytes, std::str
     return fail(err);
   }
   return true;
+}
+
+std::filesystem::path homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  std::vector<char> buf(16384);
+  struct passwd pw {};
+  struct passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &found) == 0 && found &&
+      found->pw_dir && found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return {};
+}
+
+unsigned fileMode() {
+  // The umask from the kernel's account of the process: reading it with umask() would change it
+  // for a moment under the other threads, so that only where /proc has no line for it.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0)
+      return 0644u & ~static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  mode_t old = ::umask(022);
+  ::umask(old);
+  return 0644u & ~static_cast<unsigned>(old);
 }
 
 bool fileExists(const std::string& path) {

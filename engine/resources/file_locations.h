@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,5 +35,14 @@ bool writeFile(const std::string& path, std::span<const uint8_t> bytes,
                std::string* error = nullptr);
 
 bool fileExists(const std::string& path);
+
+// The user's home: $HOME when it is an absolute path, else the account's home directory from the
+// password database; empty when neither is known. Default folders are built from it, so that none
+// is ever relative to wherever the program happens to start.
+std::filesystem::path homeDirectory();
+
+// The permission bits of every file the game writes (settings, captures, pictures): 0644 less
+// the process's umask, so a private umask keeps them private and nothing is group-writable.
+unsigned fileMode();
 
 }  // namespace eng

@@ -84,7 +84,7 @@ void Director::stepFrame() {
   if (!loopRunning_ || ended_) return;
   double dt = interval_;
   // 1. work handed over from other threads
-  TaskQueue::main().runPending();
+  TaskQueue::main().runPending(kTasksPerFrame);
   // 2. input
   if (dispatcher_.isEnabled()) {
     dispatcher_.deliverQueued();

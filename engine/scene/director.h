@@ -2,7 +2,9 @@
 // scheduler, action manager and event dispatcher.
 //
 // One frame (stepFrame):
-//   1. tasks handed over from other threads (TaskQueue::main());
+//   1. tasks handed over from other threads (TaskQueue::main()), oldest first, at most
+//      kTasksPerFrame of them: a flood of host callbacks spreads over the frames that follow
+//      instead of stalling one;
 //   2. queued input, unless the event dispatcher is switched off;
 //   3. scheduler tick (timers and one-shots, then per-frame updates), then actions;
 //   4. a pending scene replacement: the old scene leaves (its listeners, timers and actions end
@@ -16,6 +18,7 @@
 // requestDraw() for the next frame (a capture, a render-texture save, a screenshot).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include <memory>
@@ -55,6 +58,8 @@ class Director {
 
   // One frame of `frameInterval()` seconds.
   void stepFrame();
+  // The most handed-over tasks one frame runs (a host sends a few callbacks a second).
+  static constexpr std::size_t kTasksPerFrame = 64;
 
   // Frame loop control: stopLoop() for the background, startLoop() for the foreground.
   void stopLoop() { loopRunning_ = false; }

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "base/log.h"
+#include "resources/file_locations.h"
 
 namespace fs = std::filesystem;
 
@@ -26,24 +27,42 @@ constexpr const char* kLockName = "settings.lock";
 constexpr const char* kDamagedPrefix = "settings.damaged-";
 
 // Holds an exclusive lock on the store's directory while alive (released by close, or by the
-// kernel when the process dies). Without a lock file (read-only directory) it holds nothing;
-// the flush that follows fails on its own.
+// kernel when the process dies), through the lock file in it. Where that file cannot be opened
+// (a read-only directory, or a folder or link in its place) the directory itself is locked, so
+// two stores still take turns; an odd lock file is named in a warning once per store.
 class DirectoryLock {
  public:
-  explicit DirectoryLock(const fs::path& dir) {
-    fd_ = ::open((dir / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  DirectoryLock(const fs::path& dir, bool* warned) {
+    const fs::path file = dir / kLockName;
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                 static_cast<mode_t>(fileMode()));
+    if (fd_ < 0) {
+      const int err = errno;
+      fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const bool readOnly = err == EACCES || err == EROFS || err == EPERM;
+      if ((!readOnly || fd_ < 0) && !*warned) {
+        *warned = true;
+        warn("settings lock %s cannot be opened (%s); %s", file.c_str(), std::strerror(err),
+             fd_ >= 0 ? "the settings folder itself is locked instead"
+                      : "flushes go on without a lock");
       }
+    }
+    if (fd_ < 0) return;
+    int r;
+    while ((r = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    held_ = r == 0;
   }
   ~DirectoryLock() {
     if (fd_ >= 0) ::close(fd_);
   }
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
+  bool held() const { return held_; }
 
  private:
   int fd_ = -1;
+  bool held_ = false;
 };
 
 enum class ReadResult { Ok, Missing, NotRegular, TooBig, Failed };
@@ -172,10 +191,11 @@ SettingsStore::FileId fileId(const struct stat& st) {
 void SettingsStore::load() {
   std::error_code ec;
   if (!fs::is_directory(dir_, ec)) return;  // first run: made at the first flush
-  DirectoryLock lock(dir_);
-  // A temporary file seen under the lock was left by a flush that did not finish.
-  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
-       it.increment(ec)) {
+  DirectoryLock lock(dir_, &lockWarned_);
+  // A temporary file seen under the lock was left by a flush that did not finish. Without the
+  // lock it may be another store's flush under way: it stays.
+  for (auto it = lock.held() ? fs::directory_iterator(dir_, ec) : fs::directory_iterator();
+       !ec && it != fs::directory_iterator(); it.increment(ec)) {
     if (it->path().filename().string().starts_with(kTempPrefix)) {
       std::error_code ignored;
       fs::remove(it->path(), ignored);
@@ -251,7 +271,8 @@ void SettingsStore::copyAside(const fs::path& file, const std::string& text,
       std::to_string(values_.size()) + " setting" + (values_.size() == 1 ? "" : "s") + " that read";
   for (int n = 1; n < 10000; ++n) {
     fs::path aside = dir_ / (kDamagedPrefix + std::to_string(n));
-    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    static_cast<mode_t>(fileMode()));
     if (fd < 0 && errno == EEXIST) continue;
     bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
@@ -347,7 +368,7 @@ bool SettingsStore::flush() {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) return failed("creating the directory", ec.value());
-  DirectoryLock lock(dir_);
+  DirectoryLock lock(dir_, &lockWarned_);
 
   // Take in what another store wrote since this one last read or wrote the file.
   std::string text, why;
@@ -386,7 +407,7 @@ bool SettingsStore::flush() {
     ::close(fd);
     return failed(step, err);
   };
-  if (::fchmod(fd, 0644) != 0) return closeFailed("chmod");
+  if (::fchmod(fd, static_cast<mode_t>(fileMode())) != 0) return closeFailed("chmod");
   if (!writeAll(fd, out)) return closeFailed("write");
   if (::fsync(fd) != 0) return closeFailed("fsync");
   if (::fstat(fd, &st) != 0) return closeFailed("fstat");
@@ -404,9 +425,11 @@ fs::path SettingsStore::defaultDirectory(std::string_view folder) {
   // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return fs::path(xdg) / folder;
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return fs::path(home) / ".local" / "share" / folder;
-  return fs::path(std::string(folder) + "-data");
+  if (fs::path home = homeDirectory(); !home.empty()) return home / ".local" / "share" / folder;
+  // No home at all: beside the working directory, but never as a relative name.
+  std::error_code ec;
+  fs::path here = fs::current_path(ec);
+  return (ec ? fs::temp_directory_path(ec) : here) / (std::string(folder) + "-data");
 }
 
 SettingsStore& settings() {

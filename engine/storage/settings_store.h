@@ -61,8 +61,9 @@ class SettingsStore {
   std::filesystem::path filePath() const;
   std::size_t size() const { return values_.size(); }
 
-  // The desktop default for the game's `folder` name: $XDG_DATA_HOME/folder, else
-  // $HOME/.local/share/folder, else ./folder-data when neither variable is set.
+  // The desktop default for the game's `folder` name, always absolute: $XDG_DATA_HOME/folder
+  // (an absolute one), else HOME/.local/share/folder with the home of homeDirectory(), else
+  // folder-data in the working directory.
   static std::filesystem::path defaultDirectory(std::string_view folder);
 
   // What identifies one version of the file: a rewrite renames a new file over it.
@@ -85,6 +86,7 @@ class SettingsStore {
   std::set<std::string, std::less<>> written_;  // keys set since the last flush
   bool dirty_ = false;                          // a value differs from the file's
   std::optional<FileId> seen_;                  // the file as last read whole or written
+  bool lockWarned_ = false;                     // the odd lock file has been named
 };
 
 // The store the game uses. Until one is installed this is an in-memory store.

@@ -250,6 +250,29 @@ public final class JvmBridgeTest {
       }
     });
     check(fromThread[0] instanceof IllegalStateException, "a frame from another thread");
+    Object[][] badCounts = {{"step", -1}, {"step", Integer.MAX_VALUE}, {"step", 216001},
+        {"advance", Double.NaN}, {"advance", -0.5}, {"advance", 3600.5},
+        {"advance", Double.POSITIVE_INFINITY}};
+    for (Object[] bad : badCounts) {
+      expectThrows(IllegalArgumentException.class, () -> {
+        if (bad[0].equals("step"))
+          GameRunner.step((Integer) bad[1]);
+        else
+          GameRunner.advance((Double) bad[1]);
+      }, bad[0] + "(" + bad[1] + ")");
+    }
+    check(GameRunner.time() == 0.0, "no frame ran for a refused count: " + GameRunner.time());
+    GameRunner.stop();
+
+    // A callback handed over after the stop belongs to no game: the next start drops it.
+    onOtherThread(new HostCallbacks()::onOver);
+    GameRunner.start(assets.toString(), dir.resolve("again").toString(), host, false);
+    GameRunner.step(2);
+    List<String> lines = takeLog();
+    check(lines.stream().noneMatch(l -> l.startsWith("Hello World!")),
+        "a callback from before the start ran in the new game: " + lines);
+    check(lines.contains("GameRunner.start: 1 host callback from before the start dropped"),
+        "the start says what it dropped: " + lines);
     GameRunner.stop();
     expectThrows(IllegalStateException.class, () -> GameRunner.step(1), "a frame after stop");
     expectThrows(IllegalArgumentException.class,

@@ -51,3 +51,30 @@ TEST(ScriptPlay, PlaysFilesInPlaceAndNamesTheFaultyLine) {
   }
   fs::remove_all(d);
 }
+
+// Nesting multiplies: four files of 30 play lines come to 810,000 commands, more than a run may
+// hold; the refusal names the play line and, inside, the file and line where the count ran over.
+TEST(ScriptPlay, RefusesARunOfMoreCommandsThanItMayHold) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-scriptsize-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  const char* files[] = {"a.play", "b.play", "c.play", "d.play"};
+  for (int f = 0; f < 4; ++f) {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+      text += f < 3 ? std::string("play ") + files[f + 1] + "\n" : "dump\n";
+    write(d / files[f], text);
+  }
+  ScriptError error;
+  EXPECT_FALSE(parseScript("wait 1\nplay a.play\n", &error, d));
+  EXPECT_EQ(error.line, 2);
+  EXPECT_EQ(error.message.rfind("in a.play:", 0), 0u) << error.message;
+  EXPECT_NE(error.message.find("in d.play:"), std::string::npos) << error.message;
+  EXPECT_NE(error.message.find("more than 100000 commands"), std::string::npos) << error.message;
+
+  // One file of 30 plays of d.play: 930 commands, well inside.
+  auto commands = parseScript("play c.play\n", &error, d);
+  ASSERT_TRUE(commands) << error.message;
+  EXPECT_EQ(commands->size(), 900u);
+  fs::remove_all(d);
+}

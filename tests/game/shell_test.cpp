@@ -1,5 +1,7 @@
 // The game shell: start-up, stored defaults, lifecycle, host entry points, the desktop host.
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "game/game_fixture.h"
 #include "host/desktop_host.h"
 #include "host/entry_points.h"
+#include "resources/file_locations.h"
 #include "scene/layer.h"
 #include "storage/settings_store.h"
 
@@ -274,6 +277,108 @@ TEST(DesktopHost, GalleryNeverOverwritesAndOnlyHttpsOpens) {
   fs::remove_all(d);
 }
 
+// Default folders are absolute whatever the environment: a relative data folder would make the
+// photo scene look for its picture among the assets, a relative pictures folder lands anywhere.
+TEST(DesktopHost, DefaultFoldersAreAbsoluteAndRelativeXdgNamesAreIgnored) {
+  const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"};
+  std::vector<std::optional<std::string>> saved;
+  for (const char* n : names) {
+    const char* v = std::getenv(n);
+    saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+  }
+  auto set = [](const char* name, const char* value) {
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  };
+  const struct {
+    const char *home, *pictures;
+    const char* expected;  // null: any absolute folder
+  } cases[] = {
+      {"/home/kid", "/media/photos", "/media/photos"},
+      {"/home/kid", "../../up", "/home/kid/Pictures"},
+      {"/home/kid", nullptr, "/home/kid/Pictures"},
+      {nullptr, "up", nullptr},
+      {"relative-home", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.home ? c.home : "(no HOME)") + ", " +
+                 (c.pictures ? c.pictures : "(no XDG_PICTURES_DIR)"));
+    set("HOME", c.home);
+    set("XDG_PICTURES_DIR", c.pictures);
+    unsetenv("XDG_DATA_HOME");
+    fs::path pictures = DesktopHost::defaultPicturesDir();
+    fs::path data = eng::SettingsStore::defaultDirectory("quillmere");
+    EXPECT_TRUE(pictures.is_absolute()) << pictures;
+    EXPECT_TRUE(data.is_absolute()) << data;
+    if (c.expected) {
+      EXPECT_EQ(pictures, fs::path(c.expected));
+    }
+    EXPECT_EQ(pictures.string().find(".."), std::string::npos) << pictures;
+  }
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+}
+
+// A gallery copy stopped part way (here by a file size limit, as a full disk or a killed process
+// would) leaves no picture under a gallery name: the copy is named only once it is whole.
+TEST(DesktopHost, AGalleryCopyStoppedPartWayLeavesNoHalfPicture) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-halfcopy-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  { std::ofstream(d / "screenshot.png") << std::string(64 * 1024, 'p'); }
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    struct rlimit none {
+      0, 0
+    }, small{4096, 4096};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::setrlimit(RLIMIT_FSIZE, &small);  // the write past 4 KiB stops the process (SIGXFSZ)
+    copyUnique(d / "screenshot.png", d / "Pictures", "Quillmere");
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  for (const auto& e : fs::directory_iterator(d / "Pictures"))
+    EXPECT_EQ(e.path().filename().string()[0], '.') << "a half picture: " << e.path();
+  fs::remove_all(d);
+}
+
+// Every file the game writes has one rule for its permissions: 0644 less the umask.
+TEST(DesktopHost, SettingsCapturesAndPicturesFollowOneFileMode) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-modes-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  { std::ofstream(d / "screenshot.png") << "png"; }
+  auto mode = [](const fs::path& f) {
+    struct stat st {};
+    return ::stat(f.c_str(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+  };
+  const mode_t before = ::umask(022);
+  for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{027}}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    ::umask(mask);
+    const unsigned expected = 0644u & ~mask;
+    EXPECT_EQ(eng::fileMode(), expected);
+    fs::path at = d / std::to_string(mask);
+    eng::SettingsStore store(at);
+    store.setBool("isfirstrun", true);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(mode(store.filePath()), expected) << "settings";
+    const uint8_t bytes[] = {1, 2, 3};
+    ASSERT_TRUE(eng::writeFile((at / "ScreenShot.png").string(), bytes));
+    EXPECT_EQ(mode(at / "ScreenShot.png"), expected) << "capture";
+    fs::path copy = copyUnique(d / "screenshot.png", at / "Pictures", "Quillmere");
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(mode(copy), expected) << "gallery";
+  }
+  ::umask(before);
+  fs::remove_all(d);
+}
+
 // Without --log the whole log goes to the data directory; the terminal gets all but the touch
 // lines, unless --verbose asks for them.
 TEST(Program, TouchLinesStayOffTheTerminalUnlessAskedFor) {
@@ -295,6 +400,33 @@ TEST(Program, TouchLinesStayOffTheTerminalUnlessAskedFor) {
     EXPECT_EQ(terminal.find("pos[0]=Vec2(") != std::string::npos, verbose) << terminal;
     EXPECT_NE(terminal.find("scene Main_screen"), std::string::npos) << "other lines still show";
   }
+  fs::remove_all(d);
+}
+
+// A long run's log keeps its newest part only: the file is turned over into quillmere.log.1 at
+// 1 MiB, so the two stay within 2 MiB however long the child plays.
+TEST(Program, TheLogKeepsItsNewestTwoMegabytes) {
+  fs::path d = fs::temp_directory_path() / ("quillmere-logcap-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d / "data");
+  { std::ofstream(d / "data" / "quillmere.log.1") << "a line from the run before\n"; }
+  std::string script = "wait 2.5\n";
+  for (int i = 0; i < 4000; ++i) script += "dump\n";  // about 5 MB of node lines
+  script += "key back\n";
+  { std::ofstream(d / "run.play") << script; }
+  std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
+                    QM_ASSETS_DIR + "\" --data-dir \"" + (d / "data").string() + "\" --script \"" +
+                    (d / "run.play").string() + "\" --trace 2>/dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const fs::path log = d / "data" / "quillmere.log", older = d / "data" / "quillmere.log.1";
+  ASSERT_TRUE(fs::exists(older));
+  EXPECT_LE(fs::file_size(log) + fs::file_size(older), 2u << 20);
+  EXPECT_GT(fs::file_size(older), 1u << 19);
+  const std::string newest = readText(log), before = readText(older);
+  EXPECT_NE(newest.find("You pressed back button"), std::string::npos) << "the end is kept";
+  EXPECT_EQ((before + newest).find("music play Main_bg.mp3"), std::string::npos)
+      << "the start is let go";
+  EXPECT_EQ(before.find("the run before"), std::string::npos);
   fs::remove_all(d);
 }
 

@@ -2,6 +2,8 @@
 # A build that does not set QUILLMERE_ATLAS_KEY seals with a key of its own: configuring makes a
 # random key once, in the build tree, says so in one line without showing it, keeps it on the
 # next configure, and another build tree gets another key. A key that is set is used as it is.
+# No file others can read holds the key (the generated header and key file are 0600 in the 0700
+# folder generated/), and no build rule carries it: the asset build reads it from a file.
 #
 #   atlas_key.sh BUILD_DIR
 set -euo pipefail
@@ -32,6 +34,14 @@ grep -q "made a random key for this build tree in $out/a/atlas_key.txt" "$out/a.
 grep -qi "$key" "$out/a.log" && fail "the key is shown in the configure output"
 [ "$(words "$out/a")" = "0x${key:0:8}u0x${key:8:8}u0x${key:16:8}u0x${key:24:8}u" ] ||
   fail "the generated header does not hold the made key"
+[ "$(stat -c %a "$out/a/generated")" = 700 ] || fail "the generated folder is open to others"
+for f in generated/atlas_key.h generated/atlas_key.hex; do
+  [ "$(stat -c %a "$out/a/$f")" = 600 ] || fail "$f is readable by others"
+done
+# Every file holding the key, in either form, is one of those.
+holders=$(grep -rlie "$key" -e "0x${key:0:8}u" "$out/a" | sed "s|^$out/a/||" | sort | tr '\n' ' ')
+[ "$holders" = "atlas_key.txt generated/atlas_key.h generated/atlas_key.hex " ] ||
+  fail "the key is in other files: $holders"
 git -C "$src" ls-files --error-unmatch atlas_key.txt >/dev/null 2>&1 && fail "a key file is in the repository"
 
 configure "$out/a"

@@ -1,6 +1,8 @@
 // The asset build. Without a mode it draws, synthesises and packs every asset into --out; the
 // preview modes help the artists check their drawings:
-//   assetgen --out DIR --sheets DIR --key HEX32 [--jobs N]
+//   assetgen --out DIR --sheets DIR --key-file FILE [--jobs N]
+//     (FILE holds the atlas key as 32 hexadecimal digits: never on a command line, where any
+//     user's ps would show it)
 //   assetgen --preview DIR [--only SUBSTRING]   each drawing to DIR/<name>.png, untrimmed
 //   assetgen --compose SCREEN FILE              one screen's drawings at their places
 #include <cairo.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -99,7 +102,7 @@ int preview(const Catalogue& cat, const std::string& dir, const std::string& onl
 
 int usage() {
   std::fprintf(stderr,
-               "usage: assetgen --out DIR --sheets DIR --key HEX32 [--jobs N]\n"
+               "usage: assetgen --out DIR --sheets DIR --key-file FILE [--jobs N]\n"
                "       assetgen --preview DIR [--only SUBSTRING]\n"
                "       assetgen --compose SCREEN FILE\n");
   return 2;
@@ -108,7 +111,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheets, key, previewDir, only, composeScreenName, composeFile;
+  std::string out, sheets, keyFile, previewDir, only, composeScreenName, composeFile;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -117,8 +120,8 @@ int main(int argc, char** argv) {
       out = next();
     } else if (a == "--sheets") {
       sheets = next();
-    } else if (a == "--key") {
-      key = next();
+    } else if (a == "--key-file") {
+      keyFile = next();
     } else if (a == "--jobs") {
       jobs = std::max(1, std::atoi(next().c_str()));
     } else if (a == "--preview") {
@@ -151,8 +154,14 @@ int main(int argc, char** argv) {
   options.outDir = out;
   options.sheetsDir = sheets;
   options.jobs = jobs;
+  std::string key;
+  if (keyFile.empty() || !(std::ifstream(keyFile) >> key)) {
+    std::fprintf(stderr, "assetgen: --key-file needs a readable file with the atlas key\n");
+    return 2;
+  }
   if (!parseAtlasKey(key, options.key)) {
-    std::fprintf(stderr, "assetgen: --key needs the atlas key as 32 hexadecimal digits\n");
+    std::fprintf(stderr, "assetgen: %s does not hold the atlas key as 32 hexadecimal digits\n",
+                 keyFile.c_str());
     return 2;
   }
   return buildAssets(cat, options);

@@ -89,6 +89,35 @@ TEST_F(InputTest, SeveralFingersAreIndependentAndCancelReachesClaimers) {
   EXPECT_TRUE(log.empty());
 }
 
+// A phone reports at most ten fingers: an eleventh began means an end was lost, so the oldest
+// open touch is cancelled before the new one is served, and open touches never pile up.
+TEST_F(InputTest, AtMostTenTouchesAreOpenAndTheOldestGivesWay) {
+  Scene* scene = runScene();
+  Layer* screen = Layer::create();
+  scene->addChild(screen);
+  listen(screen, "s");
+  auto& dispatcher = director().eventDispatcher();
+  for (int id = 1; id <= 10; ++id) platform.touchBeganAt(id, {10.0f * id, 100});
+  platform.step();
+  EXPECT_EQ(dispatcher.openTouchCount(), 10u);
+  log.clear();
+  platform.touchBeganAt(11, {500, 500});
+  platform.touchMovedAt(1, {20, 20});  // the cancelled touch is gone
+  platform.touchMovedAt(11, {510, 500});
+  platform.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"s cancelled 1", "s began 11", "s moved 11"}));
+  EXPECT_EQ(dispatcher.openTouchCount(), 10u);
+
+  // Forty thousand touches that never end keep ten open.
+  for (int id = 100; id < 40100; ++id) platform.touchBeganAt(id, {1, 1});
+  platform.step();
+  EXPECT_EQ(dispatcher.openTouchCount(), 10u);
+  log.clear();
+  platform.touchEndedAt(40099, {1, 1});
+  platform.step();
+  EXPECT_EQ(log, (std::vector<std::string>{"s ended 40099"}));
+}
+
 TEST_F(InputTest, TheGlobalSwitchBlocksTouchesAndTheBackKey) {
   Scene* scene = runScene();
   Layer* screen = Layer::create();

@@ -60,6 +60,26 @@ TEST_F(DirectorTest, TheFrameRunsTasksInputTimersAndActionsInOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"task", "input", "timer", "action"}));
 }
 
+// A flood of handed-over work (thousands of host callbacks) spreads over the frames that follow,
+// oldest first, instead of stalling one frame; a frame's timers and input still run each frame.
+TEST_F(DirectorTest, AFrameRunsABoundedShareOfTheTasksInTheirOrder) {
+  Scene* scene = runScene();
+  int ticks = 0;
+  scene->schedule([&](float) { ++ticks; }, 0, "every frame");
+  std::vector<int> ran;
+  const int posted = 3 * static_cast<int>(Director::kTasksPerFrame) + 5;
+  for (int i = 0; i < posted; ++i) TaskQueue::main().post([&ran, i] { ran.push_back(i); });
+  platform.step();
+  EXPECT_EQ(ran.size(), Director::kTasksPerFrame);
+  EXPECT_EQ(ticks, 1);
+  platform.step(3);
+  EXPECT_EQ(ticks, 4);
+  std::vector<int> inOrder(static_cast<std::size_t>(posted));
+  for (int i = 0; i < posted; ++i) inOrder[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(ran, inOrder);
+  EXPECT_EQ(TaskQueue::main().pending(), 0u);
+}
+
 TEST_F(DirectorTest, StoppedLoopStandsStillAndEndIsAFlag) {
   Scene* scene = runScene();
   int ticks = 0;

@@ -1,11 +1,15 @@
 #include "storage/settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -13,6 +17,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "base/log.h"
 
@@ -353,6 +358,67 @@ TEST(SettingsFormat, EveryProperPrefixReportsAProblemAndReadsOnlyTrueValues) {
   for (std::size_t n = 0; n < text.size(); ++n) {
     EXPECT_FALSE(eng::parseSettings(text.substr(0, n), out).empty()) << n;
     for (const auto& [key, value] : out) EXPECT_EQ(m.at(key), value) << n << " " << key;
+  }
+}
+
+// True once /proc/locks shows someone waiting for a flock on the file with inode `ino`.
+bool someoneWaitsForLock(ino_t ino) {
+  std::ifstream locks("/proc/locks");
+  const std::string tail = ":" + std::to_string(ino);
+  for (std::string line; std::getline(locks, line);) {
+    if (line.find(" -> FLOCK ") == std::string::npos) continue;
+    std::istringstream words(line);
+    for (std::string w; words >> w;)
+      if (w.size() > tail.size() && w.compare(w.size() - tail.size(), tail.size(), tail) == 0)
+        return true;
+  }
+  return false;
+}
+
+// A lock file that cannot be opened (a folder or a link in its place) is named in a warning and
+// the folder itself is locked instead: a store opening while another instance flushes waits for
+// it, rather than taking the other's temporary file for a leftover and removing it.
+TEST(SettingsStore, AnUnusableLockFileIsNamedAndTheFolderIsLockedInstead) {
+  for (bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "settings.lock is a folder" : "settings.lock is a link");
+    TempDir dir;
+    const fs::path lockFile = dir.path / "settings.lock";
+    if (folder)
+      fs::create_directory(lockFile);
+    else
+      fs::create_symlink(dir.path / "elsewhere", lockFile);
+    // The other instance is in the middle of a flush: it holds the folder, its file is written.
+    int other = ::open(dir.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    const fs::path temp = dir.path / "settings.txt.tmp-other";
+    writeFile(temp, eng::formatSettings({{"isHair3Locked", false}, {"totalHint", 4}}));
+
+    eng::LogCapture log;
+    std::atomic<bool> opened{false};
+    std::unique_ptr<SettingsStore> second;
+    std::thread opening([&] {
+      second = std::make_unique<SettingsStore>(dir.path);
+      opened = true;
+    });
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.path.c_str(), &st), 0);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!opened && !someoneWaitsForLock(st.st_ino) && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::yield();
+    std::error_code ec;
+    fs::rename(temp, dir.path / "settings.txt", ec);  // the other's flush completes
+    EXPECT_FALSE(ec) << "the other instance's flush was broken: " << ec.message();
+    ::close(other);
+    opening.join();
+    EXPECT_EQ(second->getInt("totalHint"), 4);
+    auto w = warnings(log);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].find(lockFile.string()), std::string::npos) << w[0];
+    EXPECT_NE(w[0].find("the settings folder itself is locked instead"), std::string::npos);
+    second->setBool("isHair3Locked", true);
+    EXPECT_TRUE(second->flush());
+    EXPECT_EQ(warnings(log).size(), 1u) << "named once per store";
   }
 }
 

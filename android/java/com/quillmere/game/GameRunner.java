@@ -22,7 +22,8 @@ public final class GameRunner {
    * Starts the game: the assets are read from {@code assetsDir}, the settings store and the
    * pictures live in {@code dataDir} (created if missing), requests go to {@code host}. With
    * {@code trace} the log also gets the event lines ("~ 1.000 host banner 0", ...). Runs the
-   * start-up sequence; the first frame comes with the first {@link #step}.
+   * start-up sequence; the first frame comes with the first {@link #step}. Host callbacks handed
+   * over before the start (after the last stop) belong to no game and are dropped.
    *
    * @throws IllegalStateException if a game is running already
    * @throws IllegalArgumentException if the assets directory is missing or the data directory
@@ -33,10 +34,18 @@ public final class GameRunner {
   /** Ends the game: pending callbacks run, the settings are written, the host is let go. */
   public static native void stop();
 
-  /** Runs this many frames (none after the game has ended itself). */
+  /**
+   * Runs this many frames (none after the game has ended itself).
+   *
+   * @throws IllegalArgumentException unless frames is 0 to 216000 (an hour of frames)
+   */
   public static native void step(int frames);
 
-  /** Runs as many frames as fit in this many seconds. */
+  /**
+   * Runs as many frames as fit in this many seconds.
+   *
+   * @throws IllegalArgumentException unless seconds is 0 to 3600
+   */
   public static native void advance(double seconds);
 
   /** The game clock in seconds. */
