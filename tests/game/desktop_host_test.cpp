@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "app/globals.h"
 #include "scene/sprite.h"
@@ -191,6 +193,34 @@ TEST_F(DesktopHostTest, StorePageWithoutAnOpenerShowsTheAddress) {
   if (cards().gate.live(now())) passGate();
   run(1.0 / 60);
   EXPECT_EQ(cards().message.waiting(), 1u);
+}
+
+// An opener that fails: its reaper's warning is written on the main thread, with the frame that
+// shows the address (the reaper may still be waiting when the program ends, and writes nothing).
+TEST_F(DesktopHostTest, FailedOpenerIsReportedOnTheMainThread) {
+  settings.urlOpener = "false";
+  start();
+  launch();
+  std::vector<std::pair<std::string, std::thread::id>> lines;
+  eng::LogSink previous = eng::setLogSink([&](std::string_view line) {
+    lines.emplace_back(std::string(line), std::this_thread::get_id());
+    if (previous) previous(line);
+  });
+  host().openUrl(kDefaultStoreUrl);
+  passGate();
+  // The opener exits at its own pace: frames go on until the address shows.
+  for (int i = 0; i < 100000 && !cards().message.live(now()); ++i) run(1.0 / 60);
+  eng::setLogSink(previous);
+  ASSERT_TRUE(cards().message.live(now()));
+  EXPECT_NE(cards().message.text().find(kDefaultStoreUrl), std::string::npos);
+  const std::string warning = std::string("warning: false could not open ") + kDefaultStoreUrl;
+  int found = 0;
+  for (const auto& [line, thread] : lines) {
+    if (line.find(warning) == std::string::npos) continue;
+    ++found;
+    EXPECT_EQ(thread, std::this_thread::get_id()) << line;
+  }
+  EXPECT_EQ(found, 1);
 }
 
 // What a card draws and where it takes presses come from the same boxes: a button's middle is
