@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -195,10 +196,18 @@ TEST_F(DesktopHostTest, StorePageWithoutAnOpenerShowsTheAddress) {
   EXPECT_EQ(cards().message.waiting(), 1u);
 }
 
-// An opener that fails: its reaper's warning is written on the main thread, with the frame that
-// shows the address (the reaper may still be waiting when the program ends, and writes nothing).
+// The configured opener is the one started, with the address; when it fails, its reaper's
+// warning is written on the main thread, with the frame that shows the address (the reaper may
+// still be waiting when the program ends, and writes nothing).
 TEST_F(DesktopHostTest, FailedOpenerIsReportedOnTheMainThread) {
-  settings.urlOpener = "false";
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  const fs::path opener = bin / "quillmere-test-opener";
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > \"$0.url\"\nexit 1\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  settings.urlOpener = "quillmere-test-opener";
   start();
   launch();
   std::vector<std::pair<std::string, std::thread::id>> lines;
@@ -211,9 +220,12 @@ TEST_F(DesktopHostTest, FailedOpenerIsReportedOnTheMainThread) {
   // The opener exits at its own pace: frames go on until the address shows.
   for (int i = 0; i < 100000 && !cards().message.live(now()); ++i) run(1.0 / 60);
   eng::setLogSink(previous);
+  ::setenv("PATH", path.c_str(), 1);
   ASSERT_TRUE(cards().message.live(now()));
   EXPECT_NE(cards().message.text().find(kDefaultStoreUrl), std::string::npos);
-  const std::string warning = std::string("warning: false could not open ") + kDefaultStoreUrl;
+  EXPECT_EQ(readText(opener.string() + ".url"), std::string(kDefaultStoreUrl) + "\n");
+  const std::string warning =
+      std::string("warning: quillmere-test-opener could not open ") + kDefaultStoreUrl;
   int found = 0;
   for (const auto& [line, thread] : lines) {
     if (line.find(warning) == std::string::npos) continue;
