@@ -13,6 +13,7 @@
 
 #include "base/log.h"
 #include "host/entry_points.h"
+#include "host/host_thread.h"
 #include "input/touch.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/director.h"
@@ -43,6 +44,32 @@ std::string screenName(const eng::Scene* scene) {
   return scene->getChildren().front()->kind();
 }
 
+// The notices the host's own thread keeps sending while the monkey plays: the video-finished
+// notices and the first network's preload, none of which steers the game, so the same seed still
+// plays the same game whichever frames they reach.
+void deliverNotice(long round) {
+  switch (round % 5) {
+    case 0:
+      native::onOver(nullptr, nullptr);
+      break;
+    case 1:
+      native::rewardedVideoWasViewedVungle(nullptr, nullptr, round % 2 == 0);
+      break;
+    case 2:
+      native::rewardedVideoWasViewedAdcolony(nullptr, nullptr, true);
+      break;
+    case 3:
+      native::rewardVideowasViewedChartboost(nullptr, nullptr, false);
+      break;
+    default:
+      native::interstitial::FullscreenAdPreloaded(nullptr, nullptr, true);
+      break;
+  }
+}
+
+// Frames between two of those notices: a few a second.
+constexpr int kNoticeEvery = 20;
+
 class Monkey {
  public:
   Monkey(eng::HeadlessPlatform& platform, const SoakOptions& o)
@@ -54,6 +81,8 @@ class Monkey {
     nextReport_ = start;
     nextSample_ = start;
     sample(true);
+    HostThread notices(deliverNotice, kNoticeEvery);
+    notices_ = &notices;
     int still = 0;  // actions in a row that moved no time
     while (platform_.time() - start < o_.seconds) {
       if (director.isEnded()) {
@@ -70,6 +99,8 @@ class Monkey {
         break;
       }
     }
+    f_.hostThreadRounds = notices.stop();
+    notices_ = nullptr;
     f_.gameTime = platform_.time() - start;
     sample(true);
     return f_;
@@ -122,6 +153,7 @@ class Monkey {
     if (o_.drawEvery > 0 && f_.frames % o_.drawEvery == 0) director.requestDraw();
     platform_.step();
     ++f_.frames;
+    if (notices_) notices_->frameDone();
     if (eng::Scene* scene = director.getRunningScene()) {
       std::string name = screenName(scene);
       if (f_.screens.insert(name).second) eng::log("soak: first visit to %s", name.c_str());
@@ -244,7 +276,8 @@ class Monkey {
       }
     };
     if (chance(0.3)) {
-      std::thread t(deliver);  // the host's own thread, as on the phone
+      // From another thread, delivered before the next frame so that the game stays the seed's.
+      std::thread t(deliver);
       t.join();
     } else {
       deliver();
@@ -298,6 +331,7 @@ class Monkey {
   std::mt19937 rng_;
   SoakFigures f_;
   std::vector<const eng::Node*> targets_;
+  HostThread* notices_ = nullptr;
   double nextReport_ = 0, nextSample_ = 0;
   bool sampled_ = false;
 };

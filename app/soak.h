@@ -3,7 +3,9 @@
 // a random visible sprite), some anywhere; among them come back keys (never on the main menu,
 // where back ends the game), the app leaving and coming back, and the host's callbacks (rewards
 // granted and refused, banner squeezes with good and bad ratios, the interstitial and video
-// notices, some from another thread). The same seed plays the same game.
+// notices, some from another thread). All the while the host's own thread keeps sending the
+// notices that do not steer the game (video finished, ad preloaded), a few a second of game time,
+// on whichever frames they reach. The same seed plays the same game.
 //
 // Every `reportEvery` seconds of game time a line "soak T s: SCREEN nodes=N rss=R MiB ..." goes
 // to the log; the figures come back at the end.
@@ -35,9 +37,11 @@ struct SoakFigures {
   double minRssMiB = 0, maxRssMiB = 0;     // the process, sampled with the log lines
   bool ended = false;                      // the game ended itself before the time was up
   bool stalled = false;                    // the frame loop stopped and stayed stopped
+  long hostThreadRounds = 0;  // notices from the host's thread: as many as its pace allowed
 };
 
 SoakFigures runSoak(eng::HeadlessPlatform& platform, const SoakOptions& options);
 
-// "screens=8 (A B ...) taps=... nodes=MIN..MAX rss=MIN..MAX MiB"
+// "screens=8 (A B ...) taps=... nodes=MIN..MAX rss=MIN..MAX MiB" (not the host thread's rounds,
+// which follow the machine's pace)
 std::string describe(const SoakFigures& f);

@@ -174,6 +174,9 @@ struct DesktopHost::Shared {
   eng::RefPtr<eng::Scene> bannerScene;
   std::mutex mutex;
   std::vector<std::string> unopenedUrls;  // xdg-open could not open these
+  // The URL opener's reaper never writes to the log itself (it may still be waiting when the
+  // program ends): what it has to say is written on the main thread.
+  std::vector<std::string> reaperWarnings;
 };
 
 // One SDL texture per card, redrawn only when the card's look or the picture's size changes. It
@@ -319,11 +322,13 @@ void DesktopHost::refresh() {
     cards_->banner.hide();
   }
   if (shared_->bannerScene) cards_->banner.show();
-  std::vector<std::string> urls;
+  std::vector<std::string> urls, warnings;
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     urls.swap(shared_->unopenedUrls);
+    warnings.swap(shared_->reaperWarnings);
   }
+  for (const std::string& w : warnings) eng::warn("%s", w.c_str());
   for (const std::string& url : urls)
     cards_->message.open("Our other games", "Open this address in a web browser:\n" + url);
   const double t = now();
@@ -446,7 +451,7 @@ void DesktopHost::open(const std::string& url) {
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  int rc = posix_spawnp(&pid, "xdg-open", &files, nullptr, const_cast<char* const*>(argv), environ);
+  int rc = posix_spawnp(&pid, opener, &files, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&files);
   if (rc != 0) {
     eng::warn("cannot start %s: %s", opener, std::strerror(rc));
@@ -454,14 +459,16 @@ void DesktopHost::open(const std::string& url) {
     return;
   }
   // Reap it in the background so no zombie stays behind; when it could not open the address
-  // (no browser, no desktop), the window shows the address instead.
+  // (no browser, no desktop), the window shows the address instead. The opener may outlive the
+  // game (some wait for the browser), so nothing waits for the reaper: it touches only what it
+  // holds, and its warning goes out with the next frame's refresh.
   std::thread([pid, url, name = settings_.urlOpener, shared = shared_] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      eng::warn("%s could not open %s", name.c_str(), url.c_str());
       std::lock_guard<std::mutex> lock(shared->mutex);
+      shared->reaperWarnings.push_back(name + " could not open " + url);
       shared->unopenedUrls.push_back(url);
     }
   }).detach();

@@ -668,7 +668,9 @@ struct Compositor::Impl {
     stop();
     threads = std::max(1, n);
     stopping = false;
-    for (int i = 1; i < threads; ++i) workers.emplace_back([this, i] { run(i); });
+    // A new worker has seen every job handed out so far: the last one is done and cleared.
+    for (int i = 1; i < threads; ++i)
+      workers.emplace_back([this, i, seen = generation] { run(i, seen); });
   }
 
   void stop() {
@@ -681,8 +683,7 @@ struct Compositor::Impl {
     workers.clear();
   }
 
-  void run(int index) {
-    unsigned seen = 0;
+  void run(int index, unsigned seen) {
     for (;;) {
       std::function<void(int)> todo;
       {

@@ -11,6 +11,8 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import java.util.concurrent.Semaphore;
+import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.stream.Stream;
 
 /**
@@ -54,6 +56,7 @@ public final class JvmBridgeTest {
     }
 
     int index(String request) { return requests.indexOf(request); }
+    int count(String request) { return (int) requests.stream().filter(request::equals).count(); }
   }
 
   static Path assets;
@@ -65,7 +68,8 @@ public final class JvmBridgeTest {
     assets = Path.of(args[0]);
     run("banner at 1 s, interstitial on a level tap, a throwing host", JvmBridgeTest::menus);
     run("callbacks from other threads act on the next frame", JvmBridgeTest::callbacks);
-    run("a rewarded video from a Java thread unlocks the leg spa tool", JvmBridgeTest::rewards);
+    run("a rewarded video from a Java thread unlocks the leg spa tool, calls while frames run",
+        JvmBridgeTest::rewards);
     run("paths with any characters cross both ways", JvmBridgeTest::paths);
     run("back in the frame of the camera press takes no picture", JvmBridgeTest::photoLeave);
     run("runner misuse is refused", JvmBridgeTest::misuse);
@@ -201,6 +205,43 @@ public final class JvmBridgeTest {
     GameRunner.step(1);
     check(!GameRunner.storedBool("level1_tool_Locked"), "the reward cleared the tool lock");
     check(!badgeShown(), "and the badge is gone on the frame the reward ran in");
+
+    // A Java thread keeps calling while the frames go on, stopped at the end: each of its calls
+    // runs once, on the main thread, on whichever frame it reaches.
+    String refusal = "message Could Not Load Video, Try again after sometime !|Message";
+    int refusalsBefore = host.count(refusal);
+    int[] rounds = {0};
+    Throwable[] error = {null};
+    Semaphore frames = new Semaphore(0);
+    AtomicBoolean stopping = new AtomicBoolean(false);
+    Thread caller = new Thread(() -> {
+      try {
+        do {
+          rewarded.rewardNotAvailable();
+          rewarded.giveReward();
+          rounds[0]++;
+          frames.acquire();
+        } while (!stopping.get());
+      } catch (Throwable e) {
+        error[0] = e;
+      }
+    }, "host-callbacks");
+    caller.start();
+    for (int i = 0; i < 60; i++) {
+      GameRunner.step(1);
+      frames.release();
+    }
+    stopping.set(true);
+    frames.release();
+    caller.join();
+    if (error[0] != null) throw new AssertionError("the callback thread threw", error[0]);
+    GameRunner.step(1);
+    check(host.count(refusal) - refusalsBefore == rounds[0],
+        rounds[0] + " refusals from the thread, " + (host.count(refusal) - refusalsBefore)
+            + " shown");
+    for (int i = 0; i < host.requests.size(); i++)
+      check(host.threads.get(i) == Thread.currentThread(), "every request on the main thread");
+    check(!GameRunner.storedBool("level1_tool_Locked"), "the tool stays free");
     GameRunner.stop();
     GameRunner.start(assets.toString(), dir.resolve("data").toString(), host, false);
     check(!GameRunner.storedBool("level1_tool_Locked"), "and it stays free after a restart");

@@ -4,8 +4,11 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "app/globals.h"
 #include "scene/sprite.h"
@@ -191,6 +194,45 @@ TEST_F(DesktopHostTest, StorePageWithoutAnOpenerShowsTheAddress) {
   if (cards().gate.live(now())) passGate();
   run(1.0 / 60);
   EXPECT_EQ(cards().message.waiting(), 1u);
+}
+
+// The configured opener is the one started, with the address; when it fails, its reaper's
+// warning is written on the main thread, with the frame that shows the address (the reaper may
+// still be waiting when the program ends, and writes nothing).
+TEST_F(DesktopHostTest, FailedOpenerIsReportedOnTheMainThread) {
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  const fs::path opener = bin / "quillmere-test-opener";
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > \"$0.url\"\nexit 1\n";
+  fs::permissions(opener, fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  settings.urlOpener = "quillmere-test-opener";
+  start();
+  launch();
+  std::vector<std::pair<std::string, std::thread::id>> lines;
+  eng::LogSink previous = eng::setLogSink([&](std::string_view line) {
+    lines.emplace_back(std::string(line), std::this_thread::get_id());
+    if (previous) previous(line);
+  });
+  host().openUrl(kDefaultStoreUrl);
+  passGate();
+  // The opener exits at its own pace: frames go on until the address shows.
+  for (int i = 0; i < 100000 && !cards().message.live(now()); ++i) run(1.0 / 60);
+  eng::setLogSink(previous);
+  ::setenv("PATH", path.c_str(), 1);
+  ASSERT_TRUE(cards().message.live(now()));
+  EXPECT_NE(cards().message.text().find(kDefaultStoreUrl), std::string::npos);
+  EXPECT_EQ(readText(opener.string() + ".url"), std::string(kDefaultStoreUrl) + "\n");
+  const std::string warning =
+      std::string("warning: quillmere-test-opener could not open ") + kDefaultStoreUrl;
+  int found = 0;
+  for (const auto& [line, thread] : lines) {
+    if (line.find(warning) == std::string::npos) continue;
+    ++found;
+    EXPECT_EQ(thread, std::this_thread::get_id()) << line;
+  }
+  EXPECT_EQ(found, 1);
 }
 
 // What a card draws and where it takes presses come from the same boxes: a button's middle is

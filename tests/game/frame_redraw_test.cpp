@@ -69,7 +69,16 @@ TEST_P(FrameRedrawGame, EveryFrameOfTheScreenIsTheFullRedraw) {
               screen.c_str(), frames, unchanged, 100 * redrawn / frames);
 }
 
+#ifndef QM_TSAN
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FrameRedrawGame,
                          ::testing::Values("Main_screen", "Level_screen", "SpaView", "LagSpaView",
                                            "MakeupView", "Dressup", "Boy_Dressup", "CameraView"),
                          [](const auto& p) { return std::string(p.param); });
+#else
+// Under ThreadSanitizer a case takes minutes, and every screen's frames go through the same
+// threads (the compositor's bands and clips, the frame work): the menu and the photo, which
+// draws into a picture of its own, watch them all.
+INSTANTIATE_TEST_SUITE_P(EveryScreen, FrameRedrawGame,
+                         ::testing::Values("Main_screen", "CameraView"),
+                         [](const auto& p) { return std::string(p.param); });
+#endif

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "game/game_fixture.h"
 #include "host/desktop_host.h"
 #include "host/entry_points.h"
+#include "host/host_thread.h"
 #include "resources/file_locations.h"
 #include "scene/layer.h"
 #include "storage/settings_store.h"
@@ -242,12 +244,29 @@ TEST_F(GameTest, RewardFromAnotherThreadRunsOnTheMainThread) {
   reopenStore();
   EXPECT_FALSE(eng::settings().getBool("isHair3Locked"));
 
-  std::thread t2([] { native::rewarded::rewardNotAvailable(nullptr, nullptr); });
-  t2.join();
+  // The host's thread keeps calling while the frames go on: every call runs, once, on a frame.
+  adreq_ItemID = 5;
+  ASSERT_TRUE(eng::settings().getBool("isHair5Locked"));
+  const auto refusals = [this] {
+    return std::count(hostRequests.requests.begin(), hostRequests.requests.end(),
+                      "message Could Not Load Video, Try again after sometime !|Message");
+  };
+  const auto before = refusals();
+  HostThread caller(
+      [](long) {
+        native::rewarded::giveReward(nullptr, nullptr);
+        native::rewarded::rewardNotAvailable(nullptr, nullptr);
+      },
+      1);
+  for (int i = 0; i < 60; ++i) {
+    step();
+    caller.frameDone();
+  }
+  const long rounds = caller.stop();
   step();
-  ASSERT_FALSE(hostRequests.requests.empty());
-  EXPECT_EQ(hostRequests.requests.back(),
-            "message Could Not Load Video, Try again after sometime !|Message");
+  EXPECT_EQ(refusals() - before, rounds);
+  EXPECT_FALSE(eng::settings().getBool("isHair5Locked"));
+  EXPECT_EQ(eng::TaskQueue::main().pending(), 0u);
 }
 
 TEST(DesktopHost, GalleryNeverOverwritesAndOnlyHttpsOpens) {

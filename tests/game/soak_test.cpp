@@ -35,6 +35,7 @@ TEST_F(GameTest, MonkeySoakVisitsScreensQuietlyAndPlaysTheSameGameFromTheSameSee
   EXPECT_GT(first.taps, 0);
   EXPECT_GT(first.drags, 0);
   EXPECT_GT(first.hostEvents, 0);
+  EXPECT_GE(first.hostThreadRounds, 1);  // the host's thread called in while the monkey played
   EXPECT_GT(first.minNodes, 0u);
   EXPECT_LT(first.maxNodes, 1000u) << describe(first);
   // Only the bad banner ratios the monkey hands over are worth a warning.

@@ -40,8 +40,7 @@ if [ "${1:-}" = "--inside" ]; then
   qm_until_logged "counter is10" 1 rub
   # The face spa logs where each touch ended: the release reached it too.
   qm_until_logged "WaterDrop_pos[0]" 1 true
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  qm_end_game
   echo "game window drag test passed"
   exit 0
 fi

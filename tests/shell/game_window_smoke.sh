@@ -21,9 +21,7 @@ if [ "${1:-}" = "--inside" ]; then
   qm_until_logged "scene Level_screen" 1 xdotool mousemove --window "$wid" 175 381 click 1
   qm_until_logged "scene Main_screen" 2 xdotool windowfocus --sync "$wid" key Escape
   qm_until_logged "You pressed back button" 1 xdotool windowfocus --sync "$wid" key Escape
-  rc=0
-  wait "$pid" || rc=$?
-  [ "$rc" -eq 0 ] || qm_fail "the game ended with status $rc"
+  qm_wait_game
   echo "game window smoke test passed"
   exit 0
 fi

@@ -34,8 +34,7 @@ if [ "${1:-}" = "--inside" ]; then
   qm_until_logged "store set isHair1Locked false" 1 true
   sleep 0.3
   qm_until_logged "particle sound dress.mp3" 1 click 712 493
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  qm_end_game
   echo "game window unlock test passed"
   exit 0
 fi

@@ -394,12 +394,15 @@ TEST(Compositor, BandsGiveTheSamePixelsAsOneThread) {
     banded.composite(many, {});
     ASSERT_EQ(many.pixels, one.pixels) << threads << " threads";
   }
+  // The pool grows and shrinks between composites, after frames were drawn on several threads.
   Compositor switching(1);
-  switching.setThreads(4);
-  EXPECT_EQ(switching.threads(), 4);
-  Image again = filled(256, 230, Image::pack(20, 40, 60, 255));
-  switching.composite(again, list);
-  EXPECT_EQ(again.pixels, one.pixels);
+  for (int threads : {4, 2, 3, 1, 2, 7}) {
+    switching.setThreads(threads);
+    EXPECT_EQ(switching.threads(), threads);
+    Image again = filled(256, 230, Image::pack(20, 40, 60, 255));
+    switching.composite(again, list);
+    ASSERT_EQ(again.pixels, one.pixels) << "after changing to " << threads << " threads";
+  }
 }
 
 // A large quad drawn the same way for many clipped composites keeps its samples; they must follow

@@ -49,6 +49,29 @@ qm_until_logged() {
   qm_fail "\"$text\" did not appear $n time(s) in the log"
 }
 
+# qm_wait_game: waits (at most 30 s) for the game started by qm_start_game to end, and fails
+# unless its own status is 0 (a sanitizer that reported anything ends it with another).
+qm_wait_game() {
+  for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null || true
+    qm_fail "the game did not end"
+  fi
+  local rc=0
+  wait "$pid" || rc=$?
+  [ "$rc" -eq 0 ] || qm_fail "the game ended with status $rc"
+}
+
+# qm_end_game: closes the game as the desktop does when the session ends (SIGTERM, which SDL
+# turns into a quit) and checks its status as qm_wait_game does.
+qm_end_game() {
+  kill -TERM "$pid" 2>/dev/null || true
+  qm_wait_game
+}
+
 # The game in a 384x512 window, where a window pixel is two design points on each axis, y turned
 # over. qm_px X Y: the window pixel of design point (X, Y).
 qm_px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
