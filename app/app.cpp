@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "app/first_run.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "atlas_key.h"
 #include "audio/audio.h"
 #include "resources/atlas_container.h"
@@ -14,6 +12,8 @@
 #include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "scene/director.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace {

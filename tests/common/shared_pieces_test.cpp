@@ -5,13 +5,13 @@
 #include <array>
 
 #include "actions/actions.h"
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "common/paging.h"
 #include "common/screen.h"
 #include "common/spa_tools.h"
 #include "game/game_fixture.h"
 #include "scene/sprite.h"
+#include "state/routes.h"
 
 namespace {
 

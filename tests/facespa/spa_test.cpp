@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/globals.h"
-#include "app/routes.h"
 #include "app/script.h"
 #include "facespa/spa_fixture.h"
 #include "render/compositor.h"
@@ -13,6 +11,8 @@
 #include "scene/render_texture.h"
 #include "scene/sprite.h"
 #include "screens/Level_screen.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 using eng::Vec2;
 namespace fs = std::filesystem;

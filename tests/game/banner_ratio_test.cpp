@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/entry_points.h"
 #include "game/game_fixture.h"
-#include "host/entry_points.h"
 
 TEST_F(GameTest, BannerRatiosOutsideZeroToOneAreIgnored) {
   launch();

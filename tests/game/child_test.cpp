@@ -3,10 +3,10 @@
 // runs are scripts/soak --child.
 #include "app/child.h"
 
-#include "app/globals.h"
 #include "base/random.h"
 #include "base/task_queue.h"
 #include "game/game_fixture.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The desktop host's cards with the real game: run on the game's clock without a window, the host
 // acts as it does in one (the window only draws the cards and passes the clicks on).
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 
 #include <unistd.h>
 
 #include <fstream>
 #include <memory>
 
-#include "app/globals.h"
 #include "scene/sprite.h"
 #include "screens/Main_screen.h"
 #include "screens/menu_test_support.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;

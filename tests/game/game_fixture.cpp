@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/random.h"
 #include "base/task_queue.h"
@@ -16,6 +14,8 @@
 #include "resources/file_locations.h"
 #include "resources/png.h"
 #include "scene/sprite.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "audio/recording/recording_audio.h"
 #include "base/geometry.h"
 #include "base/log.h"
-#include "host/recording_host.h"
+#include "host/recording/recording_host.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/director.h"
 #include "scene/layer.h"

@@ -8,12 +8,12 @@
 #include "activities/makeover/Boy_Dressup.h"
 #include "activities/makeover/Dressup.h"
 #include "activities/photo/CameraView.h"
-#include "app/routes.h"
 #include "game/game_fixture.h"
 #include "resources/frame_list.h"
 #include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "scene/sprite.h"
+#include "state/routes.h"
 
 namespace {
 

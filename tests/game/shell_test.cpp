@@ -10,16 +10,16 @@
 #include <thread>
 
 #include "actions/actions.h"
+#include "app/entry_points.h"
 #include "app/first_run.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/task_queue.h"
 #include "common/screen.h"
 #include "game/game_fixture.h"
-#include "host/desktop_host.h"
-#include "host/entry_points.h"
+#include "host/desktop/desktop_host.h"
 #include "resources/file_locations.h"
 #include "scene/layer.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;

@@ -2,10 +2,10 @@
 // coming back and the host's callbacks. It keeps the long soak (quillmere --soak) working.
 #include "app/soak.h"
 
-#include "app/globals.h"
 #include "base/random.h"
 #include "base/task_queue.h"
 #include "game/game_fixture.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "base/log.h"
 #include "game/game_fixture.h"
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 
 namespace fs = std::filesystem;
 

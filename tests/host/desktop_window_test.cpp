@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/engine_fixture.h"
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scene/sprite.h"
 

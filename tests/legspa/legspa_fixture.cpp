@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "activities/legspa/legspa_common.h"
-#include "host/entry_points.h"
+#include "app/entry_points.h"
 #include "scene/sprite.h"
 
 using eng::Vec2;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "activities/legspa/LagSpaView_layout.h"
-#include "app/globals.h"
 #include "hints/HintHelper.h"
 #include "legspa/legspa_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 
 using eng::Vec2;
 using L = LagSpaView;

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "activities/facespa/SpaView.h"
-#include "app/globals.h"
-#include "app/routes.h"
+#include "app/entry_points.h"
 #include "hints/HintHelper.h"
-#include "host/entry_points.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "screens/Level_screen.h"
+#include "state/globals.h"
+#include "state/routes.h"
 #include "storage/settings_store.h"
 
 using eng::Vec2;

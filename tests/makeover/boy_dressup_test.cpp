@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "activities/makeover/Dressup.h"
-#include "app/globals.h"
 #include "makeover/makeover_fixture.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
-#include "host/entry_points.h"
+#include "app/entry_points.h"
 #include "makeover/makeover_fixture.h"
 #include "scene/particle_system.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace {

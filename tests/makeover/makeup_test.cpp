@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include "activities/makeover/MakeupView_layout.h"
-#include "activities/makeover/selection.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "app/script.h"
 #include "makeover/makeup_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
+#include "state/selection.h"
 
 using eng::Vec2;
 namespace fs = std::filesystem;

@@ -1,13 +1,13 @@
 // The one table of item selections: every frame a selection can name exists in the asset build,
 // and the set-up and photo rules hide the layers that stand for "nothing chosen yet".
-#include "activities/makeover/selection.h"
+#include "state/selection.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "assets/catalogue_reader.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/globals.h"
 #include "makeover/makeover_fixture.h"
 #include "scene/layer.h"
+#include "state/globals.h"
 
 namespace fs = std::filesystem;
 

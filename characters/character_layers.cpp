@@ -1,4 +1,4 @@
-#include "activities/makeover/character_layers.h"
+#include "characters/character_layers.h"
 
 #include "common/helpers.h"
 #include "scene/sprite.h"

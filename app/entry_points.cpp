@@ -1,4 +1,4 @@
-#include "host/entry_points.h"
+#include "app/entry_points.h"
 
 #include "app/lifecycle.h"
 #include "base/log.h"

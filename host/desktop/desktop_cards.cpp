@@ -1,4 +1,4 @@
-#include "host/desktop_cards.h"
+#include "host/desktop/desktop_cards.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>

@@ -1,4 +1,4 @@
-#include "app/game_facts.h"
+#include "state/game_facts.h"
 
 #include "scene/director.h"
 #include "scene/layer.h"

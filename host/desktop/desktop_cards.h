@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "host/parental_gate.h"
+#include "host/desktop/parental_gate.h"
 
 typedef struct _cairo cairo_t;
 
@@ -146,9 +146,10 @@ class NoteCard final : public Card {
   double start_ = -1e9;
 };
 
-// The grown-up check before the store page opens or a picture is shared (host/parental_gate.h):
-// the numbers to press written as words, a keypad of 1 to 9 and a "Not now" button. It takes
-// every press while it shows. `onAnswer` hears once per question whether it was passed.
+// The grown-up check before the store page opens or a picture is shared
+// (host/desktop/parental_gate.h): the numbers to press written as words, a keypad of 1 to 9 and a
+// "Not now" button. It takes every press while it shows. `onAnswer` hears once per question whether
+// it was passed.
 class GateCard final : public Card {
  public:
   std::function<void(bool passed)> onAnswer;

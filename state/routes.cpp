@@ -1,4 +1,4 @@
-#include "app/routes.h"
+#include "state/routes.h"
 
 #include <array>
 #include <cstdio>
@@ -10,12 +10,12 @@
 #include "activities/makeover/Dressup.h"
 #include "activities/makeover/MakeupView.h"
 #include "activities/photo/CameraView.h"
-#include "app/sheet_groups.h"
 #include "resources/sheet_cache.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
+#include "state/sheet_groups.h"
 
 namespace routes {
 namespace {

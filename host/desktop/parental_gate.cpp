@@ -1,4 +1,4 @@
-#include "host/parental_gate.h"
+#include "host/desktop/parental_gate.h"
 
 #include <algorithm>
 

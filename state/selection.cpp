@@ -1,6 +1,6 @@
-#include "activities/makeover/selection.h"
+#include "state/selection.h"
 
-#include "app/globals.h"
+#include "state/globals.h"
 
 namespace selection {
 

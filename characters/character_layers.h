@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "activities/makeover/selection.h"
 #include "base/geometry.h"
+#include "state/selection.h"
 
 namespace eng {
 class Node;

@@ -1,4 +1,4 @@
-#include "app/exit.h"
+#include "state/exit.h"
 
 #include "base/log.h"
 #include "scene/director.h"

@@ -1,4 +1,4 @@
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/entry_points.h"
 #include "base/log.h"
 #include "base/task_queue.h"
-#include "host/entry_points.h"
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
 #include "scene/director.h"
