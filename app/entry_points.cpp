@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/task_queue.h"
 #include "hints/rewards.h"
+#include "host/answers.h"
 #include "host/host.h"
 
 namespace native {
@@ -53,5 +54,13 @@ void rewardedVideoWasViewedVungle(HostEnv*, HostObject*, bool) {
 }
 void rewardedVideoWasViewedAdcolony(HostEnv*, HostObject*, bool) {}
 void rewardVideowasViewedChartboost(HostEnv*, HostObject*, bool) {}
+
+void installHostAnswers() {
+  HostAnswers& a = hostAnswers();
+  a.videoOver = [] { onOver(nullptr, nullptr); };
+  a.rewardGiven = [] { rewarded::giveReward(nullptr, nullptr); };
+  a.rewardNotAvailable = [] { rewarded::rewardNotAvailable(nullptr, nullptr); };
+  a.bannerShown = [](float ratio) { scaleUpView(nullptr, nullptr, ratio); };
+}
 
 }  // namespace native

@@ -36,4 +36,7 @@ void rewardedVideoWasViewedVungle(HostEnv* env, HostObject* thiz, bool flag);
 void rewardedVideoWasViewedAdcolony(HostEnv* env, HostObject* thiz, bool flag);
 void rewardVideowasViewedChartboost(HostEnv* env, HostObject* thiz, bool flag);
 
+// Makes these the answers of a host backend beneath the game (host/answers.h); start-up runs it.
+void installHostAnswers();
+
 }  // namespace native

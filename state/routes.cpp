@@ -4,17 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "activities/facespa/SpaView.h"
-#include "activities/legspa/LagSpaView.h"
-#include "activities/makeover/Boy_Dressup.h"
-#include "activities/makeover/Dressup.h"
-#include "activities/makeover/MakeupView.h"
-#include "activities/photo/CameraView.h"
 #include "resources/sheet_cache.h"
 #include "scene/director.h"
 #include "scene/layer.h"
-#include "screens/Level_screen.h"
-#include "screens/Main_screen.h"
 #include "state/sheet_groups.h"
 
 namespace routes {
@@ -23,22 +15,23 @@ namespace {
 struct Row {
   Place place;
   int level;           // the level button that starts it, 0 for none
-  SceneMaker maker;    // null while the screen is not in the game
+  SceneMaker maker;    // null until the game installs its screen (app/route_table.cpp)
   Place next;          // where its next button leads (itself: no next button)
   const char* screen;  // its screen class, as the sheets name it (sheet_groups.h)
 };
 
-// One row per place.
+// One row per place. The screens sit above this layer, so their scene-creation functions are
+// installed by the wiring at start-up.
 std::array<Row, 8>& table() {
   static std::array<Row, 8> rows = {{
-      {Place::MainMenu, 0, &Main_screen::createScene, Place::MainMenu, "Main_screen"},
-      {Place::Levels, 0, &Level_screen::createScene, Place::Levels, "Level_screen"},
-      {Place::FaceSpa, 1, &SpaView::createScene, Place::LegSpa, "SpaView"},
-      {Place::LegSpa, 2, &LagSpaView::createScene, Place::Makeup, "LagSpaView"},
-      {Place::Makeup, 3, &MakeupView::createScene, Place::GirlDressup, "MakeupView"},
-      {Place::GirlDressup, 4, &Dressup::createScene, Place::BoyDressup, "Dressup"},
-      {Place::BoyDressup, 5, &Boy_Dressup::createScene, Place::Photo, "Boy_Dressup"},
-      {Place::Photo, 6, &CameraView::createScene, Place::Photo, "CameraView"},
+      {Place::MainMenu, 0, nullptr, Place::MainMenu, "Main_screen"},
+      {Place::Levels, 0, nullptr, Place::Levels, "Level_screen"},
+      {Place::FaceSpa, 1, nullptr, Place::LegSpa, "SpaView"},
+      {Place::LegSpa, 2, nullptr, Place::Makeup, "LagSpaView"},
+      {Place::Makeup, 3, nullptr, Place::GirlDressup, "MakeupView"},
+      {Place::GirlDressup, 4, nullptr, Place::BoyDressup, "Dressup"},
+      {Place::BoyDressup, 5, nullptr, Place::Photo, "Boy_Dressup"},
+      {Place::Photo, 6, nullptr, Place::Photo, "CameraView"},
   }};
   return rows;
 }

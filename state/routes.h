@@ -1,7 +1,9 @@
-// Every scene change of the game in one table: which screen each level starts, where each
-// activity's next button leads, and the way back to the level screen. A screen joins the game by
-// one row in routes.cpp; a row whose screen is not in the game yet leads nowhere, so its level
-// button only bursts and the next button that points at it does nothing.
+// Every scene change of the game in one table: which place each level starts, where each
+// activity's next button leads, and the way back to the level screen. Screens ask to go to a
+// place through these calls; which screen opens there is the wiring's table (app/route_table.cpp),
+// installed at start-up. A screen joins the game by one row in routes.cpp and one in the wiring's
+// table; a row whose screen is not in the game yet leads nowhere, so its level button only bursts
+// and the next button that points at it does nothing.
 #pragma once
 
 #include <string>
@@ -49,7 +51,8 @@ inline void prepareNext(Place from) {
 
 // The scene-creation function of a place, or null while it has none.
 SceneMaker route(Place place);
-// Replaces a place's scene-creation function (tests); returns the one it replaced.
+// Replaces a place's scene-creation function (the wiring at start-up, tests); returns the one it
+// replaced.
 SceneMaker setRoute(Place place, SceneMaker maker);
 
 }  // namespace routes

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/entry_points.h"
 #include "base/log.h"
 #include "base/task_queue.h"
+#include "host/answers.h"
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
 #include "scene/director.h"
@@ -275,8 +275,8 @@ void DesktopHost::useCards(std::function<double()> clock) {
   clock_ = std::move(clock);
   cards_ = std::make_unique<desk::DesktopCards>(settings_.rewardedSeconds);
   cards_->rewarded.onWatched = [] {
-    native::onOver(nullptr, nullptr);
-    native::rewarded::giveReward(nullptr, nullptr);
+    answer(hostAnswers().videoOver);
+    answer(hostAnswers().rewardGiven);
   };
   // The player chose not to watch: no video was refused, so the game is not told one was
   // unavailable (it would say it could not load one); the lock simply stays.
@@ -337,7 +337,8 @@ void DesktopHost::showBanner(int) {
   // Squeeze the scene about its centre so that its bottom edge clears the strip. The squeeze
   // runs at the start of the next frame on the scene running then; the task behind it notes
   // that scene, and the strip shows while it runs.
-  native::scaleUpView(nullptr, nullptr, static_cast<float>(1.0 - 2 * desk::BannerStrip::kFraction));
+  if (auto squeeze = hostAnswers().bannerShown.load())
+    squeeze(static_cast<float>(1.0 - 2 * desk::BannerStrip::kFraction));
   eng::TaskQueue::main().post(
       [shared = shared_] { shared->bannerScene = eng::Director::instance().getRunningScene(); });
 }
@@ -357,7 +358,7 @@ void DesktopHost::showRewardedVideo() {
       cards_->rewarded.play(now());
       break;
     case RewardMode::Deny:
-      native::rewarded::rewardNotAvailable(nullptr, nullptr);
+      answer(hostAnswers().rewardNotAvailable);
       break;
     case RewardMode::Ask:
       cards_->rewarded.offer();
