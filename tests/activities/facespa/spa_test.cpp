@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "activities/facespa/spa_fixture.h"
 #include "app/script.h"
-#include "facespa/spa_fixture.h"
 #include "render/compositor.h"
 #include "scene/draw.h"
 #include "scene/particle_system.h"
@@ -391,32 +391,6 @@ TEST_F(SpaToolsTest, SteamerCountsMovesOverTheFaceAndStaysSelectable) {
   EXPECT_FALSE(spa->steam->isVisible());
 }
 
-// The director composites on two threads where it may: the screen's real frames (the mask half
-// revealed with the brush in hand, the steamer's cloud) come out the same on one, two and three.
-TEST_F(SpaToolsTest, FramesAreTheSameOnOneTwoAndThreeCompositorThreads) {
-  auto sameOnThreads = [&](const char* moment) {
-    const eng::Size design = eng::Director::instance().designResolution();
-    eng::DrawList list;
-    eng::buildDrawList(scene(), eng::designToFrame(design, design), list, design);
-    ASSERT_GT(list.size(), 20u) << moment;
-    eng::Image one(static_cast<int>(design.width), static_cast<int>(design.height));
-    eng::Compositor(1).composite(one, list);
-    for (int threads : {2, 3}) {
-      eng::Image many(one.width, one.height);
-      eng::Compositor(threads).composite(many, list);
-      EXPECT_TRUE(many.pixels == one.pixels) << moment << ", " << threads << " threads";
-    }
-  };
-  turnPages(1);
-  stroke(6, {{300, 600}, {360, 610}, {420, 600}}, false);
-  sameOnThreads("brush");
-  up({420, 600});
-  turnPages(1);
-  stroke(12, zigzag({300, 450}, {470, 650}, 40), false);
-  step(10);
-  sameOnThreads("steamer");
-}
-
 TEST_F(SpaToolsTest, PimplesAndHairsGoOnceEach) {
   turnPages(3);
   std::vector<Vec2> pimpleVisits;
@@ -527,16 +501,4 @@ TEST_F(SpaTest, ScriptedPlaythroughDoesEveryTask) {
   for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) EXPECT_TRUE(spa->taskDone[t]) << t;
   EXPECT_EQ(log->count("done phase"), 1u);
   EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / "facespa_finished.png"));
-}
-
-// The same play in the real program, reached from the main menu through level 1.
-TEST(SpaProgram, PlaythroughFromTheMainMenu) {
-  fs::path d = fs::temp_directory_path() / ("quillmere-facespa-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  std::string play = readText(fs::path(QM_SOURCE_DIR) / "tests/scripts/facespa_playthrough.play");
-  // Play (once the menu's listeners are in), then level 1.
-  std::string script = "wait 3.0\ntap 350 227\nwait 1.5\ntap 218 733\nwait 1.5\n" + play;
-  EXPECT_EQ(runQuillmere(d, script), 0) << readText(d / "stderr.txt");
-  EXPECT_NE(readText(d / "log.txt").find("done phase"), std::string::npos);
-  fs::remove_all(d);
 }

@@ -1,4 +1,4 @@
-#include "facespa/spa_fixture.h"
+#include "activities/facespa/spa_fixture.h"
 
 #include <cstdlib>
 

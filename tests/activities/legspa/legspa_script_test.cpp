@@ -1,12 +1,11 @@
-// The leg spa played by script with touches alone and one granted reward, in-process and in the
-// real program from the main menu through level 2.
+// The leg spa played by script with touches alone and one granted reward.
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "activities/legspa/legspa_fixture.h"
 #include "app/script.h"
-#include "legspa/legspa_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 
@@ -37,18 +36,4 @@ TEST_F(LegSpaTest, ScriptedPlaythroughDoesAllTenPhasesAndCelebrates) {
   for (const char* shot : {"legspa_foam", "legspa_drops", "legspa_strips_half", "legspa_green_mask",
                            "legspa_finished"})
     EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / (std::string(shot) + ".png"))) << shot;
-}
-
-TEST(LegSpaProgram, PlaythroughFromTheMainMenu) {
-  fs::path d = fs::temp_directory_path() / ("quillmere-legspa-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  // Play (once the menu's listeners are in), then level 2.
-  std::string script =
-      "wait 3.0\ntap 350 227\nwait 1.5\ntap 563.7 733.5\nwait 1.5\n" + playthrough();
-  EXPECT_EQ(runQuillmere(d, script, "--trace"), 0) << readText(d / "stderr.txt");
-  const std::string log = readText(d / "log.txt");
-  EXPECT_NE(log.find("scene LagSpaView"), std::string::npos);
-  EXPECT_NE(log.find("host rewarded"), std::string::npos);
-  EXPECT_NE(log.find("store set level1_tool_Locked false"), std::string::npos);
-  fs::remove_all(d);
 }

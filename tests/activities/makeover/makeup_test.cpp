@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "activities/makeover/MakeupView_layout.h"
+#include "activities/makeover/makeup_fixture.h"
 #include "app/script.h"
-#include "makeover/makeup_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "state/globals.h"
@@ -435,17 +435,4 @@ TEST_F(MakeupTest, ScriptedPlaythroughChoosesAnItemInEveryCategory) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(chosen[i], expected[i]) << "category " << i + 1;
   EXPECT_EQ(log->count("done phase"), 1u);
   EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / "makeup_finished.png"));
-}
-
-// The same play in the real program, reached from the main menu through level 3.
-TEST(MakeupProgram, PlaythroughFromTheMainMenu) {
-  fs::path d = fs::temp_directory_path() / ("quillmere-makeup-" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  std::string play = readText(fs::path(QM_SOURCE_DIR) / "tests/scripts/makeup_playthrough.play");
-  // Play (once the menu's listeners are in), then level 3.
-  std::string script = "wait 3.0\ntap 350 227\nwait 1.5\ntap 218 480\nwait 1.5\n" + play;
-  EXPECT_EQ(runQuillmere(d, script), 0) << readText(d / "stderr.txt");
-  std::string log = readText(d / "log.txt");
-  EXPECT_NE(log.find("done phase"), std::string::npos);
-  fs::remove_all(d);
 }

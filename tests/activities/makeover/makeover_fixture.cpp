@@ -1,4 +1,4 @@
-#include "makeover/makeover_fixture.h"
+#include "activities/makeover/makeover_fixture.h"
 
 #include <cstdlib>
 

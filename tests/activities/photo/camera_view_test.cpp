@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "makeover/makeover_fixture.h"
+#include "activities/makeover/makeover_fixture.h"
 #include "scene/layer.h"
 #include "state/globals.h"
 

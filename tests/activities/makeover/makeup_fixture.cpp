@@ -1,4 +1,4 @@
-#include "makeover/makeup_fixture.h"
+#include "activities/makeover/makeup_fixture.h"
 
 #include <algorithm>
 

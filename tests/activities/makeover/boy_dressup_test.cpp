@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/makeover/Dressup.h"
-#include "makeover/makeover_fixture.h"
+#include "activities/makeover/makeover_fixture.h"
 #include "state/globals.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "legspa/legspa_fixture.h"
+#include "activities/legspa/legspa_fixture.h"
 
 #include <array>
 #include <cstdlib>

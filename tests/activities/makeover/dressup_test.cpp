@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/makeover/makeover_fixture.h"
 #include "app/entry_points.h"
-#include "makeover/makeover_fixture.h"
 #include "scene/particle_system.h"
 #include "state/globals.h"
 #include "storage/settings_store.h"

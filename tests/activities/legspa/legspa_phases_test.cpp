@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "activities/legspa/LagSpaView_layout.h"
+#include "activities/legspa/legspa_fixture.h"
 #include "hints/HintHelper.h"
-#include "legspa/legspa_fixture.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "state/globals.h"

@@ -1,7 +1,7 @@
 // The leg spa's set-up, its tool bar and the way in and out: the nodes and their order, the
 // phone layout, paging and what a page turn stops, dimmed and dead icons, the locked tenth
 // tool and its reward, leaving and coming back.
-#include "legspa/legspa_fixture.h"
+#include "activities/legspa/legspa_fixture.h"
 
 #include <algorithm>
 

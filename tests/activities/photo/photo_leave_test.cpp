@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "activities/makeover/makeover_fixture.h"
 #include "activities/photo/CameraView.h"
-#include "makeover/makeover_fixture.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 // that the menu's pending change cuts short. Whatever the screen held must not outlive it.
 #include <filesystem>
 
+#include "activities/facespa/spa_fixture.h"
 #include "audio/audio.h"
-#include "facespa/spa_fixture.h"
 #include "screens/Level_screen.h"
 
 using eng::Vec2;
