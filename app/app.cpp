@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/entry_points.h"
 #include "app/first_run.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
+#include "app/route_table.h"
 #include "atlas_key.h"
 #include "audio/audio.h"
 #include "resources/atlas_container.h"
@@ -14,9 +14,17 @@
 #include "resources/sheet_cache.h"
 #include "resources/sprite_frame_cache.h"
 #include "scene/director.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace {
+
+// The wiring, before anything else runs: which screen opens at each place, and the entry points
+// a host backend answers through. Every program of the game holds this file (it is the game's
+// application object), so the routes lead to their screens from the very start, before a launch
+// and before any test swaps a route.
+[[maybe_unused]] const bool kWired = (installRouteTable(), native::installHostAnswers(), true);
 
 constexpr uint32_t kKeyWords[4] = {kAtlasKeyWord0, kAtlasKeyWord1, kAtlasKeyWord2, kAtlasKeyWord3};
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/globals.h"
 #include "base/log.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 // Unlocks are for good: a lock flag the store already holds is the player's (a video unlocked

@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "app/routes.h"
+#include "state/routes.h"
 
 // `checkDevice` starts the main menu, with its sheets decoded.
 eng::Scene* createFirstScene() {

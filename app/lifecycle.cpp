@@ -1,10 +1,10 @@
 #include "app/lifecycle.h"
 
 #include "actions/actions.h"
-#include "app/globals.h"
 #include "base/log.h"
 #include "scene/director.h"
 #include "scene/layer.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 void applyBannerSqueeze(float ratio) {

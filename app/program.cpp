@@ -13,20 +13,20 @@
 
 #include "app/app.h"
 #include "app/child.h"
-#include "app/exit.h"
-#include "app/game_facts.h"
 #include "app/script.h"
 #include "app/soak.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
 #include "resources/png.h"
 #include "resources/sheet_cache.h"
 #include "scene/director.h"
+#include "state/exit.h"
+#include "state/game_facts.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;

@@ -9,15 +9,15 @@
 #include <sstream>
 #include <thread>
 
-#include "app/exit.h"
+#include "app/entry_points.h"
 #include "base/log.h"
-#include "host/entry_points.h"
 #include "input/touch.h"
 #include "platform/headless/headless_platform.h"
 #include "resources/png.h"
 #include "scene/director.h"
 #include "scene/dump.h"
 #include "scene/layer.h"
+#include "state/exit.h"
 
 namespace {
 

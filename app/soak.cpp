@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/entry_points.h"
 #include "base/log.h"
-#include "host/entry_points.h"
 #include "host/host_thread.h"
 #include "input/touch.h"
 #include "platform/headless/headless_platform.h"

@@ -15,21 +15,21 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "app/script.h"
 #include "audio/recording/recording_audio.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "base/task_queue.h"
 #include "host/host.h"
-#include "host/recording_host.h"
+#include "host/recording/recording_host.h"
 #include "platform/headless/headless_platform.h"
 #include "render/frame_hooks.h"
 #include "resources/file_locations.h"
 #include "scene/director.h"
 #include "scene/draw.h"
 #include "scene/layer.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace bench {

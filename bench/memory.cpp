@@ -28,17 +28,17 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/game_facts.h"
 #include "app/program.h"
-#include "app/routes.h"
 #include "audio/audio.h"
-#include "host/desktop_host.h"
-#include "host/recording_host.h"
+#include "host/desktop/desktop_host.h"
+#include "host/recording/recording_host.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "resources/file_locations.h"
 #include "resources/sheet_cache.h"
 #include "scene/director.h"
+#include "state/game_facts.h"
+#include "state/routes.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;

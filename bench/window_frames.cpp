@@ -15,7 +15,7 @@
 
 #include "app/program.h"
 #include "bench/game_run.h"
-#include "host/desktop_host.h"
+#include "host/desktop/desktop_host.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace {

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "host/host.h"
@@ -13,6 +11,8 @@
 #include "scene/particle_system.h"
 #include "scene/render_texture.h"
 #include "scene/sprite.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 
 void scaleInOutEffect(eng::Node* node, float delay, int times) {
   const float sx = node->getScaleX();

@@ -1,11 +1,11 @@
 #include "common/screen.h"
 
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "common/helpers.h"
 #include "scene/director.h"
 #include "scene/sprite.h"
+#include "state/routes.h"
 
 Screen* Screen::inputHolder_ = nullptr;
 

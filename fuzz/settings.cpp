@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_facts.h"
+#include "state/game_facts.h"
 #include "storage/settings_format.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "hints/HintHelper.h"
 
 #include "actions/actions.h"
-#include "app/globals.h"
 #include "base/log.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 
 using eng::Vec2;
 

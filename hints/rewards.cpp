@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "host/host.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 void unlockFromPendingRequest() {

@@ -1,6 +1,7 @@
 // What the game asks of the platform host (the Android activity on a phone, the desktop host on a
 // computer). Every request is fire-and-forget: the host answers later, if at all, through the
-// native entry points in host/entry_points.h.
+// native entry points in app/entry_points.h (a backend beneath the game reaches them through
+// host/answers.h).
 #pragma once
 
 #include <memory>

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "common/helpers.h"
 #include "host/host.h"
 #include "scene/director.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 namespace {
 

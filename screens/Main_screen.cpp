@@ -1,9 +1,6 @@
 #include "screens/Main_screen.h"
 
 #include "actions/actions.h"
-#include "app/exit.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "common/helpers.h"
@@ -11,6 +8,9 @@
 #include "scene/director.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/exit.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 
 #include "actions/actions.h"
 #include "activities/facespa/SpaView_layout.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -18,6 +15,9 @@
 #include "scene/particle_system.h"
 #include "scene/render_texture.h"
 #include "scene/sprite.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 using eng::Vec2;
 namespace L = spa_layout;

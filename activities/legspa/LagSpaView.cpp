@@ -7,8 +7,6 @@
 #include "actions/actions.h"
 #include "activities/legspa/LagSpaView_layout.h"
 #include "activities/legspa/legspa_common.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "base/log.h"
 #include "common/helpers.h"
 #include "common/paging.h"
@@ -18,6 +16,8 @@
 #include "scene/layer.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
 #include "storage/settings_store.h"
 
 using eng::Vec2;

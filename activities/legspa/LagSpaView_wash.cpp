@@ -2,11 +2,11 @@
 #include "actions/actions.h"
 #include "activities/legspa/LagSpaView.h"
 #include "activities/legspa/legspa_common.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "hints/HintHelper.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 
 using eng::Vec2;
 using legspa::after;

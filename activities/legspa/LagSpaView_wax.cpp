@@ -6,11 +6,11 @@
 #include "activities/legspa/LagSpaView.h"
 #include "activities/legspa/LagSpaView_layout.h"
 #include "activities/legspa/legspa_common.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "hints/HintHelper.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 
 using eng::Vec2;
 using legspa::after;

@@ -2,12 +2,12 @@
 
 #include "actions/actions.h"
 #include "activities/makeover/Boy_Dressup_layout.h"
-#include "activities/makeover/character_layers.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "base/log.h"
+#include "characters/character_layers.h"
 #include "common/helpers.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 using eng::Vec2;
 using selection::Item;

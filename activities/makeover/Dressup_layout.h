@@ -10,11 +10,11 @@
 
 #include <array>
 
-#include "activities/makeover/character_layers.h"
 #include "activities/makeover/item_panel.h"
-#include "activities/makeover/selection.h"
 #include "base/geometry.h"
+#include "characters/character_layers.h"
 #include "common/layout.h"
+#include "state/selection.h"
 
 namespace dressup_layout {
 

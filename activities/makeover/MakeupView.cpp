@@ -5,16 +5,16 @@
 #include "actions/actions.h"
 #include "activities/makeover/MakeupView_layout.h"
 #include "activities/makeover/MakeupView_rules.h"
-#include "activities/makeover/character_layers.h"
-#include "activities/makeover/selection.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "base/log.h"
+#include "characters/character_layers.h"
 #include "common/helpers.h"
 #include "common/paging.h"
 #include "scene/layer.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
+#include "state/selection.h"
 
 using eng::Vec2;
 

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "activities/makeover/MakeupView.h"
-#include "activities/makeover/selection.h"
 #include "base/geometry.h"
+#include "state/selection.h"
 
 namespace makeup {
 

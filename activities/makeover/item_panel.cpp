@@ -1,11 +1,11 @@
 #include "activities/makeover/item_panel.h"
 
 #include "actions/actions.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "common/helpers.h"
 #include "host/host.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 using eng::Vec2;

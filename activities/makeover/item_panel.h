@@ -15,8 +15,8 @@
 #include <array>
 #include <span>
 
-#include "activities/makeover/selection.h"
 #include "base/geometry.h"
+#include "state/selection.h"
 
 namespace eng {
 class Node;

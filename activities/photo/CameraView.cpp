@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "actions/actions.h"
-#include "activities/makeover/character_layers.h"
 #include "activities/photo/CameraView_layout.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "base/log.h"
+#include "characters/character_layers.h"
 #include "common/helpers.h"
 #include "host/host.h"
 #include "resources/texture_cache.h"
 #include "scene/capture.h"
 #include "scene/layer.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 using eng::Vec2;
 using selection::Look;

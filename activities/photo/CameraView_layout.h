@@ -12,8 +12,8 @@
 
 #include "activities/makeover/Boy_Dressup_layout.h"
 #include "activities/makeover/Dressup_layout.h"
-#include "activities/makeover/character_layers.h"
 #include "base/geometry.h"
+#include "characters/character_layers.h"
 #include "common/layout.h"
 
 namespace camera_layout {

@@ -1,9 +1,9 @@
 // The native methods the Java side declares, under their JNI names, and the library's load hook.
-// Each callback hands its work to the game's main thread (host/entry_points.h), so any Java
+// Each callback hands its work to the game's main thread (app/entry_points.h), so any Java
 // thread may call it.
 #include <jni.h>
 
-#include "host/entry_points.h"
+#include "app/entry_points.h"
 #include "java_host.h"
 #include "jni_support.h"
 

@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/exit.h"
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/log.h"
 #include "base/random.h"
@@ -25,6 +22,9 @@
 #include "scene/director.h"
 #include "scene/dump.h"
 #include "scene/layer.h"
+#include "state/exit.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 #include "storage/settings_store.h"
 
 namespace fs = std::filesystem;

@@ -1,11 +1,9 @@
-// The pieces several screens build on: routes, the paged strip, and the spa tools' pick and
-// put-back.
+// The pieces several screens build on: the paged strip, and the spa tools' pick and put-back.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "actions/actions.h"
-#include "app/routes.h"
 #include "audio/audio.h"
 #include "common/paging.h"
 #include "common/screen.h"
@@ -14,11 +12,6 @@
 #include "scene/sprite.h"
 
 namespace {
-
-class Probe : public Screen {
- public:
-  QM_SCREEN_CREATE(Probe)
-};
 
 // Sprites of the placeholder size (40 x 40) standing 100 points apart on one row.
 class SharedPiecesTest : public GameTest {
@@ -38,43 +31,6 @@ class SharedPiecesTest : public GameTest {
   }
   eng::Layer* layer = nullptr;
 };
-
-TEST(Routes, NextButtonsChainTheActivitiesAndLevelsNameTheirPlaces) {
-  using routes::Place;
-  const std::array<std::array<Place, 2>, 6> chain = {{{Place::FaceSpa, Place::LegSpa},
-                                                      {Place::LegSpa, Place::Makeup},
-                                                      {Place::Makeup, Place::GirlDressup},
-                                                      {Place::GirlDressup, Place::BoyDressup},
-                                                      {Place::BoyDressup, Place::Photo},
-                                                      {Place::Photo, Place::Photo}}};
-  for (const auto& [from, to] : chain) EXPECT_EQ(routes::nextOf(from), to);
-  for (int level = 1; level <= 6; ++level)
-    EXPECT_EQ(routes::levelPlace(level), chain[static_cast<std::size_t>(level - 1)][0]);
-  for (int level : {0, 7, -1}) EXPECT_EQ(routes::levelPlace(level), Place::Levels);
-}
-
-TEST_F(SharedPiecesTest, ARowWithoutAScreenLeadsNowhereAndOneRowAddsAScreen) {
-  using routes::Place;
-  const std::string first = screenKind();
-  const routes::SceneMaker real = routes::setRoute(Place::LegSpa, nullptr);
-  routes::goNext(Place::FaceSpa);
-  routes::goToLevel(2);
-  routes::goNext(Place::Photo);  // the end of the chain
-  step();
-  EXPECT_EQ(screenKind(), first);
-
-  routes::setRoute(Place::LegSpa, &Probe::createScene);
-  routes::goNext(Place::FaceSpa);
-  step();
-  EXPECT_EQ(screenKind(), "Probe");
-  routes::backToLevels();
-  step();
-  EXPECT_EQ(screenKind(), "Level_screen");
-  routes::goToLevel(2);
-  step();
-  EXPECT_EQ(screenKind(), "Probe");
-  routes::setRoute(Place::LegSpa, real);
-}
 
 TEST_F(SharedPiecesTest, ArrowsAreLiveBetweenTheEndsAndOnlyALiveArrowTurns) {
   eng::Sprite* prev = spriteAt(100);

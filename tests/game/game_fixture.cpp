@@ -3,19 +3,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "app/game_facts.h"
-#include "app/globals.h"
 #include "audio/audio.h"
 #include "base/random.h"
 #include "base/task_queue.h"
+#include "common/helpers.h"
 #include "input/touch.h"
 #include "resources/file_locations.h"
 #include "resources/png.h"
 #include "scene/sprite.h"
+#include "screens/Level_screen.h"
+#include "state/game_facts.h"
+#include "state/globals.h"
 
 namespace fs = std::filesystem;
 
@@ -129,4 +132,17 @@ std::string GameTest::shot(const std::string& name) {
   std::string path = (d / (name + ".png")).string();
   eng::writePng(platform->drawFrame(), path);
   return path;
+}
+
+eng::Vec2 levelCardPoint(int level) {
+  const eng::Vec2 card = Level_screen::kLevelPos.at(static_cast<std::size_t>(level));
+  return {card.x, kDesignCentre.y + (card.y - kDesignCentre.y) * kAltLayoutSqueeze};
+}
+
+std::string openLevelSteps(int level) {
+  const eng::Vec2 p = levelCardPoint(level);
+  char line[64];
+  std::snprintf(line, sizeof line, "tap %g %g\n", static_cast<double>(p.x),
+                static_cast<double>(p.y));
+  return "wait 3.0\ntap 350 227\nwait 1.5\n" + std::string(line) + "wait 1.5\n";
 }

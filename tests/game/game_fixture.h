@@ -13,7 +13,7 @@
 #include "audio/recording/recording_audio.h"
 #include "base/geometry.h"
 #include "base/log.h"
-#include "host/recording_host.h"
+#include "host/recording/recording_host.h"
 #include "platform/headless/headless_platform.h"
 #include "scene/director.h"
 #include "scene/layer.h"
@@ -73,6 +73,13 @@ class GameTest : public ::testing::Test {
 
 // Writes `text` to a script file in `dir` and runs the quillmere program headless on it with
 // `dir` as its data directory; returns the exit status; the log goes to dir/log.txt.
+// Where a tap opens level `level` (1 to 6) on the level screen, in design points: the card's place
+// in the level screen's own space, squeezed as the phone layout squeezes the screen.
+eng::Vec2 levelCardPoint(int level);
+// Script lines that go from the start through the main menu's play button (once the menu's
+// listeners are in) to level `level`, and wait out its scene change.
+std::string openLevelSteps(int level);
+
 int runQuillmere(const std::filesystem::path& dir, const std::string& script,
                  const std::string& extraArgs = "");
 std::string readText(const std::filesystem::path& file);

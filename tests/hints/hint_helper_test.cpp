@@ -3,9 +3,9 @@
 // through to the screen underneath.
 #include "hints/HintHelper.h"
 
-#include "app/globals.h"
 #include "game/game_fixture.h"
 #include "scene/sprite.h"
+#include "state/globals.h"
 
 using eng::Vec2;
 

@@ -1,11 +1,11 @@
 // The level screen: level taps and their one pending change, routing, home and back, and the
 // wiggles.
 #include "screens/Level_screen.h"
-#include "app/globals.h"
-#include "app/routes.h"
 #include "scene/sprite.h"
 #include "screens/Main_screen.h"
 #include "screens/menu_test_support.h"
+#include "state/globals.h"
+#include "state/routes.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // picture.
 #include <filesystem>
 
-#include "app/exit.h"
-#include "app/globals.h"
 #include "app/lifecycle.h"
 #include "audio/audio.h"
 #include "resources/png.h"
@@ -11,6 +9,8 @@
 #include "screens/Level_screen.h"
 #include "screens/Main_screen.h"
 #include "screens/menu_test_support.h"
+#include "state/exit.h"
+#include "state/globals.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include <thread>
 #include <vector>
 
-#include "app/sheet_groups.h"
 #include "atlas.h"
 #include "audio_out.h"
 #include "contact_sheet.h"
 #include "render.h"
 #include "resources/frame_list.h"
 #include "resources/png.h"
+#include "state/sheet_groups.h"
 
 namespace fs = std::filesystem;
 
@@ -265,7 +265,7 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     sheets[i] = sheet_groups::sheetFor(cat.art[i].screens);
     if (sheets[i] < 0) {
       errors.add(cat.art[i].name + ": no sheet serves all of its screens (\"" + cat.art[i].screens +
-                 "\"); name them in app/sheet_groups.h");
+                 "\"); name them in state/sheet_groups.h");
       continue;
     }
     trimmedPixels += static_cast<long long>(trimmed[i].pixels.width) * trimmed[i].pixels.height;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/sheet_groups.h"
 #include "catalogue.h"
 #include "resources/atlas_container.h"
+#include "state/sheet_groups.h"
 
 namespace assetgen {
 

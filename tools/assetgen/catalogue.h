@@ -15,7 +15,7 @@
 namespace assetgen {
 
 // One atlas frame (sheet 0..9) or one loose PNG file in the assets directory (sheet -1). Which
-// of the ten sheets a frame goes into follows from `screens` (app/sheet_groups.h), whatever
+// of the ten sheets a frame goes into follows from `screens` (state/sheet_groups.h), whatever
 // number 0..9 the entry gives.
 //
 // Drawing contract: draw() receives a cairo context already set up so that it draws in *design

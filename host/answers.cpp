@@ -1,0 +1,6 @@
+#include "host/answers.h"
+
+HostAnswers& hostAnswers() {
+  static HostAnswers answers;
+  return answers;
+}
