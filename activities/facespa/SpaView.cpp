@@ -53,9 +53,9 @@ constexpr float kMarkerPos[SpaView::kMarkers][2] = {{321.1f, 773.57f},  {362.04f
                                                     {482.84f, 547.94f}, {300.14f, 483.05f},
                                                     {389.99f, 623.82f}, {0, 0}};
 
-constexpr Vec2 kOffScreen{50000, 500000};
-using spa_layout::kParked;
-using spa_layout::kSteamParked;
+using L::kFarOff;
+using L::kOffScreen;
+using L::kParked;
 static_assert(spa_layout::kBubbles.size() == SpaView::kBubbles &&
               spa_layout::kDrops.size() == SpaView::kDrops &&
               spa_layout::kPimples.size() == SpaView::kPimples &&
@@ -204,7 +204,7 @@ void SpaView::charecter_setup() {
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = addSprite(this, "Spa_Next_btn.png", {500000, 500000}, -1);
+  nozzleTarget = addSprite(this, "Spa_Next_btn.png", kFarOff, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
   nozzleTarget->setRotation(-50);
   wipeTarget = addSprite(this, "menu.png", kOffScreen, -12);
@@ -220,7 +220,7 @@ void SpaView::charecter_setup() {
   pluckerTip = addSprite(this, "menu.png", kOffScreen, -12);
   pluckerTip->setScale(0.15f);
   shine = eng::ParticleSystem::create("shine.plist");
-  shine->setPosition({500000, 500000});
+  shine->setPosition(kFarOff);
   addChild(shine, 12);
   for (int i = 1; i <= kMarkers; ++i) {
     maskMarkers[i] =
@@ -391,7 +391,7 @@ void SpaView::releaseTool(int tool) {
     if (row.tool != tool) continue;
     spa_tools::Parking effect;
     if (row.effect == Effect::Spray) effect = {showerSpray, kParked};
-    if (row.effect == Effect::Steam) effect = {steam, kSteamParked};
+    if (row.effect == Effect::Steam) effect = {steam, kOffScreen};
     if (row.effect == Effect::Shine) effect = {shine, kParked};
     const unsigned* loop = row.loop == Loop::Tool    ? &loopSoundId
                            : row.loop == Loop::Steam ? &steamSoundId
@@ -465,7 +465,7 @@ void SpaView::visit_method() {
   maskSnapshot->end();
 
   if (scene) scene->setScaleY(sceneScaleY);
-  if (isIphone5) setScaleY(kAltLayoutSqueeze);
+  if (isIphone5) setScaleY(layout::kSqueeze);
 }
 
 void SpaView::plucker_animation() {

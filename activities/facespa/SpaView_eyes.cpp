@@ -12,8 +12,8 @@ using eng::Vec2;
 
 namespace {
 
+using spa_layout::kOffScreen;
 using spa_layout::kParked;
-using spa_layout::kSteamParked;
 // The bar item between the patch and the cream jar that selects no tool.
 constexpr int kPatchShelfItem = 16;
 
@@ -69,7 +69,7 @@ void SpaView::dragSteamer() {
 }
 
 void SpaView::completeSteamer() {
-  putBack(9, {steam, kSteamParked}, &steamSoundId);  // not greyed: the steamer stays selectable
+  putBack(9, {steam, kOffScreen}, &steamSoundId);  // not greyed: the steamer stays selectable
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[9] = true;
@@ -87,7 +87,7 @@ void SpaView::dragPimpleRemover() {
     if (!hits(pimples[i], pimpleTip)) continue;
     // Gone: no size and far away, so it can never be hit again.
     pimples[i]->setScale(0);
-    pimples[i]->setPosition(500000, 5000000);
+    pimples[i]->setPosition(spa_layout::kPimpleGone);
     eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
     bool allGone = true;
     for (int k = 1; k <= kPimples; ++k) allGone = allGone && pimples[k]->getScale() == 0;

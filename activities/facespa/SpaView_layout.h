@@ -97,8 +97,10 @@ inline constexpr std::array<Vec2, 19> kBubbles = {{
 inline constexpr const char* kEyePadFrame = "spa_Move_Tool7.png";
 inline constexpr std::array<Vec2, 2> kEyePads = {{{297.14f, 659.76f}, {470.86f, 654.77f}}};
 
-// Where idle effects wait, far outside the screen: the spray and the shine, and the steam.
-inline constexpr Vec2 kParked{50000, 50000};
-inline constexpr Vec2 kSteamParked{50000, 500000};
+// Where idle nodes wait (common/layout.h), and where a removed pimple goes.
+using layout::kFarOff;
+using layout::kOffScreen;
+using layout::kParked;
+inline constexpr Vec2 kPimpleGone{500000, 5000000};
 
 }  // namespace spa_layout

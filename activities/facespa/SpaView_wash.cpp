@@ -74,7 +74,7 @@ void SpaView::dragShower() {
 
 void SpaView::completeShower() {
   for (eng::Sprite* b : bubbles) b->setOpacity(0);
-  nozzleTarget->setPosition(500000, 500000);
+  nozzleTarget->setPosition(spa_layout::kFarOff);
   putBack(2, {showerSpray, kParked}, &loopSoundId);
   showDrops();
   barItems[barItemOf(2)]->setOpacity(255);  // the shower stays selectable

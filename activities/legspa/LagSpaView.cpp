@@ -74,8 +74,6 @@ const DragPlace kDragPlaces[LagSpaView::kTools + 1] = {
     {-40, 0},
 };
 
-constexpr float kLegSpaBackgroundStretch = 1.25f;
-
 bool landscape() {
   eng::Size view = eng::Director::instance().viewSize();
   return view.width > view.height;
@@ -153,7 +151,7 @@ bool LagSpaView::init() {
 
   // The leg spa's room is stretched less than the other screens' backgrounds, and a wide
   // window is squeezed sideways instead.
-  squeezeForAltLayout(this, background, kLegSpaBackgroundStretch, landscape());
+  squeezeForAltLayout(this, background, lay::kBackgroundStretch, landscape());
 
   registerTouchAfter(0);
   scheduleUpdate();
@@ -188,7 +186,7 @@ void LagSpaView::Charecter_setup() {
     soapBubbles[leg] = addSprite(c, lay::kSoapBubbleFrame, lay::kSoapBubble[leg], 0);
     soapBubbles[leg]->setScale(0);
   }
-  soapTarget = addSprite(c, lay::kTargetFrame, {100000, 100000}, 0);
+  soapTarget = addSprite(c, lay::kTargetFrame, layout::kGone, 0);
   soapTarget->setScale(0.7f);
   soapTarget->setVisible(false);
 
@@ -197,7 +195,7 @@ void LagSpaView::Charecter_setup() {
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = addSprite(this, lay::kNozzleFrame, {500000, 500000}, -1);
+  nozzleTarget = addSprite(this, lay::kNozzleFrame, legspa::kFarOff, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
   wipeTarget = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
   wipeTarget->setScale(0.5f);

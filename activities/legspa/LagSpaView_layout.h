@@ -15,8 +15,10 @@ namespace legspa_layout {
 using Pos = eng::Vec2;
 using layout::Part;
 
-// The phone layout moves the bottom and the top rows by this much.
+// The phone layout moves the bottom and the top rows by this much, and stretches the background
+// inside the squeezed screen by kBackgroundStretch.
 inline constexpr float kLayoutOffset = 90;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 // --- Scenery and controls (children of the screen) -----------------------------------------
 inline constexpr Part kBackground{"Lag_Vax_BG.png", {384, 512}, 0};

@@ -177,7 +177,7 @@ void LagSpaView::dragPlucker() {
   for (int i = 1; i <= kPluckSpots; ++i) {
     if (!pluckerTip->getBoundingBox().intersects(pluckSpots[i]->getBoundingBox())) continue;
     selectedTool = 0;
-    pluckSpots[i]->setPosition(100000, 100000);
+    pluckSpots[i]->setPosition(layout::kGone);
     hint->HideArrow(0, i);
     eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
     plucker->setSpriteFrame("Lag_Spa_plucke_close.png");

@@ -25,7 +25,7 @@ namespace pal = palette;
 namespace lay = legspa_layout;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSqueeze = 0.85;  // the screen layer's vertical scale
+constexpr double kSqueeze = layout::kSqueeze;  // the screen layer's vertical scale
 constexpr const char* kScreen = "LagSpaView";
 constexpr const char* kHints = "HintHelper LagSpaView";
 
