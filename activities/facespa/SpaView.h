@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "activities/facespa/SpaView_layout.h"
 #include "base/ref.h"
 #include "common/screen.h"
 #include "common/spa_tools.h"
@@ -27,7 +28,7 @@ class SpaView : public Screen {
  public:
   QM_SCREEN_CREATE(SpaView)
 
-  static constexpr int kTools = 15;
+  static constexpr int kTools = spa_layout::kTools;
   static constexpr int kBarItems = 21;
   static constexpr int kBubbles = 19;
   static constexpr int kDrops = 15;
@@ -145,8 +146,9 @@ class SpaView : public Screen {
   // The put-back every release and most finished jobs share: icon shown, drag image hidden,
   // the tool's effect parked and its loop stopped where given, nothing selected.
   void putBack(int tool, const spa_tools::Parking& effect = {}, const unsigned* loop = nullptr);
-  // The first steps of a drag: icon hidden, drag image shown, eyes closed.
-  void beginDragStep(int tool);
+  // The first steps of every move: the drag image shown where the tool's row puts it, and for
+  // most tools the icon hidden and the eyes closed.
+  void beginDragStep(const spa_layout::ToolRow& row);
   // Plays a rub sound at most once per `interval` seconds.
   void rubSound(const char* file, double interval);
 

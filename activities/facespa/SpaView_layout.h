@@ -36,6 +36,266 @@ inline constexpr std::array<Vec2, 22> kBarItems = {{
     {375.06f, 190}, {433.92f, 190}, {557.71f, 190}, {634.59f, 190},
 }};
 
+// The pages of the bar: the first and last item each shows.
+inline constexpr int kPages = 5;
+inline constexpr int kPageItems[kPages][2] = {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}};
+// The item beside the patch that selects no tool; it greys with the patch.
+inline constexpr int kPatchShelfItem = 16;
+
+// --- The tools -------------------------------------------------------------------------------
+// A tool's number names its drag image ("spa_Move_Tool%d.png") and indexes the job flags.
+enum Tool : int {
+  BubbleWash = 1,
+  Shower,
+  DropWiper,
+  MaskBrush,
+  MaskShower,
+  SecondDropWiper,
+  EyePadsA,
+  EyePadsB,
+  Steamer,
+  PimpleRemover,
+  UnderEyePatch,
+  CreamJar,  // no job: picked, it wobbles on the shelf
+  Plucker,
+  ShineA,
+  ShineB,
+};
+inline constexpr int kTools = 15;
+inline constexpr const char* kDragImageFrame = "spa_Move_Tool%d.png";
+
+// A tool's own steps, which the frame runs at the pick and on every move; tools that share a
+// step (the two wipers, the two pad tools, the two shine wands) tell it which tool they are.
+enum class PickStep { None, Shower, MaskBrush, MaskShower, Steamer, CreamJar, Shine };
+enum class DragStep {
+  None,
+  BubbleWash,
+  Shower,
+  Wiper,
+  MaskBrush,
+  MaskShower,
+  EyePads,
+  Steamer,
+  PimpleRemover,
+  Patch,
+  Plucker,
+  Shine,
+};
+// What a release parks besides the tool itself, and the looping sound it stops.
+enum class Effect { None, Spray, Steam, Shine };
+enum class Loop { None, Tool, Steam };
+
+struct ToolRow {
+  Tool tool;
+  int barItem;
+  int page;
+  Vec2 drag;       // the drag image's place on every move, from the touch point
+  bool liftsIcon;  // each move hides the icon and closes the eyes (the patch does neither)
+  PickStep pick;
+  DragStep step;
+  bool releases;  // false: the selection stays until another item is picked
+  Effect parks;
+  Loop stops;
+  bool blinks;    // the eyes blink again on release (not while an eye pad may be on)
+  bool required;  // one of the thirteen jobs the celebration waits for
+};
+
+// In the order a touch tries the bar items.
+inline constexpr ToolRow kToolRows[kTools] = {
+    {BubbleWash,
+     2,
+     0,
+     {-50, 40},
+     true,
+     PickStep::None,
+     DragStep::BubbleWash,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {Shower,
+     3,
+     0,
+     {-150, -250},
+     true,
+     PickStep::Shower,
+     DragStep::Shower,
+     true,
+     Effect::Spray,
+     Loop::Tool,
+     true,
+     true},
+    {DropWiper,
+     4,
+     0,
+     {0, 0},
+     true,
+     PickStep::None,
+     DragStep::Wiper,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {MaskBrush,
+     6,
+     1,
+     {0, 80},
+     true,
+     PickStep::MaskBrush,
+     DragStep::MaskBrush,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {MaskShower,
+     7,
+     1,
+     {-150, -250},
+     true,
+     PickStep::MaskShower,
+     DragStep::MaskShower,
+     true,
+     Effect::Spray,
+     Loop::Tool,
+     true,
+     true},
+    {SecondDropWiper,
+     8,
+     1,
+     {0, 0},
+     true,
+     PickStep::None,
+     DragStep::Wiper,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {EyePadsA,
+     10,
+     2,
+     {0, 0},
+     true,
+     PickStep::None,
+     DragStep::EyePads,
+     true,
+     Effect::None,
+     Loop::None,
+     false,
+     true},
+    {EyePadsB,
+     11,
+     2,
+     {0, 0},
+     true,
+     PickStep::None,
+     DragStep::EyePads,
+     true,
+     Effect::None,
+     Loop::None,
+     false,
+     true},
+    {Steamer,
+     12,
+     2,
+     {0, 0},
+     true,
+     PickStep::Steamer,
+     DragStep::Steamer,
+     true,
+     Effect::Steam,
+     Loop::Steam,
+     true,
+     true},
+    {PimpleRemover,
+     13,
+     3,
+     {0, 0},
+     true,
+     PickStep::None,
+     DragStep::PimpleRemover,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {UnderEyePatch,
+     14,
+     3,
+     {0, 50},
+     false,
+     PickStep::None,
+     DragStep::Patch,
+     true,
+     Effect::None,
+     Loop::None,
+     true,
+     true},
+    {CreamJar,
+     15,
+     3,
+     {0, 0},
+     false,
+     PickStep::CreamJar,
+     DragStep::None,
+     false,
+     Effect::None,
+     Loop::None,
+     false,
+     false},
+    {Plucker,
+     17,
+     4,
+     {-60, 20},
+     true,
+     PickStep::None,
+     DragStep::Plucker,
+     true,
+     Effect::Shine,
+     Loop::Tool,
+     true,
+     true},
+    {ShineA,
+     18,
+     4,
+     {0, 50},
+     true,
+     PickStep::Shine,
+     DragStep::Shine,
+     true,
+     Effect::Shine,
+     Loop::Tool,
+     true,
+     true},
+    {ShineB,
+     21,
+     4,
+     {0, 50},
+     true,
+     PickStep::Shine,
+     DragStep::Shine,
+     true,
+     Effect::Shine,
+     Loop::Tool,
+     true,
+     false},
+};
+
+// The row of a tool.
+constexpr const ToolRow& rowOf(int tool) {
+  return kToolRows[tool - 1];
+}
+
+constexpr bool rowsInToolOrder() {
+  for (int i = 0; i < kTools; ++i)
+    if (kToolRows[i].tool != i + 1) return false;
+  return true;
+}
+static_assert(rowsInToolOrder(), "row i holds tool i + 1");
+
 // The face, on the character layer.
 inline constexpr Part kWhiteEyes{"spa_White-Part.png", {387.99f, 654.76f}, 0};
 inline constexpr Part kEyeballs{"spa_Eyeball.png", {387.99f, 656.76f}, 0};
@@ -90,6 +350,29 @@ inline constexpr std::array<Vec2, 19> kBubbles = {{
     {259.2f, 568.91f},  {312.12f, 572.9f},  {293.15f, 512},     {324.1f, 463.08f},
     {386, 443.11f},     {438.91f, 459.09f}, {469.86f, 569.9f},  {517.78f, 591.87f},
     {475.85f, 498.02f}, {502.8f, 541.95f},  {450.89f, 573.9f},
+}};
+
+// Invisible points over the face the mask brush must cover, "Brush copy.png", markers 1 to 34;
+// marker 34 stands at the bottom-left corner and is never needed.
+inline constexpr const char* kMarkerFrame = "Brush copy.png";
+inline constexpr std::array<Vec2, 34> kMarkers = {{
+    {321.1f, 773.57f},  {362.04f, 780.56f},
+    {402.97f, 779.56f}, {448.89f, 782.56f},
+    {487.83f, 772.57f}, {523.77f, 753.6f},
+    {331.09f, 731.64f}, {367.03f, 738.63f},
+    {406.96f, 738.63f}, {447.89f, 741.62f},
+    {484.83f, 740.62f}, {388.99f, 694.7f},
+    {253.21f, 586.88f}, {294.15f, 584.88f},
+    {325.1f, 587.88f},  {274.18f, 557.92f},
+    {310.12f, 557.92f}, {290.15f, 519.99f},
+    {321.1f, 517.99f},  {324.1f, 474.06f},
+    {353.05f, 451.1f},  {389.99f, 439.12f},
+    {457.88f, 579.89f}, {495.82f, 579.89f},
+    {507.8f, 539.95f},  {488.83f, 516.99f},
+    {469.86f, 485.04f}, {442.9f, 460.09f},
+    {416.95f, 441.12f}, {521.77f, 591.87f},
+    {482.84f, 547.94f}, {300.14f, 483.05f},
+    {389.99f, 623.82f}, {0, 0},
 }};
 
 // The two eye pads show the first pad tool's frame; the second tool's frame is cut at the
