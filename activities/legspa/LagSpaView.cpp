@@ -14,6 +14,7 @@
 #include "common/paging.h"
 #include "common/spa_tools.h"
 #include "hints/HintHelper.h"
+#include "host/host.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/particle_system.h"
@@ -24,55 +25,6 @@ using eng::Vec2;
 namespace lay = legspa_layout;
 
 namespace {
-
-// Bar items in the order a touch tries them, with the tool each selects. Item 8 (the mask bowl)
-// is shown with its page but selects nothing.
-constexpr spa_tools::BarPick kPickOrder[LagSpaView::kTools] = {
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {9, 8}, {10, 9}, {11, 10}};
-
-// How each tool is put back when the touch ends without its job done.
-struct Release {
-  int tool;
-  bool parkSpray;   // the shower spray hidden and moved far away
-  bool stopLoop;    // the looping shower sound stopped
-  unsigned arrows;  // arrow hints hidden, bit i = index i
-  unsigned hands;   // hand hints hidden, bit i = index i
-};
-constexpr unsigned bits(int from, int to) {
-  unsigned b = 0;
-  for (int i = from; i <= to; ++i) b |= 1u << i;
-  return b;
-}
-constexpr Release kReleases[LagSpaView::kTools + 1] = {
-    {0, false, false, 0, 0},           {1, false, false, bits(1, 2), 0},
-    {2, true, true, bits(1, 2), 0},    {3, false, false, bits(1, 2), 0},
-    {4, false, false, bits(1, 6), 0},  {5, false, false, 0, bits(1, 2)},
-    {6, false, false, bits(1, 8), 0},  {7, false, false, bits(0, 0), 0},
-    {8, false, false, bits(0, 0), 0},  {9, true, true, 0, 0},
-    {10, false, false, bits(0, 0), 0},
-};
-
-// Where a tool's drag image goes on each move: the finger plus (dx, dy), only while the finger
-// is right of beyondX (the showers), turned to `turn` where given.
-struct DragPlace {
-  float dx, dy;
-  float beyondX = -1e9f;
-  std::optional<float> turn{};
-  bool iconStays = false;  // the strip's icon stays on the bar while a strip is carried
-};
-const DragPlace kDragPlaces[LagSpaView::kTools + 1] = {
-    {0, 0},
-    {0, 60},
-    {200, 0, 320},
-    {0, 50},
-    {-30, 50},
-    {-40, 40, -1e9f, -30},
-    {0, 40, -1e9f, {}, true},
-    {0, 40},
-    {-40, 60},
-    {200, 0, 310},
-    {-40, 0},
-};
 
 bool landscape() {
   eng::Size view = eng::Director::instance().viewSize();
@@ -104,7 +56,11 @@ eng::FiniteTimeAction* after(double seconds, eng::FiniteTimeAction* action) {
 using legspa::after;
 
 int LagSpaView::barItemOf(int tool) {
-  return spa_tools::barItemOf(kPickOrder, tool);
+  return spa_tools::barItemOf(lay::kToolRows, tool);
+}
+
+eng::Sprite* LagSpaView::icon(int tool) const {
+  return barItems[barItemOf(tool)];
 }
 
 bool LagSpaView::init() {
@@ -129,15 +85,15 @@ bool LagSpaView::init() {
     eng::Sprite* item = addSprite(this, legspa::numbered(lay::kBarItemFrame, i),
                                   {lay::kBar[i].x, lay::kBar[i].y - layoutOffset}, lay::kBarZ);
     item->setOpacity(150);
-    item->setScale(i <= 4 ? 1.0f : 0.0f);
+    item->setScale(i <= lay::kPageItems[0][1] ? 1.0f : 0.0f);
     barItems[i] = item;
   }
-  barItems[1]->setOpacity(255);
-  barItems[1]->runAction(legspa::wiggle());
+  wakeTool(lay::Soap);
 
   Charecter_setup();
 
-  lockBadge = addSprite(barItems[11], lay::kLockBadge.frame, lay::kLockBadge.at, lay::kLockBadge.z);
+  lockBadge =
+      addSprite(icon(lay::RedCream), lay::kLockBadge.frame, lay::kLockBadge.at, lay::kLockBadge.z);
   lockBadge->setScale(lay::kLockBadgeScale);
   lockBadge->setVisible(true);
 
@@ -293,7 +249,7 @@ bool LagSpaView::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
   // A dimmed icon (150, or 254 while a laid strip waits) does nothing and plays nothing.
-  if (int tool = spa_tools::pickAt(p, kPickOrder, barItems)) pickTool(tool);
+  if (int tool = spa_tools::pickAt(p, lay::kToolRows, barItems)) pickTool(tool);
   return true;
 }
 
@@ -301,44 +257,52 @@ void LagSpaView::onTouchMoved(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   // Each step sees selectedTool as the steps before left it: a drag step that finishes its job
   // clears it, so at most one drag step runs per move. The three checks run on every move, with
-  // or without a tool.
+  // or without a tool; the tool's row says which of them its drag step comes before.
+  dragStepBefore(lay::Check::StripPull);
+  stripPullCheck();
+  dragStepBefore(lay::Check::CreamRub);
+  creamRubCheck();
+  dragStepBefore(lay::Check::RedCreamRub);
+  redCreamRubCheck();
+}
+
+void LagSpaView::dragStepBefore(lay::Check check) {
+  if (selectedTool == 0 || lay::rowOf(selectedTool).before != check) return;
+  beginDragStep(selectedTool);
   switch (selectedTool) {
-    case 1:
+    case lay::Soap:
       dragSoap();
       break;
-    case 2:
+    case lay::Shower:
       dragShower();
       break;
-    case 3:
+    case lay::Towel:
       dragTowel();
       break;
-    case 4:
+    case lay::Plucker:
       dragPlucker();
       break;
-    case 5:
+    case lay::WaxSpatula:
       dragSpatula();
       break;
-    default:
+    case lay::WaxStrip:
+      dragStrip();
       break;
-  }
-  if (selectedTool == 6) dragStrip();
-  stripPullCheck();
-  if (selectedTool == 7) dragCream();
-  creamRubCheck();
-  switch (selectedTool) {
-    case 8:
+    case lay::Cream:
+      dragCream();
+      break;
+    case lay::GreenMask:
       dragGreenMask();
       break;
-    case 9:
+    case lay::RinseShower:
       dragRinse();
       break;
-    case 10:
+    case lay::RedCream:
       dragRedCream();
       break;
     default:
       break;
   }
-  redCreamRubCheck();
 }
 
 void LagSpaView::onTouchEnded(eng::Touch* touch, eng::Event*) {
@@ -358,9 +322,9 @@ void LagSpaView::turnPage(int step) {
   if (step > 0) {
     TapSound();
     eng::log("counter is%d", toolPage);
-    barItems[1]->stopAllActions();  // the soap's wiggle, for good
+    icon(lay::Soap)->stopAllActions();  // the soap's wiggle, for good
   } else {
-    barItems[10]->stopAllActions();  // the rinse shower's wiggle, for good
+    icon(lay::RinseShower)->stopAllActions();  // the rinse shower's wiggle, for good
     TapSound();
     eng::log("counter is%d", toolPage);
   }
@@ -373,37 +337,56 @@ void LagSpaView::showPage(int page) {
   paging::dimArrows(page, lay::kPages - 1, prevArrow, nextArrow);
 }
 
+// The locked tool asks for a rewarded video while its badge shows, and selects nothing.
 void LagSpaView::pickTool(int tool) {
-  using Pick = void (LagSpaView::*)();
-  static constexpr Pick kPicks[kTools + 1] = {
-      nullptr,
-      &LagSpaView::pickSoap,
-      &LagSpaView::pickShower,
-      &LagSpaView::pickTowel,
-      &LagSpaView::pickPlucker,
-      &LagSpaView::pickSpatula,
-      &LagSpaView::pickStrip,
-      &LagSpaView::pickCream,
-      &LagSpaView::pickGreenMask,
-      &LagSpaView::pickRinse,
-      nullptr,
-  };
-  if (tool == 10) {
-    pickRedCream();  // selects nothing while the tool is locked
+  if (lay::rowOf(tool).locked && lockBadge->isVisible()) {
+    host().showRewardedVideo();
     return;
   }
   selectedTool = tool;
   TapSound();
-  const Pick pick = kPicks[tool];
-  (this->*pick)();
+  switch (tool) {
+    case lay::Soap:
+      pickSoap();
+      break;
+    case lay::Shower:
+      pickShower();
+      break;
+    case lay::Towel:
+      pickTowel();
+      break;
+    case lay::Plucker:
+      pickPlucker();
+      break;
+    case lay::WaxSpatula:
+      pickSpatula();
+      break;
+    case lay::WaxStrip:
+      pickStrip();
+      break;
+    case lay::Cream:
+      pickCream();
+      break;
+    case lay::GreenMask:
+      pickGreenMask();
+      break;
+    case lay::RinseShower:
+      pickRinse();
+      break;
+    case lay::RedCream:
+      pickRedCream();
+      break;
+    default:
+      break;
+  }
 }
 
 void LagSpaView::releaseTool(int tool) {
-  const Release& r = kReleases[tool];
+  const lay::ToolRow& r = lay::rowOf(tool);
   spa_tools::putBack(
-      {barItems[barItemOf(tool)], dragImages[tool],
-       r.parkSpray ? spa_tools::Parking{showerSpray, legspa::kSprayParked} : spa_tools::Parking{},
-       r.stopLoop ? &loopSoundId : nullptr});
+      {icon(tool), dragImages[tool],
+       r.parksSpray ? spa_tools::Parking{showerSpray, legspa::kSprayParked} : spa_tools::Parking{},
+       r.stopsLoop ? &loopSoundId : nullptr});
   for (int i = 0; i < HintHelper::kPool; ++i) {
     if (r.arrows & (1u << i)) hint->HideArrow(0, i);
     if (r.hands & (1u << i)) hint->HideHand(0, i);
@@ -411,28 +394,28 @@ void LagSpaView::releaseTool(int tool) {
 }
 
 void LagSpaView::beginDragStep(int tool) {
-  const DragPlace& place = kDragPlaces[tool];
+  const lay::ToolRow& row = lay::rowOf(tool);
   eng::Sprite* image = dragImages[tool];
-  if (place.iconStays)
+  if (row.iconStays)
     image->setVisible(true);
   else
-    spa_tools::lift(barItems[barItemOf(tool)], image);
+    spa_tools::lift(icon(tool), image);
   const Vec2 p = point();
-  if (p.x > place.beyondX) image->setPosition(p + Vec2{place.dx, place.dy});
-  if (place.turn) image->setRotation(*place.turn);
+  if (p.x > row.beyondX) image->setPosition(p + row.drag);
+  if (row.turns) image->setRotation(row.turn);
 }
 
 // --- phase completions -----------------------------------------------------------------------
 
-void LagSpaView::retireItem(int item) {
-  barItems[item]->setOpacity(150);
-  barItems[item]->setVisible(true);
-  barItems[item]->stopAllActions();
+void LagSpaView::retireTool(int tool) {
+  icon(tool)->setOpacity(150);
+  icon(tool)->setVisible(true);
+  icon(tool)->stopAllActions();
 }
 
-void LagSpaView::wakeItem(int item) {
-  barItems[item]->setOpacity(255);
-  barItems[item]->runAction(legspa::wiggle());
+void LagSpaView::wakeTool(int tool) {
+  icon(tool)->setOpacity(255);
+  icon(tool)->runAction(legspa::wiggle());
 }
 
 void LagSpaView::burstAfter(double resetAfter) {

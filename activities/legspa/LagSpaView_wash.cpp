@@ -53,15 +53,14 @@ void LagSpaView::pickPlucker() {
   static constexpr float kAngles[kPluckSpots + 1] = {0, 50, 0, -80, 140, 180, -40};
   for (int i = 1; i <= kPluckSpots; ++i)
     hint->ShowArrow(0.1f, kAngles[i], -2, pluckSpots[i]->getPosition(), i);
-  dragImages[4]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
+  dragImages[lay::Plucker]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
 }
 
 // --- tool 1, soap: one leg per pick, each leg once -------------------------------------------
 
 void LagSpaView::dragSoap() {
-  beginDragStep(1);
   soapTarget->setPosition(point() + Vec2{0, 60});
-  eng::Sprite* soap = dragImages[1];
+  eng::Sprite* soap = dragImages[lay::Soap];
   bool hit = false;
   if (soapTarget->getBoundingBox().intersects(pluckSpots[1]->getBoundingBox()) &&
       soapBubbles[L]->getScale() < 1) {
@@ -74,7 +73,7 @@ void LagSpaView::dragSoap() {
     soapBubbles[L]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     ++soapCount;
-    barItems[1]->runAction(after(2.1, eng::Show::create()));
+    icon(lay::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   } else if (soapTarget->getBoundingBox().intersects(pluckSpots[4]->getBoundingBox()) &&
              soapBubbles[R]->getScale() < 1) {
@@ -87,14 +86,14 @@ void LagSpaView::dragSoap() {
     soap->runAction(scrub(lay::kSoapScrub[R].x, 350.1f, 500));
     soapBubbles[R]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
-    barItems[1]->runAction(after(2.1, eng::Show::create()));
+    icon(lay::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   }
   if (hit && soapCount == 2) {
-    retireItem(1);  // it does not wait for its show
+    retireTool(lay::Soap);  // it does not wait for its show
     // The shower turns live 2 s later but wiggles at once.
-    barItems[2]->runAction(after(2, eng::FadeTo::create(0, 255)));
-    barItems[2]->runAction(legspa::wiggle());
+    icon(lay::Shower)->runAction(after(2, eng::FadeTo::create(0, 255)));
+    icon(lay::Shower)->runAction(legspa::wiggle());
     burstAfter(2);
   }
 }
@@ -102,7 +101,6 @@ void LagSpaView::dragSoap() {
 // --- tool 2, shower: rinses the foam while drops fade in -------------------------------------
 
 void LagSpaView::dragShower() {
-  beginDragStep(2);
   const Vec2 p = point();
   if (p.x > 320) {
     showerSpray->setVisible(true);
@@ -126,21 +124,20 @@ void LagSpaView::dragShower() {
   if (!dropsShow) return;
 
   selectedTool = 0;
-  dragImages[2]->setVisible(false);
-  barItems[2]->setVisible(true);
+  dragImages[lay::Shower]->setVisible(false);
+  icon(lay::Shower)->setVisible(true);
   showerSpray->setPosition(legspa::kSprayParked);
-  barItems[2]->setOpacity(150);
+  icon(lay::Shower)->setOpacity(150);
   eng::Audio::shared().stopEffect(loopSoundId);
-  barItems[3]->setOpacity(255);
+  icon(lay::Towel)->setOpacity(255);
   burstAfter(0);
-  retireItem(2);
-  barItems[3]->runAction(legspa::wiggle());
+  retireTool(lay::Shower);
+  icon(lay::Towel)->runAction(legspa::wiggle());
 }
 
 // --- tool 3, towel: wipes the ten drops -------------------------------------------------------
 
 void LagSpaView::dragTowel() {
-  beginDragStep(3);
   wipeTarget->setPosition(point() + Vec2{0, 50});
   for (int i = 1; i <= kDrops; ++i) {
     eng::Sprite* d = drops[i];
@@ -156,14 +153,14 @@ void LagSpaView::dragTowel() {
       scheduleOnce([this](float) { sound_play(); }, 0.73, "sound_play");
     }
     if (wipeCount == kDrops) {
-      barItems[3]->setVisible(true);
-      dragImages[3]->setVisible(false);
+      icon(lay::Towel)->setVisible(true);
+      dragImages[lay::Towel]->setVisible(false);
       selectedTool = 0;
-      barItems[3]->setOpacity(150);
-      barItems[4]->setOpacity(255);
+      icon(lay::Towel)->setOpacity(150);
+      icon(lay::Plucker)->setOpacity(255);
       burstAfter(0);
-      retireItem(3);
-      barItems[4]->runAction(legspa::wiggle());
+      retireTool(lay::Towel);
+      icon(lay::Plucker)->runAction(legspa::wiggle());
     }
   }
 }
@@ -171,9 +168,8 @@ void LagSpaView::dragTowel() {
 // --- tool 4, plucker: one spot per pick, every spot the tip touches in the move ---------------
 
 void LagSpaView::dragPlucker() {
-  beginDragStep(4);
   pluckerTip->setPosition(point() + Vec2{-70, 80});
-  eng::Sprite* plucker = dragImages[4];
+  eng::Sprite* plucker = dragImages[lay::Plucker];
   for (int i = 1; i <= kPluckSpots; ++i) {
     if (!pluckerTip->getBoundingBox().intersects(pluckSpots[i]->getBoundingBox())) continue;
     selectedTool = 0;
@@ -183,12 +179,12 @@ void LagSpaView::dragPlucker() {
     plucker->setSpriteFrame("Lag_Spa_plucke_close.png");
     plucker->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5, {200, -200}), eng::DelayTime::create(0.5), eng::Hide::create()}));
-    barItems[4]->runAction(after(1, eng::Show::create()));
+    icon(lay::Plucker)->runAction(after(1, eng::Show::create()));
     if (++pluckCount == kPluckSpots) {
-      retireItem(4);
-      barItems[5]->setOpacity(255);
+      retireTool(lay::Plucker);
+      icon(lay::WaxSpatula)->setOpacity(255);
       burstAfter(0);
-      barItems[5]->runAction(legspa::wiggle());
+      icon(lay::WaxSpatula)->runAction(legspa::wiggle());
     }
   }
 }
