@@ -62,16 +62,12 @@ class SpaView : public Screen {
   static int barItemOf(int tool);
 
   // --- state -----------------------------------------------------------------------------
-  float layoutOffset = 0;
   eng::Layer* characterLayer = nullptr;
   int selectedTool = 0;
   int toolPage = 0;
   std::array<bool, kTools + 1> taskDone{};  // index = tool id, 1 to 15
   bool allTasksDone = false;
   bool goNext = false;
-  bool rubSoundBusy = false;
-  unsigned loopSoundId = 0;
-  unsigned steamSoundId = 0;
   eng::ParticleSystem* completionParticle = nullptr;
   eng::ParticleSystem* partyParticle = nullptr;
   eng::RenderTexture* maskSnapshot = nullptr;
@@ -101,20 +97,17 @@ class SpaView : public Screen {
   eng::Sprite* toolPanel = nullptr;
   eng::Sprite* nextArrow = nullptr;
   eng::Sprite* prevArrow = nullptr;
-  eng::Sprite* whiteEyes = nullptr;
   eng::Sprite* eyeballs = nullptr;
   eng::Sprite* body = nullptr;
   eng::Sprite* eyebrows = nullptr;
   eng::Sprite* eyeLine = nullptr;
   eng::Sprite* closedEyes = nullptr;
-  eng::Sprite* towel = nullptr;
   eng::Sprite* dirt = nullptr;
   eng::Sprite* greenMask = nullptr;
   eng::Sprite* darkCircleL = nullptr;
   eng::Sprite* darkCircleR = nullptr;
   eng::ParticleSystem* showerSpray = nullptr;
   eng::ParticleSystem* steam = nullptr;
-  eng::ParticleSystem* shine = nullptr;
 
   int rinseValue = 0;
   int rinseHits = 0;
@@ -134,6 +127,15 @@ class SpaView : public Screen {
   eng::RefPtr<eng::Sprite> lastStamp;
 
  private:
+  // State the rules keep that no test reads.
+  float layoutOffset = 0;
+  bool rubSoundBusy = false;
+  unsigned loopSoundId = 0;
+  unsigned steamSoundId = 0;
+  eng::Sprite* whiteEyes = nullptr;
+  eng::Sprite* towel = nullptr;
+  eng::ParticleSystem* shine = nullptr;
+
   // The touch's latest and previous locations in world space, for the mask brush.
   eng::Vec2 touchWorld_;
   eng::Vec2 touchWorldPrevious_;

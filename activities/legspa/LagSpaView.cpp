@@ -22,7 +22,7 @@
 #include "storage/settings_store.h"
 
 using eng::Vec2;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -56,7 +56,7 @@ eng::FiniteTimeAction* after(double seconds, eng::FiniteTimeAction* action) {
 using legspa::after;
 
 int LagSpaView::barItemOf(int tool) {
-  return spa_tools::barItemOf(lay::kToolRows, tool);
+  return spa_tools::barItemOf(L::kToolRows, tool);
 }
 
 eng::Sprite* LagSpaView::icon(int tool) const {
@@ -66,39 +66,38 @@ eng::Sprite* LagSpaView::icon(int tool) const {
 bool LagSpaView::init() {
   if (!Screen::init()) return false;
 
-  layoutOffset = isIphone5 ? lay::kLayoutOffset : 0.0f;
+  layoutOffset = isIphone5 ? L::kLayoutOffset : 0.0f;
   whichLevel = 1;  // the leg spa's tool lock is "level1_tool_Locked"
   rinseValue = 255;
 
-  background = addPart(this, lay::kBackground);
-  if (landscape()) background->setPosition(lay::kBackgroundLandscape);
-  bed = addPart(this, lay::kBed);
+  background = addPart(this, L::kBackground);
+  if (landscape()) background->setPosition(L::kBackgroundLandscape);
+  bed = addPart(this, L::kBed);
   const Vec2 down{0, -layoutOffset}, up{0, layoutOffset};
-  toolPanel = addPart(this, lay::kToolPanel, down);
-  nextArrow = addPart(this, lay::kNextArrow, down);
+  toolPanel = addPart(this, L::kToolPanel, down);
+  nextArrow = addPart(this, L::kNextArrow, down);
   nextArrow->setOpacity(255);
-  prevArrow = addPart(this, lay::kPrevArrow, down);
+  prevArrow = addPart(this, L::kPrevArrow, down);
   prevArrow->setFlippedX(true);
   prevArrow->setOpacity(150);
 
   for (int i = 1; i <= kBarItems; ++i) {
-    eng::Sprite* item = addSprite(this, legspa::numbered(lay::kBarItemFrame, i),
-                                  {lay::kBar[i].x, lay::kBar[i].y - layoutOffset}, lay::kBarZ);
+    eng::Sprite* item = addSprite(this, legspa::numbered(L::kBarItemFrame, i),
+                                  {L::kBar[i].x, L::kBar[i].y - layoutOffset}, L::kBarZ);
     item->setOpacity(150);
-    item->setScale(i <= lay::kPageItems[0][1] ? 1.0f : 0.0f);
+    item->setScale(i <= L::kPageItems[0][1] ? 1.0f : 0.0f);
     barItems[i] = item;
   }
-  wakeTool(lay::Soap);
+  wakeTool(L::Soap);
 
   Charecter_setup();
 
-  lockBadge =
-      addSprite(icon(lay::RedCream), lay::kLockBadge.frame, lay::kLockBadge.at, lay::kLockBadge.z);
-  lockBadge->setScale(lay::kLockBadgeScale);
+  lockBadge = addSprite(icon(L::RedCream), L::kLockBadge.frame, L::kLockBadge.at, L::kLockBadge.z);
+  lockBadge->setScale(L::kLockBadgeScale);
   lockBadge->setVisible(true);
 
-  nextButton = addPart(this, lay::kNextButton, up);
-  menuButton = addPart(this, lay::kMenuButton, up);
+  nextButton = addPart(this, L::kNextButton, up);
+  menuButton = addPart(this, L::kMenuButton, up);
 
   hint = HintHelper::create();
   addChild(hint, 10);
@@ -107,7 +106,7 @@ bool LagSpaView::init() {
 
   // The leg spa's room is stretched less than the other screens' backgrounds, and a wide
   // window is squeezed sideways instead.
-  squeezeForAltLayout(this, background, lay::kBackgroundStretch, landscape());
+  squeezeForAltLayout(this, background, L::kBackgroundStretch, landscape());
 
   registerTouchAfter(0);
   scheduleUpdate();
@@ -119,30 +118,30 @@ void LagSpaView::Charecter_setup() {
   addChild(characterLayer, 0);
   eng::Layer* c = characterLayer;
 
-  addPart(c, lay::kWhites);
-  addPart(c, lay::kEyeballs);
-  addPart(c, lay::kCharacter);
-  addPart(c, lay::kEyelashes);
-  eyeBlink = addPart(c, lay::kEyeBlink);
+  addPart(c, L::kWhites);
+  addPart(c, L::kEyeballs);
+  addPart(c, L::kCharacter);
+  addPart(c, L::kEyelashes);
+  eyeBlink = addPart(c, L::kEyeBlink);
   eyeBlink->setVisible(false);
   eyeBlink->runAction(eng::RepeatForever::create(
       eng::Sequence::create({eng::DelayTime::create(2), eng::Blink::create(0.5, 1)})));
-  addPart(c, lay::kLips);
-  addPart(c, lay::kHair);
+  addPart(c, L::kLips);
+  addPart(c, L::kHair);
 
   for (int i = 1; i <= kTools; ++i) {
     dragImages[i] =
-        addSprite(this, legspa::numbered(lay::kDragImageFrame, i), legspa::kOffScreen, lay::kDragZ);
+        addSprite(this, legspa::numbered(L::kDragImageFrame, i), legspa::kOffScreen, L::kDragZ);
     dragImages[i]->setVisible(false);
   }
-  for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, lay::kLegMarks[i]);
+  for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, L::kLegMarks[i]);
   for (int i = 1; i <= kPluckSpots; ++i)
-    pluckSpots[i] = addSprite(c, lay::kPluckSpotFrame, lay::kPluck[i], 0);
+    pluckSpots[i] = addSprite(c, L::kPluckSpotFrame, L::kPluck[i], 0);
   for (int leg : {L, R}) {
-    soapBubbles[leg] = addSprite(c, lay::kSoapBubbleFrame, lay::kSoapBubble[leg], 0);
+    soapBubbles[leg] = addSprite(c, L::kSoapBubbleFrame, L::kSoapBubble[leg], 0);
     soapBubbles[leg]->setScale(0);
   }
-  soapTarget = addSprite(c, lay::kTargetFrame, layout::kGone, 0);
+  soapTarget = addSprite(c, L::kTargetFrame, layout::kGone, 0);
   soapTarget->setScale(0.7f);
   soapTarget->setVisible(false);
 
@@ -151,14 +150,14 @@ void LagSpaView::Charecter_setup() {
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = addSprite(this, lay::kNozzleFrame, legspa::kFarOff, -1);
+  nozzleTarget = addSprite(this, L::kNozzleFrame, legspa::kFarOff, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
-  wipeTarget = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
+  wipeTarget = addSprite(this, L::kTargetFrame, legspa::kOffScreen, -12);
   wipeTarget->setScale(0.5f);
 
   for (int i = 1; i <= kDrops; ++i) {
-    dropPositions[i] = lay::kDrop[i];
-    eng::Sprite* d = addSprite(c, lay::kDropFrame, dropPositions[i], 0);
+    dropPositions[i] = L::kDrop[i];
+    eng::Sprite* d = addSprite(c, L::kDropFrame, dropPositions[i], 0);
     d->setScale(0.7f);
     d->setTag(0);
     d->setOpacity(0);
@@ -168,46 +167,46 @@ void LagSpaView::Charecter_setup() {
     drops[i] = d;
   }
   for (int i = 1; i <= kStrips; ++i) {
-    redParts[i] = addSprite(c, legspa::numbered(lay::kRedPartFrame, i), lay::kRedPart[i], 0);
+    redParts[i] = addSprite(c, legspa::numbered(L::kRedPartFrame, i), L::kRedPart[i], 0);
     redParts[i]->setVisible(false);
   }
-  pluckerTip = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
+  pluckerTip = addSprite(this, L::kTargetFrame, legspa::kOffScreen, -12);
   pluckerTip->setScale(0.25f);
 
-  waxMasks[L] = addPart(c, lay::kWaxMasks[L]);
+  waxMasks[L] = addPart(c, L::kWaxMasks[L]);
   waxMasks[L]->setOpacity(0);
-  waxMasks[R] = addPart(c, lay::kWaxMasks[R]);
+  waxMasks[R] = addPart(c, L::kWaxMasks[R]);
   waxMasks[R]->setOpacity(1);  // closed until the left leg is waxed
 
   // Spots and strips in pairs.
   for (int i = 1; i <= kStrips; ++i) {
-    eng::Sprite* spot = addSprite(c, lay::kTargetFrame, lay::kWaxSpot[i], lay::kWaxSpotZ);
+    eng::Sprite* spot = addSprite(c, L::kTargetFrame, L::kWaxSpot[i], L::kWaxSpotZ);
     spot->setScale(i == 1 ? 0.25f : 0.0f);
     spot->setOpacity(i == 1 ? 255 : 150);
     waxSpots[i] = spot;
-    waxStrips[i] = addSprite(c, lay::kWaxStripFrame, lay::kWaxStrip[i], lay::kWaxStripZ);
+    waxStrips[i] = addSprite(c, L::kWaxStripFrame, L::kWaxStrip[i], L::kWaxStripZ);
     waxStrips[i]->setScale(0);
   }
 
-  const Vec2 dot[2] = {lay::kDotLeft, lay::kDotRight};
+  const Vec2 dot[2] = {L::kDotLeft, L::kDotRight};
   for (int leg : {L, R}) {
-    creamDots[leg] = addSprite(c, lay::kCreamDotFrame, dot[leg], lay::kOnLegZ);
+    creamDots[leg] = addSprite(c, L::kCreamDotFrame, dot[leg], L::kOnLegZ);
     creamDots[leg]->setOpacity(leg == L ? 0 : 1);
   }
   for (int leg : {L, R}) {
-    creams[leg] = addPart(c, lay::kCreams[leg]);
+    creams[leg] = addPart(c, L::kCreams[leg]);
     creams[leg]->setOpacity(0);
   }
   for (int leg : {L, R}) {
-    greenMasks[leg] = addPart(c, lay::kGreenMasks[leg]);
+    greenMasks[leg] = addPart(c, L::kGreenMasks[leg]);
     greenMasks[leg]->setOpacity(leg == L ? 0 : 1);
   }
   for (int leg : {L, R}) {
-    redCreamDots[leg] = addSprite(c, lay::kRedCreamDotFrame, dot[leg], lay::kOnLegZ);
+    redCreamDots[leg] = addSprite(c, L::kRedCreamDotFrame, dot[leg], L::kOnLegZ);
     redCreamDots[leg]->setOpacity(0);
   }
   for (int leg : {L, R}) {
-    redCreams[leg] = addPart(c, lay::kRedCreams[leg]);
+    redCreams[leg] = addPart(c, L::kRedCreams[leg]);
     redCreams[leg]->setOpacity(leg == L ? 0 : 1);
   }
 }
@@ -249,7 +248,7 @@ bool LagSpaView::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
   // A dimmed icon (150, or 254 while a laid strip waits) does nothing and plays nothing.
-  if (int tool = spa_tools::pickAt(p, lay::kToolRows, barItems)) pickTool(tool);
+  if (int tool = spa_tools::pickAt(p, L::kToolRows, barItems)) pickTool(tool);
   return true;
 }
 
@@ -258,46 +257,46 @@ void LagSpaView::onTouchMoved(eng::Touch* touch, eng::Event*) {
   // Each step sees selectedTool as the steps before left it: a drag step that finishes its job
   // clears it, so at most one drag step runs per move. The three checks run on every move, with
   // or without a tool; the tool's row says which of them its drag step comes before.
-  dragStepBefore(lay::Check::StripPull);
+  dragStepBefore(L::Check::StripPull);
   stripPullCheck();
-  dragStepBefore(lay::Check::CreamRub);
+  dragStepBefore(L::Check::CreamRub);
   creamRubCheck();
-  dragStepBefore(lay::Check::RedCreamRub);
+  dragStepBefore(L::Check::RedCreamRub);
   redCreamRubCheck();
 }
 
-void LagSpaView::dragStepBefore(lay::Check check) {
-  if (selectedTool == 0 || lay::rowOf(selectedTool).before != check) return;
+void LagSpaView::dragStepBefore(L::Check check) {
+  if (selectedTool == 0 || L::rowOf(selectedTool).before != check) return;
   beginDragStep(selectedTool);
   switch (selectedTool) {
-    case lay::Soap:
+    case L::Soap:
       dragSoap();
       break;
-    case lay::Shower:
+    case L::Shower:
       dragShower();
       break;
-    case lay::Towel:
+    case L::Towel:
       dragTowel();
       break;
-    case lay::Plucker:
+    case L::Plucker:
       dragPlucker();
       break;
-    case lay::WaxSpatula:
+    case L::WaxSpatula:
       dragSpatula();
       break;
-    case lay::WaxStrip:
+    case L::WaxStrip:
       dragStrip();
       break;
-    case lay::Cream:
+    case L::Cream:
       dragCream();
       break;
-    case lay::GreenMask:
+    case L::GreenMask:
       dragGreenMask();
       break;
-    case lay::RinseShower:
+    case L::RinseShower:
       dragRinse();
       break;
-    case lay::RedCream:
+    case L::RedCream:
       dragRedCream();
       break;
     default:
@@ -322,9 +321,9 @@ void LagSpaView::turnPage(int step) {
   if (step > 0) {
     TapSound();
     eng::log("counter is%d", toolPage);
-    icon(lay::Soap)->stopAllActions();  // the soap's wiggle, for good
+    icon(L::Soap)->stopAllActions();  // the soap's wiggle, for good
   } else {
-    icon(lay::RinseShower)->stopAllActions();  // the rinse shower's wiggle, for good
+    icon(L::RinseShower)->stopAllActions();  // the rinse shower's wiggle, for good
     TapSound();
     eng::log("counter is%d", toolPage);
   }
@@ -333,47 +332,47 @@ void LagSpaView::turnPage(int step) {
 }
 
 void LagSpaView::showPage(int page) {
-  paging::revealOnly(barItems, lay::kPageItems[page][0], lay::kPageItems[page][1]);
-  paging::dimArrows(page, lay::kPages - 1, prevArrow, nextArrow);
+  paging::revealOnly(barItems, L::kPageItems[page][0], L::kPageItems[page][1]);
+  paging::dimArrows(page, L::kPages - 1, prevArrow, nextArrow);
 }
 
 // The locked tool asks for a rewarded video while its badge shows, and selects nothing.
 void LagSpaView::pickTool(int tool) {
-  if (lay::rowOf(tool).locked && lockBadge->isVisible()) {
+  if (L::rowOf(tool).locked && lockBadge->isVisible()) {
     host().showRewardedVideo();
     return;
   }
   selectedTool = tool;
   TapSound();
   switch (tool) {
-    case lay::Soap:
+    case L::Soap:
       pickSoap();
       break;
-    case lay::Shower:
+    case L::Shower:
       pickShower();
       break;
-    case lay::Towel:
+    case L::Towel:
       pickTowel();
       break;
-    case lay::Plucker:
+    case L::Plucker:
       pickPlucker();
       break;
-    case lay::WaxSpatula:
+    case L::WaxSpatula:
       pickSpatula();
       break;
-    case lay::WaxStrip:
+    case L::WaxStrip:
       pickStrip();
       break;
-    case lay::Cream:
+    case L::Cream:
       pickCream();
       break;
-    case lay::GreenMask:
+    case L::GreenMask:
       pickGreenMask();
       break;
-    case lay::RinseShower:
+    case L::RinseShower:
       pickRinse();
       break;
-    case lay::RedCream:
+    case L::RedCream:
       pickRedCream();
       break;
     default:
@@ -382,7 +381,7 @@ void LagSpaView::pickTool(int tool) {
 }
 
 void LagSpaView::releaseTool(int tool) {
-  const lay::ToolRow& r = lay::rowOf(tool);
+  const L::ToolRow& r = L::rowOf(tool);
   spa_tools::putBack(
       {icon(tool), dragImages[tool],
        r.parksSpray ? spa_tools::Parking{showerSpray, legspa::kSprayParked} : spa_tools::Parking{},
@@ -394,7 +393,7 @@ void LagSpaView::releaseTool(int tool) {
 }
 
 void LagSpaView::beginDragStep(int tool) {
-  const lay::ToolRow& row = lay::rowOf(tool);
+  const L::ToolRow& row = L::rowOf(tool);
   eng::Sprite* image = dragImages[tool];
   if (row.iconStays)
     image->setVisible(true);
@@ -419,7 +418,7 @@ void LagSpaView::wakeTool(int tool) {
 }
 
 void LagSpaView::burstAfter(double resetAfter) {
-  completionParticle->setPosition(lay::kBurst);
+  completionParticle->setPosition(L::kBurst);
   scheduleOnce([this](float) { ResetParticle(); }, resetAfter, "ResetParticle");
 }
 

@@ -32,7 +32,8 @@ class LagSpaView : public Screen {
   static constexpr int kDrops = 10;
   static constexpr int kPluckSpots = 6;
   static constexpr int kStrips = 8;
-  // Index of the left and the right leg in the two-leg members.
+  // Index of the left and the right leg in the two-leg members. (`L::` before a name is the
+  // layout header, as in every screen: a name before `::` is never taken for this index.)
   static constexpr int L = 0;
   static constexpr int R = 1;
 
@@ -58,13 +59,9 @@ class LagSpaView : public Screen {
   eng::Sprite* icon(int tool) const;
 
   // --- state, in the order the screen's rules list it -----------------------------------
-  eng::Vec2 touchStart;
   eng::ParticleSystem* finalParticle = nullptr;
-  float layoutOffset = 0;
   eng::Sprite* background = nullptr;
-  eng::Sprite* bed = nullptr;
   eng::Sprite* lockBadge = nullptr;
-  eng::Sprite* eyeBlink = nullptr;
   eng::Sprite* toolPanel = nullptr;
   eng::Sprite* menuButton = nullptr;
   eng::Sprite* nextArrow = nullptr;
@@ -106,13 +103,19 @@ class LagSpaView : public Screen {
   std::array<eng::Sprite*, 2> creams{};
   bool creamPhaseDone = false;
   std::array<bool, 2> redCreamDone{};
-  bool rubSoundBusy = false;
-  unsigned loopSoundId = 0;
   bool allPhasesDone = false;
   int toolPage = 0;
   int vaxIndex = 1;  // the strip laid last; 1 from the start
 
  private:
+  // State the rules keep that no test reads.
+  eng::Vec2 touchStart;
+  float layoutOffset = 0;
+  eng::Sprite* bed = nullptr;
+  eng::Sprite* eyeBlink = nullptr;
+  bool rubSoundBusy = false;
+  unsigned loopSoundId = 0;
+
   eng::Vec2 point() const { return touchPoint_; }
 
   // The tool bar.

@@ -10,7 +10,7 @@
 
 using eng::Vec2;
 using legspa::after;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -43,7 +43,7 @@ void LagSpaView::pickGreenMask() {
 }
 
 void LagSpaView::pickRinse() {
-  dragImages[lay::RinseShower]->setPosition(point() + Vec2{200, 0});
+  dragImages[L::RinseShower]->setPosition(point() + Vec2{200, 0});
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
   showerSpray->setVisible(true);
 }
@@ -57,17 +57,17 @@ void LagSpaView::pickRedCream() {
 // --- tool 7, cream: a blob per leg, then rubbed in -----------------------------------------
 
 void LagSpaView::dragCream() {
-  eng::Sprite* tube = dragImages[lay::Cream];
+  eng::Sprite* tube = dragImages[L::Cream];
   const eng::Rect box = tube->getBoundingBox();
   for (int leg : {L, R}) {
     if (!box.intersects(creamDots[leg]->getBoundingBox()) || creamDots[leg]->getOpacity() != 0)
       continue;
     selectedTool = 0;
-    tube->setPosition(lay::kTubeStop[leg]);
+    tube->setPosition(L::kTubeStop[leg]);
     creamDots[leg]->runAction(eng::FadeIn::create(2));
     tube->runAction(after(0.7, eng::Hide::create()));
-    icon(lay::Cream)->runAction(after(0.7, eng::Show::create()));
-    icon(lay::Cream)->setOpacity(150);
+    icon(L::Cream)->runAction(after(0.7, eng::Show::create()));
+    icon(L::Cream)->setOpacity(150);
     const Vec2 w = waxMasks[leg]->getPosition();
     hint->ShowHandTwoDirectional(0.7f, 0, 3, 1.2f, w + Vec2{0, -80}, w + Vec2{0, 90}, 0);
     hint->HideArrow(0, 0);
@@ -86,7 +86,7 @@ void LagSpaView::creamRubCheck() {
     creamRub[L] += 5;
     if (creamRub[L] > 149) {
       creams[L]->setOpacity(255);
-      icon(lay::Cream)->setOpacity(255);  // the tube can be picked for the right leg
+      icon(L::Cream)->setOpacity(255);  // the tube can be picked for the right leg
       creamDone[L] = true;
       creamDots[R]->setOpacity(0);  // the right leg opens
       creamDots[L]->setVisible(false);
@@ -106,8 +106,8 @@ void LagSpaView::creamRubCheck() {
     creamPhaseDone = true;
     creamDone = {false, false};
     for (eng::Sprite* c : creams) c->runAction(fadeAway());
-    retireTool(lay::Cream);
-    wakeTool(lay::GreenMask);
+    retireTool(L::Cream);
+    wakeTool(L::GreenMask);
     burstAfter(2);
     for (int i = 1; i <= kStrips; ++i) redParts[i]->setScale(0);
   }
@@ -116,32 +116,32 @@ void LagSpaView::creamRubCheck() {
 // --- tool 8, green mask: painted on the left leg, then the right -----------------------------
 
 void LagSpaView::dragGreenMask() {
-  eng::Sprite* brush = dragImages[lay::GreenMask];
+  eng::Sprite* brush = dragImages[L::GreenMask];
   const eng::Rect box = brush->getBoundingBox();
   if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[L]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(lay::kBrushStroke[L]);
+    brush->setPosition(L::kBrushStroke[L]);
     selectedTool = 0;
-    brush->runAction(paint(lay::kBrushStroke[L].x));
+    brush->runAction(paint(L::kBrushStroke[L].x));
     HoldTouchOFF(3.4f);
     greenMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
-    icon(lay::GreenMask)->runAction(after(3.4, eng::Show::create()));
+    icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
     hint->HideArrow(0, 0);
     greenMasks[R]->setOpacity(0);  // the right leg opens
   } else if (box.intersects(waxSpots[6]->getBoundingBox()) && greenMasks[R]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(lay::kBrushStroke[R]);
+    brush->setPosition(L::kBrushStroke[R]);
     selectedTool = 0;
-    brush->runAction(paint(lay::kBrushStroke[R].x));
+    brush->runAction(paint(L::kBrushStroke[R].x));
     HoldTouchOFF(3.4f);
     greenMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
-    icon(lay::GreenMask)->stopAllActions();
-    icon(lay::GreenMask)->runAction(after(3.4, eng::Show::create()));
+    icon(L::GreenMask)->stopAllActions();
+    icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
 
-    icon(lay::GreenMask)->setOpacity(150);
-    wakeTool(lay::RinseShower);
+    icon(L::GreenMask)->setOpacity(150);
+    wakeTool(L::RinseShower);
     burstAfter(3.4);
     hint->HideArrow(0, 0);
   }
@@ -165,31 +165,31 @@ void LagSpaView::dragRinse() {
 
   for (eng::Sprite* m : greenMasks) m->setOpacity(0);
   selectedTool = 0;
-  icon(lay::RinseShower)->runAction(after(0, eng::Show::create()));
-  dragImages[lay::RinseShower]->runAction(after(0, eng::Hide::create()));
-  icon(lay::RinseShower)->setOpacity(150);
+  icon(L::RinseShower)->runAction(after(0, eng::Show::create()));
+  dragImages[L::RinseShower]->runAction(after(0, eng::Hide::create()));
+  icon(L::RinseShower)->setOpacity(150);
   showerSpray->setVisible(false);
   showerSpray->setPosition(legspa::kSprayParked);
   for (eng::Sprite* mark : legMarks) mark->setVisible(false);
   eng::Audio::shared().stopEffect(loopSoundId);
-  wakeTool(lay::RedCream);
+  wakeTool(L::RedCream);
   burstAfter(0);
-  icon(lay::RinseShower)->setVisible(true);
-  icon(lay::RinseShower)->stopAllActions();
+  icon(L::RinseShower)->setVisible(true);
+  icon(L::RinseShower)->stopAllActions();
 }
 
 // --- tool 10, red cream: like the cream, 20 rubs a leg, and the end ---------------------------
 
 void LagSpaView::dragRedCream() {
-  eng::Sprite* bottle = dragImages[lay::RedCream];
+  eng::Sprite* bottle = dragImages[L::RedCream];
   const eng::Rect box = bottle->getBoundingBox();
   auto layBlob = [&](int leg, double fadeIn) {
     selectedTool = 0;
-    bottle->setPosition(lay::kBottleStop[leg]);
+    bottle->setPosition(L::kBottleStop[leg]);
     redCreamDots[leg]->runAction(eng::FadeIn::create(fadeIn));
     bottle->runAction(after(1, eng::Hide::create()));
-    icon(lay::RedCream)->runAction(after(1, eng::Show::create()));
-    icon(lay::RedCream)->setOpacity(150);
+    icon(L::RedCream)->runAction(after(1, eng::Show::create()));
+    icon(L::RedCream)->setOpacity(150);
   };
   auto rubHint = [&](int leg) {
     const Vec2 c = redCreams[leg]->getPosition();
@@ -214,7 +214,7 @@ void LagSpaView::redCreamRubCheck() {
     redCreams[L]->setOpacity(redCreamRub[L]);
     redCreamRub[L] += 5;
     if (redCreamRub[L] > 99) {
-      icon(lay::RedCream)->setOpacity(255);  // the bottle can be picked for the right leg
+      icon(L::RedCream)->setOpacity(255);  // the bottle can be picked for the right leg
       redCreamDots[L]->setVisible(false);
       redCreams[L]->setOpacity(1);
       redCreamDone[L] = true;
@@ -229,7 +229,7 @@ void LagSpaView::redCreamRubCheck() {
       redCreams[R]->setOpacity(255);
       redCreamDots[R]->setVisible(false);
       redCreams[R]->runAction(fadeAway());
-      retireTool(lay::RedCream);
+      retireTool(L::RedCream);
       redCreamDone[R] = true;
     }
   }
@@ -237,6 +237,6 @@ void LagSpaView::redCreamRubCheck() {
     allPhasesDone = true;
     for (eng::Sprite* c : redCreams) c->setOpacity(0);
     scheduleOnce([this](float) { PhaseComplete(); }, 1, "PhaseComplete");
-    retireTool(lay::RedCream);
+    retireTool(L::RedCream);
   }
 }

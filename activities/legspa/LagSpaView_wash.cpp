@@ -10,7 +10,7 @@
 
 using eng::Vec2;
 using legspa::after;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -53,14 +53,14 @@ void LagSpaView::pickPlucker() {
   static constexpr float kAngles[kPluckSpots + 1] = {0, 50, 0, -80, 140, 180, -40};
   for (int i = 1; i <= kPluckSpots; ++i)
     hint->ShowArrow(0.1f, kAngles[i], -2, pluckSpots[i]->getPosition(), i);
-  dragImages[lay::Plucker]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
+  dragImages[L::Plucker]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
 }
 
 // --- tool 1, soap: one leg per pick, each leg once -------------------------------------------
 
 void LagSpaView::dragSoap() {
   soapTarget->setPosition(point() + Vec2{0, 60});
-  eng::Sprite* soap = dragImages[lay::Soap];
+  eng::Sprite* soap = dragImages[L::Soap];
   bool hit = false;
   if (soapTarget->getBoundingBox().intersects(pluckSpots[1]->getBoundingBox()) &&
       soapBubbles[L]->getScale() < 1) {
@@ -68,12 +68,12 @@ void LagSpaView::dragSoap() {
     HoldTouchOFF(2.2f);
     hint->HideArrow(0, 1);
     hint->HideArrow(0, 2);
-    soap->setPosition(lay::kSoapScrub[L]);
-    soap->runAction(scrub(lay::kSoapScrub[L].x, 340.11f, 515.11f));
+    soap->setPosition(L::kSoapScrub[L]);
+    soap->runAction(scrub(L::kSoapScrub[L].x, 340.11f, 515.11f));
     soapBubbles[L]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     ++soapCount;
-    icon(lay::Soap)->runAction(after(2.1, eng::Show::create()));
+    icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   } else if (soapTarget->getBoundingBox().intersects(pluckSpots[4]->getBoundingBox()) &&
              soapBubbles[R]->getScale() < 1) {
@@ -82,18 +82,18 @@ void LagSpaView::dragSoap() {
     hint->HideArrow(0, 2);
     HoldTouchOFF(2.2f);
     ++soapCount;
-    soap->setPosition(lay::kSoapScrub[R]);
-    soap->runAction(scrub(lay::kSoapScrub[R].x, 350.1f, 500));
+    soap->setPosition(L::kSoapScrub[R]);
+    soap->runAction(scrub(L::kSoapScrub[R].x, 350.1f, 500));
     soapBubbles[R]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
-    icon(lay::Soap)->runAction(after(2.1, eng::Show::create()));
+    icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   }
   if (hit && soapCount == 2) {
-    retireTool(lay::Soap);  // it does not wait for its show
+    retireTool(L::Soap);  // it does not wait for its show
     // The shower turns live 2 s later but wiggles at once.
-    icon(lay::Shower)->runAction(after(2, eng::FadeTo::create(0, 255)));
-    icon(lay::Shower)->runAction(legspa::wiggle());
+    icon(L::Shower)->runAction(after(2, eng::FadeTo::create(0, 255)));
+    icon(L::Shower)->runAction(legspa::wiggle());
     burstAfter(2);
   }
 }
@@ -124,15 +124,15 @@ void LagSpaView::dragShower() {
   if (!dropsShow) return;
 
   selectedTool = 0;
-  dragImages[lay::Shower]->setVisible(false);
-  icon(lay::Shower)->setVisible(true);
+  dragImages[L::Shower]->setVisible(false);
+  icon(L::Shower)->setVisible(true);
   showerSpray->setPosition(legspa::kSprayParked);
-  icon(lay::Shower)->setOpacity(150);
+  icon(L::Shower)->setOpacity(150);
   eng::Audio::shared().stopEffect(loopSoundId);
-  icon(lay::Towel)->setOpacity(255);
+  icon(L::Towel)->setOpacity(255);
   burstAfter(0);
-  retireTool(lay::Shower);
-  icon(lay::Towel)->runAction(legspa::wiggle());
+  retireTool(L::Shower);
+  icon(L::Towel)->runAction(legspa::wiggle());
 }
 
 // --- tool 3, towel: wipes the ten drops -------------------------------------------------------
@@ -153,14 +153,14 @@ void LagSpaView::dragTowel() {
       scheduleOnce([this](float) { sound_play(); }, 0.73, "sound_play");
     }
     if (wipeCount == kDrops) {
-      icon(lay::Towel)->setVisible(true);
-      dragImages[lay::Towel]->setVisible(false);
+      icon(L::Towel)->setVisible(true);
+      dragImages[L::Towel]->setVisible(false);
       selectedTool = 0;
-      icon(lay::Towel)->setOpacity(150);
-      icon(lay::Plucker)->setOpacity(255);
+      icon(L::Towel)->setOpacity(150);
+      icon(L::Plucker)->setOpacity(255);
       burstAfter(0);
-      retireTool(lay::Towel);
-      icon(lay::Plucker)->runAction(legspa::wiggle());
+      retireTool(L::Towel);
+      icon(L::Plucker)->runAction(legspa::wiggle());
     }
   }
 }
@@ -169,7 +169,7 @@ void LagSpaView::dragTowel() {
 
 void LagSpaView::dragPlucker() {
   pluckerTip->setPosition(point() + Vec2{-70, 80});
-  eng::Sprite* plucker = dragImages[lay::Plucker];
+  eng::Sprite* plucker = dragImages[L::Plucker];
   for (int i = 1; i <= kPluckSpots; ++i) {
     if (!pluckerTip->getBoundingBox().intersects(pluckSpots[i]->getBoundingBox())) continue;
     selectedTool = 0;
@@ -179,12 +179,12 @@ void LagSpaView::dragPlucker() {
     plucker->setSpriteFrame("Lag_Spa_plucke_close.png");
     plucker->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5, {200, -200}), eng::DelayTime::create(0.5), eng::Hide::create()}));
-    icon(lay::Plucker)->runAction(after(1, eng::Show::create()));
+    icon(L::Plucker)->runAction(after(1, eng::Show::create()));
     if (++pluckCount == kPluckSpots) {
-      retireTool(lay::Plucker);
-      icon(lay::WaxSpatula)->setOpacity(255);
+      retireTool(L::Plucker);
+      icon(L::WaxSpatula)->setOpacity(255);
       burstAfter(0);
-      icon(lay::WaxSpatula)->runAction(legspa::wiggle());
+      icon(L::WaxSpatula)->runAction(legspa::wiggle());
     }
   }
 }

@@ -25,7 +25,7 @@ using selection::Look;
 
 // The phone layout raises the top buttons by kTopOffset and squeezes the screen to kSqueeze of
 // its height, the background stretched to kBackgroundStretch inside it.
-inline constexpr int kTopOffset = 90;
+inline constexpr float kTopOffset = 90;
 inline constexpr float kSqueeze = 0.9f;
 inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
