@@ -16,6 +16,15 @@ struct Part {
   int z;
 };
 
+// A spa's tool table lists tool i + 1 in row i, so that a tool's row is rows[tool - 1].
+template <class Rows>
+constexpr bool inToolOrder(const Rows& rows) {
+  int tool = 1;
+  for (const auto& row : rows)
+    if (row.tool != tool++) return false;
+  return true;
+}
+
 // The alternative layout (start-up always chooses it) squeezes a screen layer to kSqueeze of its
 // height about its centre and stretches the background inside it so that it still fills the
 // screen: by kBackgroundStretch on the menus and the face spa, by kRoomStretch in the leg spa, the

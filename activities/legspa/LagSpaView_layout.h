@@ -156,17 +156,12 @@ inline constexpr ToolRow kToolRows[kTools] = {
      .arrows = hintBits(0, 0)},
 };
 
+static_assert(layout::inToolOrder(kToolRows), "row i holds tool i + 1");
+
 // The row of a tool.
 constexpr const ToolRow& rowOf(int tool) {
   return kToolRows[tool - 1];
 }
-
-constexpr bool rowsInToolOrder() {
-  for (int i = 0; i < kTools; ++i)
-    if (kToolRows[i].tool != i + 1) return false;
-  return true;
-}
-static_assert(rowsInToolOrder(), "row i holds tool i + 1");
 
 // --- The girl (children of the character layer, z 0) ---------------------------------------
 inline constexpr Part kWhites{"Lag_Vax_White-Part.png", {378.01f, 788.55f}, 0};
