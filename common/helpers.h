@@ -46,13 +46,9 @@ eng::ParticleSystem* keptBurst(eng::Node* parent, int z = 20);
 // Moves a kept burst to `at` and plays it again from its start.
 void replayAt(eng::ParticleSystem* burst, eng::Vec2 at);
 
-// The alternative layout squeezes a screen to 0.85 of its height about the centre and stretches
-// its background to 1.35 so the background still fills the squeezed screen.
-inline constexpr float kAltLayoutSqueeze = 0.85f;
-inline constexpr float kAltLayoutBackgroundStretch = 1.35f;
 // With the alternative layout on: the background stretched (by `backgroundStretch`), the screen
 // squeezed (by `squeeze`); `sideways` squeezes the screen's width instead of its height (the leg
 // spa in a wide window).
 void squeezeForAltLayout(eng::Node* screen, eng::Node* background,
-                         float backgroundStretch = kAltLayoutBackgroundStretch,
-                         bool sideways = false, float squeeze = kAltLayoutSqueeze);
+                         float backgroundStretch = layout::kBackgroundStretch,
+                         bool sideways = false, float squeeze = layout::kSqueeze);

@@ -5,12 +5,8 @@
 
 namespace spa_tools {
 
-int pickAt(eng::Vec2 p, std::span<const BarPick> order, std::span<eng::Sprite* const> barItems) {
-  for (const BarPick& row : order) {
-    const eng::Sprite* icon = barItems[static_cast<std::size_t>(row.barItem)];
-    if (icon->getBoundingBox().contains(p) && icon->getOpacity() == 255) return row.tool;
-  }
-  return 0;
+bool pickable(eng::Vec2 p, const eng::Sprite* icon) {
+  return icon->getBoundingBox().contains(p) && icon->getOpacity() == 255;
 }
 
 void park(const Parking& effect) {

@@ -1,7 +1,8 @@
 // The tools of a spa screen's bar: a tool is picked from its bar item (exactly opacity 255), its
 // icon leaves the bar while its drag image follows the finger, and on release the icon comes back,
 // the drag image hides, and the tool's idle effect and looping sound are parked and stopped.
-// Used by the face spa and the leg spa; each keeps its own pick order and release rows.
+// Used by the face spa and the leg spa; each lists its tools as rows in its layout header, in the
+// order a touch tries them.
 #pragma once
 
 #include <span>
@@ -15,19 +16,29 @@ class Sprite;
 
 namespace spa_tools {
 
-// One row of a pick order: the bar item a touch tries and the tool it selects.
+// The smallest row of a pick order: the bar item a touch tries and the tool it selects. A screen's
+// tool rows carry these two and more.
 struct BarPick {
   int barItem;
   int tool;
 };
 
-// The tool of the first row whose bar item's box holds `p` at opacity exactly 255; 0 if none.
-// `barItems` is indexed by bar item number.
-int pickAt(eng::Vec2 p, std::span<const BarPick> order, std::span<eng::Sprite* const> barItems);
+// Whether a touch at `p` picks `icon`: its box holds the point and its opacity is exactly 255.
+bool pickable(eng::Vec2 p, const eng::Sprite* icon);
+
+// The tool of the first row whose bar item is pickable at `p`; 0 if none. `barItems` is indexed
+// by bar item number.
+template <class Rows>
+int pickAt(eng::Vec2 p, const Rows& rows, std::span<eng::Sprite* const> barItems) {
+  for (const auto& row : rows)
+    if (pickable(p, barItems[static_cast<std::size_t>(row.barItem)])) return row.tool;
+  return 0;
+}
 
 // The bar item that selects `tool` (0 for none).
-constexpr int barItemOf(std::span<const BarPick> order, int tool) {
-  for (const BarPick& row : order)
+template <class Rows>
+constexpr int barItemOf(const Rows& rows, int tool) {
+  for (const auto& row : rows)
     if (row.tool == tool) return row.barItem;
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "screens/Level_screen.h"
 
-#include <string>
+#include <cstdio>
 
 #include "actions/actions.h"
 #include "common/helpers.h"
@@ -8,8 +8,11 @@
 #include "scene/director.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "screens/Level_screen_layout.h"
 #include "state/globals.h"
 #include "state/routes.h"
+
+namespace L = level_screen_layout;
 
 namespace {
 
@@ -24,28 +27,30 @@ eng::Action* wiggle(double pause) {
 
 bool Level_screen::init() {
   if (!Screen::init()) return false;
-  if (isIphone5) layoutOffset_ = 100;
+  if (isIphone5) layoutOffset_ = L::kLayoutOffset;
   debugCounter_ = 0;
 
-  Bg = addSprite(this, "MS_bg.png", {384, 512}, 0);
+  Bg = addPart(this, L::kBackground);
   Bg->setScale(1.0f);
-  Bg->setScaleY(kAltLayoutBackgroundStretch);  // stretched on either layout
+  Bg->setScaleY(L::kBackgroundStretch);  // stretched on either layout
 
-  Starlight = eng::ParticleSystem::create("starlight.plist");
-  Starlight->setPosition(357.04f, 512);
-  Starlight->setScale(0.6f);
+  Starlight = eng::ParticleSystem::create(L::kStarlightFile);
+  Starlight->setPosition(L::kStarlight);
+  Starlight->setScale(L::kStarlightScale);
   addChild(Starlight, 0);
 
   for (int level = 1; level <= kLevels; ++level) {
-    auto* button = addSprite(this, "Level_" + std::to_string(level) + ".png",
-                             kLevelPos[static_cast<std::size_t>(level)], 0);
+    char frame[32];
+    std::snprintf(frame, sizeof frame, L::kLevelFrame, level);
+    auto* button =
+        addSprite(this, frame, L::kLevelButtons[static_cast<std::size_t>(level)], L::kLevelZ);
     button->runAction(wiggle(static_cast<double>(level)));
     LevelBtn[static_cast<std::size_t>(level)] = button;
   }
 
-  HomeBtn = addSprite(this, "home.png", {68.52f, layoutOffset_ + 964.26f}, 0);
+  HomeBtn = addPart(this, L::kHomeButton, {0, layoutOffset_});
 
-  squeezeForAltLayout(this, Bg);
+  squeezeForAltLayout(this, Bg, L::kBackgroundStretch);
 
   registerTouchAfter(0);
   return true;

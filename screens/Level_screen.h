@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/screen.h"
+#include "screens/Level_screen_layout.h"
 
 namespace eng {
 class ParticleSystem;
@@ -16,22 +17,14 @@ class Level_screen : public Screen {
  public:
   QM_SCREEN_CREATE(Level_screen)
 
-  static constexpr int kLevels = 6;
-  // Where the level buttons stand, in the layer's own (unscaled) space, index 1 to 6.
-  static constexpr std::array<eng::Vec2, kLevels + 1> kLevelPos = {eng::Vec2{0, 0},
-                                                                   eng::Vec2{218.27f, 771.57f},
-                                                                   eng::Vec2{563.7f, 772.57f},
-                                                                   eng::Vec2{218.27f, 474.06f},
-                                                                   eng::Vec2{562.71f, 474.06f},
-                                                                   eng::Vec2{209.29f, 179.55f},
-                                                                   eng::Vec2{567.7f, 190.53f}};
+  static constexpr int kLevels = level_screen_layout::kLevels;
 
   bool init() override;
   void onKeyReleased(eng::KeyCode code, eng::Event* event) override;
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-  // Starts the activity of `whichLevel` (app/routes); a level without an activity does nothing.
+  // Starts the activity of `whichLevel` (state/routes); a level without an activity does nothing.
   void Redirect();
 
   eng::Sprite* levelButton(int level) const {

@@ -8,14 +8,14 @@
 #include "scene/director.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
+#include "screens/Main_screen_layout.h"
 #include "state/exit.h"
 #include "state/globals.h"
 #include "state/routes.h"
 
-namespace {
+namespace L = main_screen_layout;
 
-constexpr const char* kSoundOn = "MS_sound-on.png";
-constexpr const char* kSoundOff = "MS_sound-off.png";
+namespace {
 
 // A wobble to -20, 0, 20 and 0 degrees, `step` seconds each, for ever.
 eng::Action* wobble(double step) {
@@ -40,60 +40,42 @@ eng::FiniteTimeAction* arriveAndHop(eng::Vec2 to) {
 
 bool Main_screen::init() {
   if (!Screen::init()) return false;
-  if (isIphone5) layoutOffset_ = 100;
+  if (isIphone5) layoutOffset_ = L::kLayoutOffset;
   debugCounter_ = 0;
 
-  Bg = addSprite(this, "MS_bg.png", {384, 512}, 0);
+  Bg = addPart(this, L::kBackground);
 
-  Hearts = eng::ParticleSystem::create("starlight_heart.plist");
-  Hearts->setPosition(357.04f, 677);
+  Hearts = eng::ParticleSystem::create(L::kHeartsFile);
+  Hearts->setPosition(L::kHearts);
   addChild(Hearts, 0);
 
-  Girls = eng::Sprite::createWithFrameName("MS_girls.png");
-  Girls->setPosition(384, 424.35f - layoutOffset_);
-  addChild(Girls, 0);
-
-  PlayBtn = eng::Sprite::createWithFrameName("MS_play.png");
-  PlayBtn->setPosition(343.07f, 1500);
-  addChild(PlayBtn, 1);
+  Girls = addPart(this, L::kGirls, {0, -layoutOffset_});
+  PlayBtn = addPart(this, L::kPlayButton);
 
   // An invisible copy of the play button whose top centre carries the sparkles; it spins, so
   // the sparkles circle around the button.
-  SparkleCarrier = eng::Sprite::createWithFrameName("MS_play.png");
-  SparkleCarrier->setPosition(114.44f, 1500);
+  SparkleCarrier = addPart(this, L::kSparkleCarrier);
   SparkleCarrier->setOpacity(0);
-  addChild(SparkleCarrier, 1);
-  auto* sparkles = eng::ParticleSystem::create("particle.plist");
+  auto* sparkles = eng::ParticleSystem::create(L::kSparklesFile);
   eng::Size carrier = SparkleCarrier->getContentSize();
   sparkles->setPosition(carrier.width / 2, carrier.height);
   SparkleCarrier->addChild(sparkles);
 
-  SoundBtn = eng::Sprite::createWithFrameName(kSoundOn);
-  SoundBtn->setPosition(685.5f, -5000);
-  addChild(SoundBtn, 1);
-
-  MoreAppsBtn = eng::Sprite::createWithFrameName("more-apps.png");
-  MoreAppsBtn->setPosition(681.51f, -500);
-  addChild(MoreAppsBtn, 1);
-
-  ShareBtn = eng::Sprite::createWithFrameName("MS_share.png");
-  ShareBtn->setPosition(695.49f, -500);
-  addChild(ShareBtn, 0);
-
-  Title = eng::Sprite::createWithFrameName("title.png");
-  Title->setPosition(386, 1500);
+  SoundBtn = addPart(this, L::kSoundButton);
+  MoreAppsBtn = addPart(this, L::kMoreAppsButton);
+  ShareBtn = addPart(this, L::kShareButton);
+  Title = addPart(this, L::kTitle);
   Title->setSkewX(10);
-  addChild(Title, 0);
 
-  PlayBtn->runAction(arriveAndHop({350.06f, 176.98f}));
+  PlayBtn->runAction(arriveAndHop(L::kPlayHome));
   PlayBtn->runAction(wobble(1.0));
-  SparkleCarrier->runAction(arriveAndHop({351.05f, 160.56f}));
+  SparkleCarrier->runAction(arriveAndHop(L::kSparkleHome));
   SparkleCarrier->runAction(eng::RepeatForever::create(eng::RotateBy::create(0.2, 20)));
-  SoundBtn->runAction(arrive(1.2, kSoundHome));
+  SoundBtn->runAction(arrive(1.2, L::kSoundHome));
   SoundBtn->runAction(wobble(0.9));
-  MoreAppsBtn->runAction(arrive(1.3, kMoreAppsHome));
+  MoreAppsBtn->runAction(arrive(1.3, L::kMoreAppsHome));
   MoreAppsBtn->runAction(wobble(1.0));
-  ShareBtn->runAction(arrive(1.4, kShareHome));
+  ShareBtn->runAction(arrive(1.4, L::kShareHome));
   ShareBtn->runAction(wobble(0.8));
 
   // The title drops in, straightens up, and every 5 s turns in from a tilted, larger pose.
@@ -107,12 +89,12 @@ bool Main_screen::init() {
        eng::EaseBackOut::create(eng::Spawn::create(
            {eng::ScaleTo::create(1.0, 1.0f), eng::RotateTo::create(1.0, eng::Vec3{0, 0, 0})}))});
   Title->runAction(eng::Sequence::create(
-      {eng::EaseExponentialOut::create(eng::MoveTo::create(0.5, {386, 892.83f})),
+      {eng::EaseExponentialOut::create(eng::MoveTo::create(0.5, L::kTitleHome)),
        eng::SkewBy::create(0.1, -10, 0), eng::Repeat::create(turnIn, 4294967294u)}));
 
-  if (sound == 0) SoundBtn->setSpriteFrame(kSoundOff);
+  if (sound == 0) SoundBtn->setSpriteFrame(L::kSoundOff);
 
-  squeezeForAltLayout(this, Bg);
+  squeezeForAltLayout(this, Bg, L::kBackgroundStretch);
 
   scheduleOnce([this](float) { addCall(); }, 1.0, "addCall");
   registerTouchAfter(2.0);
@@ -148,11 +130,11 @@ bool Main_screen::onTouchBegan(eng::Touch* touch, eng::Event*) {
     TapSound();
     if (sound == 0) {
       sound = 1;
-      SoundBtn->setSpriteFrame(kSoundOn);
+      SoundBtn->setSpriteFrame(L::kSoundOn);
       eng::Audio::shared().resume();
     } else {
       sound = 0;
-      SoundBtn->setSpriteFrame(kSoundOff);
+      SoundBtn->setSpriteFrame(L::kSoundOff);
       eng::Audio::shared().pause();
     }
   } else if (MoreAppsBtn->getBoundingBox().contains(p)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/screen.h"
+#include "screens/Main_screen_layout.h"
 
 namespace eng {
 class ParticleSystem;
@@ -26,10 +27,10 @@ class Main_screen : public Screen {
   void Redirect();
 
   // Where the buttons stand once they have arrived, in the layer's own (unscaled) space.
-  static constexpr eng::Vec2 kPlayHome{350.06f, 176.98f};
-  static constexpr eng::Vec2 kSoundHome{60.53f, 796.51f};
-  static constexpr eng::Vec2 kMoreAppsHome{57.54f, 701.28f};
-  static constexpr eng::Vec2 kShareHome{53.54f, 596.2f};
+  static constexpr eng::Vec2 kPlayHome = main_screen_layout::kPlayHome;
+  static constexpr eng::Vec2 kSoundHome = main_screen_layout::kSoundHome;
+  static constexpr eng::Vec2 kMoreAppsHome = main_screen_layout::kMoreAppsHome;
+  static constexpr eng::Vec2 kShareHome = main_screen_layout::kShareHome;
 
   eng::Sprite* playButton() const { return PlayBtn; }
   eng::Sprite* soundButton() const { return SoundBtn; }

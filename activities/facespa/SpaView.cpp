@@ -24,70 +24,18 @@ namespace L = spa_layout;
 
 namespace {
 
-// Bar items in the order a touch tries them, with the tool each selects.
-constexpr spa_tools::BarPick kPickOrder[SpaView::kTools] = {
-    {2, 1},  {3, 2},   {4, 3},   {6, 4},   {7, 5},   {8, 6},   {10, 7},  {11, 8},
-    {12, 9}, {13, 10}, {14, 11}, {15, 12}, {17, 13}, {18, 14}, {21, 15},
-};
-
-// The first and last bar item of each page.
-constexpr int kPageItems[5][2] = {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}};
-constexpr int kLastPage = 4;
-
-// Marker 34 stands at the bottom-left corner and is never needed.
-constexpr float kMarkerPos[SpaView::kMarkers][2] = {{321.1f, 773.57f},  {362.04f, 780.56f},
-                                                    {402.97f, 779.56f}, {448.89f, 782.56f},
-                                                    {487.83f, 772.57f}, {523.77f, 753.6f},
-                                                    {331.09f, 731.64f}, {367.03f, 738.63f},
-                                                    {406.96f, 738.63f}, {447.89f, 741.62f},
-                                                    {484.83f, 740.62f}, {388.99f, 694.7f},
-                                                    {253.21f, 586.88f}, {294.15f, 584.88f},
-                                                    {325.1f, 587.88f},  {274.18f, 557.92f},
-                                                    {310.12f, 557.92f}, {290.15f, 519.99f},
-                                                    {321.1f, 517.99f},  {324.1f, 474.06f},
-                                                    {353.05f, 451.1f},  {389.99f, 439.12f},
-                                                    {457.88f, 579.89f}, {495.82f, 579.89f},
-                                                    {507.8f, 539.95f},  {488.83f, 516.99f},
-                                                    {469.86f, 485.04f}, {442.9f, 460.09f},
-                                                    {416.95f, 441.12f}, {521.77f, 591.87f},
-                                                    {482.84f, 547.94f}, {300.14f, 483.05f},
-                                                    {389.99f, 623.82f}, {0, 0}};
-
-constexpr Vec2 kOffScreen{50000, 500000};
-using spa_layout::kParked;
-using spa_layout::kSteamParked;
-static_assert(spa_layout::kBubbles.size() == SpaView::kBubbles &&
-              spa_layout::kDrops.size() == SpaView::kDrops &&
-              spa_layout::kPimples.size() == SpaView::kPimples &&
-              spa_layout::kHairsLeft.size() == SpaView::kHairs &&
-              spa_layout::kBarItems.size() == SpaView::kBarItems + 1);
-
-// How each tool goes back when the touch ends: the effect it parks, the loop it stops, and
-// whether the eyes blink again (they stay closed while an eye pad may be on). The cream jar (12)
-// has no row: it stays selected until another item is picked.
-enum class Effect { None, Spray, Steam, Shine };
-enum class Loop { None, Tool, Steam };
-struct ToolRelease {
-  int tool;
-  Effect effect;
-  Loop loop;
-  bool blink;
-};
-constexpr ToolRelease kReleases[] = {
-    {1, Effect::None, Loop::None, true},   {2, Effect::Spray, Loop::Tool, true},
-    {3, Effect::None, Loop::None, true},   {4, Effect::None, Loop::None, true},
-    {5, Effect::Spray, Loop::Tool, true},  {6, Effect::None, Loop::None, true},
-    {7, Effect::None, Loop::None, false},  {8, Effect::None, Loop::None, false},
-    {9, Effect::Steam, Loop::Steam, true}, {10, Effect::None, Loop::None, true},
-    {11, Effect::None, Loop::None, true},  {13, Effect::Shine, Loop::Tool, true},
-    {14, Effect::Shine, Loop::Tool, true}, {15, Effect::Shine, Loop::Tool, true},
-};
-constexpr int kRequiredTasks[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+using L::kFarOff;
+using L::kOffScreen;
+using L::kParked;
+static_assert(L::kBubbles.size() == SpaView::kBubbles && L::kDrops.size() == SpaView::kDrops &&
+              L::kPimples.size() == SpaView::kPimples && L::kHairsLeft.size() == SpaView::kHairs &&
+              L::kMarkers.size() == SpaView::kMarkers &&
+              L::kBarItems.size() == SpaView::kBarItems + 1);
 
 }  // namespace
 
 int SpaView::barItemOf(int tool) {
-  return spa_tools::barItemOf(kPickOrder, tool);
+  return spa_tools::barItemOf(L::kToolRows, tool);
 }
 
 bool SpaView::init() {
@@ -110,14 +58,15 @@ bool SpaView::init() {
   nextArrow = addPart(this, L::kNextArrow, drop);
   prevArrow = addPart(this, L::kPrevArrow, drop);
   prevArrow->setFlippedX(true);
-  paging::dimArrows(0, kLastPage, prevArrow, nextArrow);
+  paging::dimArrows(0, L::kPages - 1, prevArrow, nextArrow);
 
   for (int i = 1; i <= kBarItems; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, L::kBarItemFrame, i);
     barItems[i] = addSprite(this, name, L::kBarItems[i] + drop, L::kBarItemZ);
-    barItems[i]->setScale(i <= 4 ? 1.0f : 0.0f);
-    barItems[i]->setOpacity(i == 7 ? paging::kDim : paging::kLive);
+    barItems[i]->setScale(i <= L::kPageItems[0][1] ? 1.0f : 0.0f);
+    // The mask shower waits, greyed, for the mask.
+    barItems[i]->setOpacity(i == barItemOf(L::MaskShower) ? paging::kDim : paging::kLive);
   }
 
   for (int side : {0, 1}) eyePads[side] = addSprite(this, L::kEyePadFrame, L::kEyePads[side], 0);
@@ -194,17 +143,17 @@ void SpaView::charecter_setup() {
   }
   for (int i = 1; i <= kTools; ++i) {
     char name[32];
-    std::snprintf(name, sizeof name, "spa_Move_Tool%d.png", i);
+    std::snprintf(name, sizeof name, L::kDragImageFrame, i);
     dragImages[i] = addSprite(this, name, kOffScreen, 10);
     dragImages[i]->setVisible(false);
   }
-  dragImages[2]->setScaleY(1.3f);
+  dragImages[L::Shower]->setScaleY(1.3f);
   showerSpray = eng::ParticleSystem::create("spa_shower.plist");
   showerSpray->setPosition(kOffScreen);
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = addSprite(this, "Spa_Next_btn.png", {500000, 500000}, -1);
+  nozzleTarget = addSprite(this, "Spa_Next_btn.png", kFarOff, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
   nozzleTarget->setRotation(-50);
   wipeTarget = addSprite(this, "menu.png", kOffScreen, -12);
@@ -220,11 +169,10 @@ void SpaView::charecter_setup() {
   pluckerTip = addSprite(this, "menu.png", kOffScreen, -12);
   pluckerTip->setScale(0.15f);
   shine = eng::ParticleSystem::create("shine.plist");
-  shine->setPosition({500000, 500000});
+  shine->setPosition(kFarOff);
   addChild(shine, 12);
   for (int i = 1; i <= kMarkers; ++i) {
-    maskMarkers[i] =
-        addSprite(this, "Brush copy.png", {kMarkerPos[i - 1][0], kMarkerPos[i - 1][1]}, 1);
+    maskMarkers[i] = addSprite(this, L::kMarkerFrame, L::kMarkers[i - 1], 1);
     maskMarkers[i]->setTag(0);
     maskMarkers[i]->setOpacity(0);
   }
@@ -250,7 +198,7 @@ bool SpaView::onTouchBegan(eng::Touch* touch, eng::Event* event) {
 
   if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
-  if (int tool = spa_tools::pickAt(p, kPickOrder, barItems)) {
+  if (int tool = spa_tools::pickAt(p, L::kToolRows, barItems)) {
     // A second finger on the bar: the tool still in hand goes back first, so its icon and its
     // loop are not left behind.
     releaseTool(selectedTool);
@@ -294,15 +242,15 @@ void SpaView::turnPage(int delta) {
   TapSound();
   if (delta > 0) eng::log("counter is%d", toolPage);
   HoldTouchOFF(0.3f);
-  paging::revealOnly(barItems, kPageItems[toolPage][0], kPageItems[toolPage][1]);
-  paging::dimArrows(toolPage, kLastPage, prevArrow, nextArrow);
+  paging::revealOnly(barItems, L::kPageItems[toolPage][0], L::kPageItems[toolPage][1]);
+  paging::dimArrows(toolPage, L::kPages - 1, prevArrow, nextArrow);
 }
 
 void SpaView::reset() {
   greenMask->setOpacity(0);
   // Foam of a finished wash waits for the shower: the wash's icon is greyed and could never make
   // it again.
-  bool foamAwaitsShower = taskDone[1] && !taskDone[2];
+  bool foamAwaitsShower = taskDone[L::BubbleWash] && !taskDone[L::Shower];
   for (int i = 0; i < kBubbles && !foamAwaitsShower; ++i) {
     bubbles[i]->setOpacity(0);
     bubbleLevel[i] = 0;
@@ -313,93 +261,96 @@ void SpaView::reset() {
 
 // --- the frame every tool fits into ----------------------------------------------------------
 
+// Each tool's row says which of its own steps run; the frame runs them in its place.
 void SpaView::pickTool(int tool) {
-  switch (tool) {
-    case 2:
+  using L::PickStep;
+  switch (L::rowOf(tool).pick) {
+    case PickStep::None:
+      break;
+    case PickStep::Shower:
       pickShower();
       break;
-    case 4:
+    case PickStep::MaskBrush:
       pickMaskBrush();
       break;
-    case 5:
+    case PickStep::MaskShower:
       pickMaskShower();
       break;
-    case 9:
+    case PickStep::Steamer:
       pickSteamer();
       break;
-    case 12:
+    case PickStep::CreamJar:
       pickCreamJar();
       break;
-    case 14:
-    case 15:
+    case PickStep::Shine:
       pickShine();
-      break;
-    default:
       break;
   }
 }
 
 void SpaView::dragTool(int tool, eng::Touch* touch, eng::Event* event) {
-  switch (tool) {
-    case 1:
+  using L::DragStep;
+  if (tool == 0) return;  // nothing selected
+  const L::ToolRow& row = L::rowOf(tool);
+  if (row.step == DragStep::None) return;  // the cream jar
+  beginDragStep(row);
+  switch (row.step) {
+    case DragStep::None:
+      break;
+    case DragStep::BubbleWash:
       dragBubbleWash();
       break;
-    case 2:
+    case DragStep::Shower:
       dragShower();
       break;
-    case 3:
-      dragWiper(3, wipeCount, nullptr);
+    case DragStep::Wiper:
+      if (tool == L::DropWiper)
+        dragWiper(tool, wipeCount, nullptr);
+      else
+        dragWiper(tool, wipeCount2, "drop is%d");
       break;
-    case 4:
+    case DragStep::MaskBrush:
       dragMaskBrush();
       break;
-    case 5:
+    case DragStep::MaskShower:
       dragMaskShower();
       break;
-    case 6:
-      dragWiper(6, wipeCount2, "drop is%d");
-      break;
-    case 7:
-    case 8:
+    case DragStep::EyePads:
       dragEyePads(tool, touch, event);
       break;
-    case 9:
+    case DragStep::Steamer:
       dragSteamer();
       break;
-    case 10:
+    case DragStep::PimpleRemover:
       dragPimpleRemover();
       break;
-    case 11:
+    case DragStep::Patch:
       dragPatch();
       break;
-    case 13:
+    case DragStep::Plucker:
       dragPlucker();
       break;
-    case 14:
-      dragShine(14, shineHitsA);
+    case DragStep::Shine:
+      dragShine(tool, tool == L::ShineA ? shineHitsA : shineHitsB);
       break;
-    case 15:
-      dragShine(15, shineHitsB);
-      break;
-    default:
-      break;  // nothing selected, or the cream jar
   }
 }
 
+// The row says what goes back with the tool: the effect it parks, the loop it stops, and
+// whether the eyes blink again. The cream jar stays selected until another item is picked.
 void SpaView::releaseTool(int tool) {
-  for (const ToolRelease& row : kReleases) {
-    if (row.tool != tool) continue;
-    spa_tools::Parking effect;
-    if (row.effect == Effect::Spray) effect = {showerSpray, kParked};
-    if (row.effect == Effect::Steam) effect = {steam, kSteamParked};
-    if (row.effect == Effect::Shine) effect = {shine, kParked};
-    const unsigned* loop = row.loop == Loop::Tool    ? &loopSoundId
-                           : row.loop == Loop::Steam ? &steamSoundId
-                                                     : nullptr;
-    putBack(tool, effect, loop);
-    if (row.blink) Eyeblink();
-    return;
-  }
+  if (tool == 0) return;
+  const L::ToolRow& row = L::rowOf(tool);
+  if (!row.releases) return;
+  spa_tools::Parking effect;
+  if (row.parks == L::Effect::Spray) effect = {showerSpray, kParked};
+  if (row.parks == L::Effect::Steam) effect = {steam, kOffScreen};
+  if (row.parks == L::Effect::Shine) effect = {shine, kParked};
+  const unsigned* loop = row.stops == L::Loop::Tool    ? &loopSoundId
+                         : row.stops == L::Loop::Steam ? &steamSoundId
+                                                       : nullptr;
+  putBack(tool, effect, loop);
+  if (row.blinks) Eyeblink();
 }
 
 void SpaView::putBack(int tool, const spa_tools::Parking& effect, const unsigned* loop) {
@@ -407,9 +358,15 @@ void SpaView::putBack(int tool, const spa_tools::Parking& effect, const unsigned
   selectedTool = 0;
 }
 
-void SpaView::beginDragStep(int tool) {
-  spa_tools::lift(barItems[barItemOf(tool)], dragImages[tool]);
-  StopEyeBlink();
+void SpaView::beginDragStep(const spa_layout::ToolRow& row) {
+  eng::Sprite* image = dragImages[row.tool];
+  if (row.liftsIcon) {
+    spa_tools::lift(barItems[row.barItem], image);
+    StopEyeBlink();
+  } else {
+    image->setVisible(true);
+  }
+  image->setPosition(touchPoint_ + row.drag);
 }
 
 void SpaView::completeTask(int tool) {
@@ -465,21 +422,21 @@ void SpaView::visit_method() {
   maskSnapshot->end();
 
   if (scene) scene->setScaleY(sceneScaleY);
-  if (isIphone5) setScaleY(kAltLayoutSqueeze);
+  if (isIphone5) setScaleY(layout::kSqueeze);
 }
 
 void SpaView::plucker_animation() {
   // Every call adds one more endless animation; none is stopped.
   eng::Animation* a =
       eng::Animation::createWithFiles({"spa_Move_Tool13.png", "Spa_Plucker2.png"}, 0.5);
-  dragImages[13]->runAction(eng::RepeatForever::create(eng::Animate::create(a)));
+  dragImages[L::Plucker]->runAction(eng::RepeatForever::create(eng::Animate::create(a)));
   eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
 }
 
 void SpaView::Phase_done() {
   if (allTasksDone) return;
-  for (int t : kRequiredTasks)
-    if (!taskDone[t]) return;
+  for (const L::ToolRow& row : L::kToolRows)
+    if (row.required && !taskDone[row.tool]) return;
   allTasksDone = true;
   partyParticle = eng::ParticleSystem::create("party_star001.plist");
   partyParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "activities/facespa/SpaView_layout.h"
 #include "base/ref.h"
 #include "common/screen.h"
 #include "common/spa_tools.h"
@@ -27,7 +28,7 @@ class SpaView : public Screen {
  public:
   QM_SCREEN_CREATE(SpaView)
 
-  static constexpr int kTools = 15;
+  static constexpr int kTools = spa_layout::kTools;
   static constexpr int kBarItems = 21;
   static constexpr int kBubbles = 19;
   static constexpr int kDrops = 15;
@@ -61,16 +62,12 @@ class SpaView : public Screen {
   static int barItemOf(int tool);
 
   // --- state -----------------------------------------------------------------------------
-  float layoutOffset = 0;
   eng::Layer* characterLayer = nullptr;
   int selectedTool = 0;
   int toolPage = 0;
   std::array<bool, kTools + 1> taskDone{};  // index = tool id, 1 to 15
   bool allTasksDone = false;
   bool goNext = false;
-  bool rubSoundBusy = false;
-  unsigned loopSoundId = 0;
-  unsigned steamSoundId = 0;
   eng::ParticleSystem* completionParticle = nullptr;
   eng::ParticleSystem* partyParticle = nullptr;
   eng::RenderTexture* maskSnapshot = nullptr;
@@ -100,20 +97,17 @@ class SpaView : public Screen {
   eng::Sprite* toolPanel = nullptr;
   eng::Sprite* nextArrow = nullptr;
   eng::Sprite* prevArrow = nullptr;
-  eng::Sprite* whiteEyes = nullptr;
   eng::Sprite* eyeballs = nullptr;
   eng::Sprite* body = nullptr;
   eng::Sprite* eyebrows = nullptr;
   eng::Sprite* eyeLine = nullptr;
   eng::Sprite* closedEyes = nullptr;
-  eng::Sprite* towel = nullptr;
   eng::Sprite* dirt = nullptr;
   eng::Sprite* greenMask = nullptr;
   eng::Sprite* darkCircleL = nullptr;
   eng::Sprite* darkCircleR = nullptr;
   eng::ParticleSystem* showerSpray = nullptr;
   eng::ParticleSystem* steam = nullptr;
-  eng::ParticleSystem* shine = nullptr;
 
   int rinseValue = 0;
   int rinseHits = 0;
@@ -133,6 +127,15 @@ class SpaView : public Screen {
   eng::RefPtr<eng::Sprite> lastStamp;
 
  private:
+  // State the rules keep that no test reads.
+  float layoutOffset = 0;
+  bool rubSoundBusy = false;
+  unsigned loopSoundId = 0;
+  unsigned steamSoundId = 0;
+  eng::Sprite* whiteEyes = nullptr;
+  eng::Sprite* towel = nullptr;
+  eng::ParticleSystem* shine = nullptr;
+
   // The touch's latest and previous locations in world space, for the mask brush.
   eng::Vec2 touchWorld_;
   eng::Vec2 touchWorldPrevious_;
@@ -145,8 +148,9 @@ class SpaView : public Screen {
   // The put-back every release and most finished jobs share: icon shown, drag image hidden,
   // the tool's effect parked and its loop stopped where given, nothing selected.
   void putBack(int tool, const spa_tools::Parking& effect = {}, const unsigned* loop = nullptr);
-  // The first steps of a drag: icon hidden, drag image shown, eyes closed.
-  void beginDragStep(int tool);
+  // The first steps of every move: the drag image shown where the tool's row puts it, and for
+  // most tools the icon hidden and the eyes closed.
+  void beginDragStep(const spa_layout::ToolRow& row);
   // Plays a rub sound at most once per `interval` seconds.
   void rubSound(const char* file, double interval);
 

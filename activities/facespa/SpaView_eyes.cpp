@@ -12,10 +12,9 @@ using eng::Vec2;
 
 namespace {
 
-using spa_layout::kParked;
-using spa_layout::kSteamParked;
-// The bar item between the patch and the cream jar that selects no tool.
-constexpr int kPatchShelfItem = 16;
+namespace L = spa_layout;
+using L::kOffScreen;
+using L::kParked;
 
 bool hits(const eng::Node* a, const eng::Node* b) {
   return a->getBoundingBox().intersects(b->getBoundingBox());
@@ -28,14 +27,12 @@ bool hits(const eng::Node* a, const eng::Node* b) {
 // Each tool lays one pad on the first free eye under the finger; the pad stays 3 s, fades for
 // 1 s, and its tool's job is done when the fade ends. A slot is free while its pad is at 0.
 void SpaView::dragEyePads(int tool, eng::Touch* touch, eng::Event* event) {
-  beginDragStep(tool);
-  dragImages[tool]->setPosition(touchPoint_);
   Vec2 p = touchPoint_;  // the release below refreshes the touch point; both slots test this one
   for (eng::Sprite* pad : eyePads) {
     if (pad->getOpacity() != 0 || !pad->getBoundingBox().contains(p)) continue;
     barItems[barItemOf(tool)]->setOpacity(155);  // laid: the tool cannot be picked again
     pad->setOpacity(255);
-    if (tool == 7) unschedule("Eyeblink");
+    if (tool == L::EyePadsA) unschedule("Eyeblink");
     pad->runAction(
         eng::Sequence::create({eng::DelayTime::create(3.0), eng::FadeOut::create(1.0),
                                eng::CallFunc::create([this, tool] { eyePadDone(tool); })}));
@@ -47,7 +44,7 @@ void SpaView::eyePadDone(int tool) {
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
   taskDone[tool] = true;
-  if (tool == 7) scheduleOnce([this](float) { Eyeblink(); }, 10.0, "Eyeblink");
+  if (tool == L::EyePadsA) scheduleOnce([this](float) { Eyeblink(); }, 10.0, "Eyeblink");
 }
 
 // --- tool 9: steamer ---------------------------------------------------------------------------
@@ -57,41 +54,38 @@ void SpaView::pickSteamer() {
 }
 
 void SpaView::dragSteamer() {
-  beginDragStep(9);
   Vec2 p = touchPoint_;
-  dragImages[9]->setPosition(p);
   steam->setVisible(true);
   steam->setPosition(p.x, p.y + 30);
-  if (!hits(dragImages[9], faceTarget)) return;
+  if (!hits(dragImages[L::Steamer], faceTarget)) return;
   ++steamHits;
   eng::log("steam Cout%d", steamHits);
   if (steamHits == 150) completeSteamer();
 }
 
 void SpaView::completeSteamer() {
-  putBack(9, {steam, kSteamParked}, &steamSoundId);  // not greyed: the steamer stays selectable
+  putBack(L::Steamer, {steam, kOffScreen},
+          &steamSoundId);  // not greyed: the steamer stays selectable
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
-  taskDone[9] = true;
+  taskDone[L::Steamer] = true;
 }
 
 // --- tool 10: pimple remover -------------------------------------------------------------------
 
 void SpaView::dragPimpleRemover() {
-  beginDragStep(10);
   Vec2 p = touchPoint_;
-  dragImages[10]->setPosition(p);
-  dragImages[10]->setRotation(50);
+  dragImages[L::PimpleRemover]->setRotation(50);
   pimpleTip->setPosition(p.x - 40, p.y + 90);
   for (int i = 1; i <= kPimples; ++i) {
     if (!hits(pimples[i], pimpleTip)) continue;
     // Gone: no size and far away, so it can never be hit again.
     pimples[i]->setScale(0);
-    pimples[i]->setPosition(500000, 5000000);
+    pimples[i]->setPosition(L::kPimpleGone);
     eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
     bool allGone = true;
     for (int k = 1; k <= kPimples; ++k) allGone = allGone && pimples[k]->getScale() == 0;
-    if (allGone) completeTask(10);
+    if (allGone) completeTask(L::PimpleRemover);
   }
 }
 
@@ -100,17 +94,15 @@ void SpaView::dragPimpleRemover() {
 // The patch keeps its icon on the bar and closes the eyes only when it is laid. A hit ends the
 // drag; the other side needs the tool again. A side laid twice counts twice.
 void SpaView::dragPatch() {
-  Vec2 p = touchPoint_;
-  dragImages[11]->setVisible(true);
-  dragImages[11]->setPosition(p.x, p.y + 50);
-  if (hits(darkCircleL, dragImages[11])) layPatch(patchLeft);
-  if (hits(darkCircleR, dragImages[11])) layPatch(patchRight);
+  eng::Sprite* image = dragImages[L::UnderEyePatch];
+  if (hits(darkCircleL, image)) layPatch(patchLeft);
+  if (hits(darkCircleR, image)) layPatch(patchRight);
 }
 
 void SpaView::layPatch(eng::Sprite* patch) {
   patch->setVisible(true);
   selectedTool = 0;
-  dragImages[11]->setVisible(false);
+  dragImages[L::UnderEyePatch]->setVisible(false);
   ++patchCount;
   eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
   StopEyeBlink();
@@ -119,12 +111,13 @@ void SpaView::layPatch(eng::Sprite* patch) {
 
 void SpaView::completePatch() {
   // The shelf beside the patch and the cream jar grey with it.
-  for (int item : {kPatchShelfItem, barItemOf(12), barItemOf(11)}) barItems[item]->setOpacity(150);
+  for (int item : {L::kPatchShelfItem, barItemOf(L::CreamJar), barItemOf(L::UnderEyePatch)})
+    barItems[item]->setOpacity(150);
   for (eng::Sprite* s : {patchLeft, patchRight, darkCircleL, darkCircleR})
     s->runAction(eng::Sequence::create({eng::DelayTime::create(2.0), eng::FadeOut::create(1.0)}));
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
-  taskDone[11] = true;
+  taskDone[L::UnderEyePatch] = true;
 }
 
 // --- tool 12: the cream jar --------------------------------------------------------------------
@@ -132,7 +125,7 @@ void SpaView::completePatch() {
 // The jar beside the patches has no job: picked, it wobbles on the shelf, and its selection
 // does nothing until another item is picked. A jar still wobbling ignores the tap.
 void SpaView::pickCreamJar() {
-  eng::Sprite* jar = barItems[barItemOf(12)];
+  eng::Sprite* jar = barItems[barItemOf(L::CreamJar)];
   if (jar->getNumberOfRunningActions() > 0) return;
   jar->runAction(
       eng::Sequence::create({eng::RotateBy::create(0.1, -12), eng::RotateBy::create(0.2, 24),
@@ -142,9 +135,7 @@ void SpaView::pickCreamJar() {
 // --- tool 13: plucker --------------------------------------------------------------------------
 
 void SpaView::dragPlucker() {
-  beginDragStep(13);
   Vec2 p = touchPoint_;
-  dragImages[13]->setPosition(p.x - 60, p.y + 20);
   pluckerTip->setPosition(p.x - 125, p.y + 50);
   for (int i = 1; i <= kHairs; ++i) {
     for (eng::Sprite* hair : {hairsLeft[i], hairsRight[i]}) {
@@ -153,7 +144,7 @@ void SpaView::dragPlucker() {
       hair->runAction(eng::MoveBy::create(1.0, {0, -1000}));  // it drops off the screen
       plucker_animation();
       ++hairsPlucked;
-      if (hairsPlucked == 8) completeTask(13);
+      if (hairsPlucked == 8) completeTask(L::Plucker);
     }
   }
 }
@@ -165,9 +156,7 @@ void SpaView::pickShine() {
 }
 
 void SpaView::dragShine(int tool, int& count) {
-  beginDragStep(tool);
   Vec2 p = touchPoint_;
-  dragImages[tool]->setPosition(p.x, p.y + 50);
   shine->setVisible(true);
   shine->setPosition(p.x - 30, p.y + 30);
   if (!hits(faceTarget, dragImages[tool])) return;

@@ -36,6 +36,168 @@ inline constexpr std::array<Vec2, 22> kBarItems = {{
     {375.06f, 190}, {433.92f, 190}, {557.71f, 190}, {634.59f, 190},
 }};
 
+// The pages of the bar: the first and last item each shows.
+inline constexpr int kPages = 5;
+inline constexpr int kPageItems[kPages][2] = {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}};
+// The item beside the patch that selects no tool; it greys with the patch.
+inline constexpr int kPatchShelfItem = 16;
+
+// --- The tools -------------------------------------------------------------------------------
+// A tool's number names its drag image ("spa_Move_Tool%d.png") and indexes the job flags.
+enum Tool : int {
+  BubbleWash = 1,
+  Shower,
+  DropWiper,
+  MaskBrush,
+  MaskShower,
+  SecondDropWiper,
+  EyePadsA,
+  EyePadsB,
+  Steamer,
+  PimpleRemover,
+  UnderEyePatch,
+  CreamJar,  // no job: picked, it wobbles on the shelf
+  Plucker,
+  ShineA,
+  ShineB,
+};
+inline constexpr int kTools = 15;
+inline constexpr const char* kDragImageFrame = "spa_Move_Tool%d.png";
+
+// A tool's own steps, which the frame runs at the pick and on every move; tools that share a
+// step (the two wipers, the two pad tools, the two shine wands) tell it which tool they are.
+enum class PickStep { None, Shower, MaskBrush, MaskShower, Steamer, CreamJar, Shine };
+enum class DragStep {
+  None,
+  BubbleWash,
+  Shower,
+  Wiper,
+  MaskBrush,
+  MaskShower,
+  EyePads,
+  Steamer,
+  PimpleRemover,
+  Patch,
+  Plucker,
+  Shine,
+};
+// What a release parks besides the tool itself, and the looping sound it stops.
+enum class Effect { None, Spray, Steam, Shine };
+enum class Loop { None, Tool, Steam };
+
+struct ToolRow {
+  Tool tool;
+  int barItem;
+  int page;
+  Vec2 drag;              // the drag image's place on every move, from the touch point
+  bool liftsIcon = true;  // each move hides the icon and closes the eyes (the patch does neither)
+  PickStep pick = PickStep::None;
+  DragStep step = DragStep::None;
+  bool releases = true;  // false: the selection stays until another item is picked
+  Effect parks = Effect::None;
+  Loop stops = Loop::None;
+  bool blinks = true;    // the eyes blink again on release (not while an eye pad may be on)
+  bool required = true;  // one of the thirteen jobs the celebration waits for
+};
+
+// In the order a touch tries the bar items.
+inline constexpr ToolRow kToolRows[kTools] = {
+    {.tool = BubbleWash, .barItem = 2, .page = 0, .drag = {-50, 40}, .step = DragStep::BubbleWash},
+    {.tool = Shower,
+     .barItem = 3,
+     .page = 0,
+     .drag = {-150, -250},
+     .pick = PickStep::Shower,
+     .step = DragStep::Shower,
+     .parks = Effect::Spray,
+     .stops = Loop::Tool},
+    {.tool = DropWiper, .barItem = 4, .page = 0, .drag = {0, 0}, .step = DragStep::Wiper},
+    {.tool = MaskBrush,
+     .barItem = 6,
+     .page = 1,
+     .drag = {0, 80},
+     .pick = PickStep::MaskBrush,
+     .step = DragStep::MaskBrush},
+    {.tool = MaskShower,
+     .barItem = 7,
+     .page = 1,
+     .drag = {-150, -250},
+     .pick = PickStep::MaskShower,
+     .step = DragStep::MaskShower,
+     .parks = Effect::Spray,
+     .stops = Loop::Tool},
+    {.tool = SecondDropWiper, .barItem = 8, .page = 1, .drag = {0, 0}, .step = DragStep::Wiper},
+    {.tool = EyePadsA,
+     .barItem = 10,
+     .page = 2,
+     .drag = {0, 0},
+     .step = DragStep::EyePads,
+     .blinks = false},
+    {.tool = EyePadsB,
+     .barItem = 11,
+     .page = 2,
+     .drag = {0, 0},
+     .step = DragStep::EyePads,
+     .blinks = false},
+    {.tool = Steamer,
+     .barItem = 12,
+     .page = 2,
+     .drag = {0, 0},
+     .pick = PickStep::Steamer,
+     .step = DragStep::Steamer,
+     .parks = Effect::Steam,
+     .stops = Loop::Steam},
+    {.tool = PimpleRemover,
+     .barItem = 13,
+     .page = 3,
+     .drag = {0, 0},
+     .step = DragStep::PimpleRemover},
+    {.tool = UnderEyePatch,
+     .barItem = 14,
+     .page = 3,
+     .drag = {0, 50},
+     .liftsIcon = false,
+     .step = DragStep::Patch},
+    {.tool = CreamJar,
+     .barItem = 15,
+     .page = 3,
+     .drag = {0, 0},
+     .liftsIcon = false,
+     .pick = PickStep::CreamJar,
+     .releases = false,
+     .required = false},
+    {.tool = Plucker,
+     .barItem = 17,
+     .page = 4,
+     .drag = {-60, 20},
+     .step = DragStep::Plucker,
+     .parks = Effect::Shine,
+     .stops = Loop::Tool},
+    {.tool = ShineA,
+     .barItem = 18,
+     .page = 4,
+     .drag = {0, 50},
+     .pick = PickStep::Shine,
+     .step = DragStep::Shine,
+     .parks = Effect::Shine,
+     .stops = Loop::Tool},
+    {.tool = ShineB,
+     .barItem = 21,
+     .page = 4,
+     .drag = {0, 50},
+     .pick = PickStep::Shine,
+     .step = DragStep::Shine,
+     .parks = Effect::Shine,
+     .stops = Loop::Tool,
+     .required = false},
+};
+static_assert(layout::inToolOrder(kToolRows), "row i holds tool i + 1");
+
+// The row of a tool.
+constexpr const ToolRow& rowOf(int tool) {
+  return kToolRows[tool - 1];
+}
+
 // The face, on the character layer.
 inline constexpr Part kWhiteEyes{"spa_White-Part.png", {387.99f, 654.76f}, 0};
 inline constexpr Part kEyeballs{"spa_Eyeball.png", {387.99f, 656.76f}, 0};
@@ -92,13 +254,38 @@ inline constexpr std::array<Vec2, 19> kBubbles = {{
     {475.85f, 498.02f}, {502.8f, 541.95f},  {450.89f, 573.9f},
 }};
 
+// Invisible points over the face the mask brush must cover, "Brush copy.png", markers 1 to 34;
+// marker 34 stands at the bottom-left corner and is never needed.
+inline constexpr const char* kMarkerFrame = "Brush copy.png";
+inline constexpr std::array<Vec2, 34> kMarkers = {{
+    {321.1f, 773.57f},  {362.04f, 780.56f},
+    {402.97f, 779.56f}, {448.89f, 782.56f},
+    {487.83f, 772.57f}, {523.77f, 753.6f},
+    {331.09f, 731.64f}, {367.03f, 738.63f},
+    {406.96f, 738.63f}, {447.89f, 741.62f},
+    {484.83f, 740.62f}, {388.99f, 694.7f},
+    {253.21f, 586.88f}, {294.15f, 584.88f},
+    {325.1f, 587.88f},  {274.18f, 557.92f},
+    {310.12f, 557.92f}, {290.15f, 519.99f},
+    {321.1f, 517.99f},  {324.1f, 474.06f},
+    {353.05f, 451.1f},  {389.99f, 439.12f},
+    {457.88f, 579.89f}, {495.82f, 579.89f},
+    {507.8f, 539.95f},  {488.83f, 516.99f},
+    {469.86f, 485.04f}, {442.9f, 460.09f},
+    {416.95f, 441.12f}, {521.77f, 591.87f},
+    {482.84f, 547.94f}, {300.14f, 483.05f},
+    {389.99f, 623.82f}, {0, 0},
+}};
+
 // The two eye pads show the first pad tool's frame; the second tool's frame is cut at the
 // right pad.
 inline constexpr const char* kEyePadFrame = "spa_Move_Tool7.png";
 inline constexpr std::array<Vec2, 2> kEyePads = {{{297.14f, 659.76f}, {470.86f, 654.77f}}};
 
-// Where idle effects wait, far outside the screen: the spray and the shine, and the steam.
-inline constexpr Vec2 kParked{50000, 50000};
-inline constexpr Vec2 kSteamParked{50000, 500000};
+// Where idle nodes wait (common/layout.h), and where a removed pimple goes.
+using layout::kFarOff;
+using layout::kOffScreen;
+using layout::kParked;
+inline constexpr Vec2 kPimpleGone{500000, 5000000};
 
 }  // namespace spa_layout

@@ -18,7 +18,8 @@ using eng::Vec2;
 
 namespace {
 
-using spa_layout::kParked;
+namespace L = spa_layout;
+using L::kParked;
 
 bool hits(const eng::Node* a, const eng::Node* b) {
   return a->getBoundingBox().intersects(b->getBoundingBox());
@@ -29,20 +30,17 @@ bool hits(const eng::Node* a, const eng::Node* b) {
 // --- tool 1: bubble wash -----------------------------------------------------------------------
 
 void SpaView::dragBubbleWash() {
-  beginDragStep(1);
-  Vec2 p = touchPoint_;
-  dragImages[1]->setPosition(p.x - 50, p.y + 40);
   rubSound("rub1.mp3", 0.65);
   for (int i = 0; i < kBubbles; ++i) {
     // Bubbles at 254 or 255 are full and no longer rubbed.
-    if (!hits(dragImages[1], bubbles[i]) || bubbles[i]->getOpacity() > 253) continue;
+    if (!hits(dragImages[L::BubbleWash], bubbles[i]) || bubbles[i]->getOpacity() > 253) continue;
     bubbles[i]->setOpacity(bubbleLevel[i]);
     bubbleLevel[i] += 3;
     ++rubTotal;
     eng::log("counter is%d", rubTotal);
     if (bubbleLevel[i] == 255) {
       for (eng::Sprite* b : bubbles) b->setOpacity(255);
-      completeTask(1);
+      completeTask(L::BubbleWash);
     }
   }
 }
@@ -50,15 +48,13 @@ void SpaView::dragBubbleWash() {
 // --- tool 2: shower ----------------------------------------------------------------------------
 
 void SpaView::pickShower() {
-  dragImages[2]->setPosition(touchPoint_);
+  dragImages[L::Shower]->setPosition(touchPoint_);
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
 }
 
 void SpaView::dragShower() {
-  beginDragStep(2);
   Vec2 p = touchPoint_;
   showerSpray->setVisible(true);
-  dragImages[2]->setPosition(p.x - 150, p.y - 250);
   showerSpray->setPosition(p.x - 140, p.y + 380);
   showerSpray->setRotation(-20);
   nozzleTarget->setPosition(p.x - 200, p.y + 220);
@@ -74,14 +70,14 @@ void SpaView::dragShower() {
 
 void SpaView::completeShower() {
   for (eng::Sprite* b : bubbles) b->setOpacity(0);
-  nozzleTarget->setPosition(500000, 500000);
-  putBack(2, {showerSpray, kParked}, &loopSoundId);
+  nozzleTarget->setPosition(L::kFarOff);
+  putBack(L::Shower, {showerSpray, kParked}, &loopSoundId);
   showDrops();
-  barItems[barItemOf(2)]->setOpacity(255);  // the shower stays selectable
+  barItems[barItemOf(L::Shower)]->setOpacity(255);  // the shower stays selectable
   dirt->setVisible(false);
   restartCompletionParticle(faceTarget->getPosition());
   Eyeblink();
-  taskDone[2] = true;
+  taskDone[L::Shower] = true;
 }
 
 // --- tools 3 and 6: drop wipers ----------------------------------------------------------------
@@ -89,8 +85,6 @@ void SpaView::completeShower() {
 // Both wipers test the drops' tags, not their looks: a drop still too small to see can be wiped,
 // and a drop one wiper took is gone for the other.
 void SpaView::dragWiper(int tool, int& count, const char* debugLine) {
-  beginDragStep(tool);
-  dragImages[tool]->setPosition(touchPoint_);
   wipeTarget->setPosition(touchPoint_);
   rubSound("rubb.mp3", 0.73);
   for (int i = 1; i <= kDrops; ++i) {
@@ -103,8 +97,8 @@ void SpaView::dragWiper(int tool, int& count, const char* debugLine) {
   }
   // Once both showers are done no drops come any more; a face wiped dry while a wiper still has
   // work is wet again, so that wiper can finish.
-  bool wiperOpen = !taskDone[3] || !taskDone[6];
-  if (wiperOpen && taskDone[2] && taskDone[5] && !dropsLeft()) showDrops();
+  bool wiperOpen = !taskDone[L::DropWiper] || !taskDone[L::SecondDropWiper];
+  if (wiperOpen && taskDone[L::Shower] && taskDone[L::MaskShower] && !dropsLeft()) showDrops();
 }
 
 bool SpaView::dropsLeft() const {
@@ -134,9 +128,6 @@ void SpaView::pickMaskBrush() {
 }
 
 void SpaView::dragMaskBrush() {
-  beginDragStep(4);
-  Vec2 p = touchPoint_;
-  dragImages[4]->setPosition(p.x, p.y + 80);
   rubSound("crem rub.mp3", 0.73);
 
   // The stroke: stamps along the finger's path in world space, each multiplying the snapshot by
@@ -177,13 +168,13 @@ void SpaView::dragMaskBrush() {
 
 void SpaView::completeMaskBrush() {
   // The drop wiper keeps its icon as it is: greyed when its own job is done, live while open.
-  putBack(4);
+  putBack(L::MaskBrush);
   maskSnapshot->clear({0, 0, 0, 0});
   restartCompletionParticle(greenMask->getPosition());
   eng::Audio::shared().playEffect("particle sound dress.mp3");
-  barItems[barItemOf(4)]->setOpacity(150);
-  barItems[barItemOf(5)]->setOpacity(255);
-  taskDone[4] = true;
+  barItems[barItemOf(L::MaskBrush)]->setOpacity(150);
+  barItems[barItemOf(L::MaskShower)]->setOpacity(255);
+  taskDone[L::MaskBrush] = true;
 }
 
 // --- tool 5: mask shower -----------------------------------------------------------------------
@@ -191,19 +182,17 @@ void SpaView::completeMaskBrush() {
 void SpaView::pickMaskShower() {
   Vec2 p = touchPoint_;
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
-  dragImages[5]->setPosition(p.x - 150, p.y - 100);
+  dragImages[L::MaskShower]->setPosition(p.x - 150, p.y - 100);
   showerSpray->setPosition(p.x - 140, p.y + 530);
 }
 
 void SpaView::dragMaskShower() {
-  beginDragStep(5);
   Vec2 p = touchPoint_;
   showerSpray->setVisible(true);
-  dragImages[5]->setPosition(p.x - 150, p.y - 250);
   showerSpray->setPosition(p.x - 140, p.y + 230);
   showerSpray->setRotation(-20);
   nozzleTarget->setPosition(p.x - 200, p.y + 180);
-  if (!hits(greenMask, nozzleTarget) || taskDone[5]) return;
+  if (!hits(greenMask, nozzleTarget) || taskDone[L::MaskShower]) return;
   // A fresh counter hides the mask for one move, then it shows at 255, 254, ...
   greenMask->setOpacity(maskRinseValue);
   --maskRinseValue;
@@ -214,13 +203,13 @@ void SpaView::dragMaskShower() {
 
 void SpaView::completeMaskShower() {
   showDrops();
-  barItems[barItemOf(6)]->setOpacity(255);
+  barItems[barItemOf(L::SecondDropWiper)]->setOpacity(255);
   maskRinseValue = 0;
   greenMask->setOpacity(0);
   dirt->setOpacity(0);
   restartCompletionParticle(faceTarget->getPosition());
   eng::Audio::shared().playEffect("particle sound dress.mp3");
-  putBack(5, {showerSpray, kParked}, &loopSoundId);
+  putBack(L::MaskShower, {showerSpray, kParked}, &loopSoundId);
   Eyeblink();
-  taskDone[5] = true;
+  taskDone[L::MaskShower] = true;
 }

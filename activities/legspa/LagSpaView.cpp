@@ -12,6 +12,7 @@
 #include "common/paging.h"
 #include "common/spa_tools.h"
 #include "hints/HintHelper.h"
+#include "host/host.h"
 #include "scene/director.h"
 #include "scene/layer.h"
 #include "scene/particle_system.h"
@@ -21,60 +22,9 @@
 #include "storage/settings_store.h"
 
 using eng::Vec2;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
-
-// Bar items in the order a touch tries them, with the tool each selects. Item 8 (the mask bowl)
-// is shown with its page but selects nothing.
-constexpr spa_tools::BarPick kPickOrder[LagSpaView::kTools] = {
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {9, 8}, {10, 9}, {11, 10}};
-
-// How each tool is put back when the touch ends without its job done.
-struct Release {
-  int tool;
-  bool parkSpray;   // the shower spray hidden and moved far away
-  bool stopLoop;    // the looping shower sound stopped
-  unsigned arrows;  // arrow hints hidden, bit i = index i
-  unsigned hands;   // hand hints hidden, bit i = index i
-};
-constexpr unsigned bits(int from, int to) {
-  unsigned b = 0;
-  for (int i = from; i <= to; ++i) b |= 1u << i;
-  return b;
-}
-constexpr Release kReleases[LagSpaView::kTools + 1] = {
-    {0, false, false, 0, 0},           {1, false, false, bits(1, 2), 0},
-    {2, true, true, bits(1, 2), 0},    {3, false, false, bits(1, 2), 0},
-    {4, false, false, bits(1, 6), 0},  {5, false, false, 0, bits(1, 2)},
-    {6, false, false, bits(1, 8), 0},  {7, false, false, bits(0, 0), 0},
-    {8, false, false, bits(0, 0), 0},  {9, true, true, 0, 0},
-    {10, false, false, bits(0, 0), 0},
-};
-
-// Where a tool's drag image goes on each move: the finger plus (dx, dy), only while the finger
-// is right of beyondX (the showers), turned to `turn` where given.
-struct DragPlace {
-  float dx, dy;
-  float beyondX = -1e9f;
-  std::optional<float> turn{};
-  bool iconStays = false;  // the strip's icon stays on the bar while a strip is carried
-};
-const DragPlace kDragPlaces[LagSpaView::kTools + 1] = {
-    {0, 0},
-    {0, 60},
-    {200, 0, 320},
-    {0, 50},
-    {-30, 50},
-    {-40, 40, -1e9f, -30},
-    {0, 40, -1e9f, {}, true},
-    {0, 40},
-    {-40, 60},
-    {200, 0, 310},
-    {-40, 0},
-};
-
-constexpr float kLegSpaBackgroundStretch = 1.25f;
 
 bool landscape() {
   eng::Size view = eng::Director::instance().viewSize();
@@ -106,45 +56,48 @@ eng::FiniteTimeAction* after(double seconds, eng::FiniteTimeAction* action) {
 using legspa::after;
 
 int LagSpaView::barItemOf(int tool) {
-  return spa_tools::barItemOf(kPickOrder, tool);
+  return spa_tools::barItemOf(L::kToolRows, tool);
+}
+
+eng::Sprite* LagSpaView::icon(int tool) const {
+  return barItems[barItemOf(tool)];
 }
 
 bool LagSpaView::init() {
   if (!Screen::init()) return false;
 
-  layoutOffset = isIphone5 ? lay::kLayoutOffset : 0.0f;
+  layoutOffset = isIphone5 ? L::kLayoutOffset : 0.0f;
   whichLevel = 1;  // the leg spa's tool lock is "level1_tool_Locked"
   rinseValue = 255;
 
-  background = addPart(this, lay::kBackground);
-  if (landscape()) background->setPosition(lay::kBackgroundLandscape);
-  bed = addPart(this, lay::kBed);
+  background = addPart(this, L::kBackground);
+  if (landscape()) background->setPosition(L::kBackgroundLandscape);
+  bed = addPart(this, L::kBed);
   const Vec2 down{0, -layoutOffset}, up{0, layoutOffset};
-  toolPanel = addPart(this, lay::kToolPanel, down);
-  nextArrow = addPart(this, lay::kNextArrow, down);
+  toolPanel = addPart(this, L::kToolPanel, down);
+  nextArrow = addPart(this, L::kNextArrow, down);
   nextArrow->setOpacity(255);
-  prevArrow = addPart(this, lay::kPrevArrow, down);
+  prevArrow = addPart(this, L::kPrevArrow, down);
   prevArrow->setFlippedX(true);
   prevArrow->setOpacity(150);
 
   for (int i = 1; i <= kBarItems; ++i) {
-    eng::Sprite* item = addSprite(this, legspa::numbered(lay::kBarItemFrame, i),
-                                  {lay::kBar[i].x, lay::kBar[i].y - layoutOffset}, lay::kBarZ);
+    eng::Sprite* item = addSprite(this, legspa::numbered(L::kBarItemFrame, i),
+                                  {L::kBar[i].x, L::kBar[i].y - layoutOffset}, L::kBarZ);
     item->setOpacity(150);
-    item->setScale(i <= 4 ? 1.0f : 0.0f);
+    item->setScale(i <= L::kPageItems[0][1] ? 1.0f : 0.0f);
     barItems[i] = item;
   }
-  barItems[1]->setOpacity(255);
-  barItems[1]->runAction(legspa::wiggle());
+  wakeTool(L::Soap);
 
   Charecter_setup();
 
-  lockBadge = addSprite(barItems[11], lay::kLockBadge.frame, lay::kLockBadge.at, lay::kLockBadge.z);
-  lockBadge->setScale(lay::kLockBadgeScale);
+  lockBadge = addSprite(icon(L::RedCream), L::kLockBadge.frame, L::kLockBadge.at, L::kLockBadge.z);
+  lockBadge->setScale(L::kLockBadgeScale);
   lockBadge->setVisible(true);
 
-  nextButton = addPart(this, lay::kNextButton, up);
-  menuButton = addPart(this, lay::kMenuButton, up);
+  nextButton = addPart(this, L::kNextButton, up);
+  menuButton = addPart(this, L::kMenuButton, up);
 
   hint = HintHelper::create();
   addChild(hint, 10);
@@ -153,7 +106,7 @@ bool LagSpaView::init() {
 
   // The leg spa's room is stretched less than the other screens' backgrounds, and a wide
   // window is squeezed sideways instead.
-  squeezeForAltLayout(this, background, kLegSpaBackgroundStretch, landscape());
+  squeezeForAltLayout(this, background, L::kBackgroundStretch, landscape());
 
   registerTouchAfter(0);
   scheduleUpdate();
@@ -165,30 +118,30 @@ void LagSpaView::Charecter_setup() {
   addChild(characterLayer, 0);
   eng::Layer* c = characterLayer;
 
-  addPart(c, lay::kWhites);
-  addPart(c, lay::kEyeballs);
-  addPart(c, lay::kCharacter);
-  addPart(c, lay::kEyelashes);
-  eyeBlink = addPart(c, lay::kEyeBlink);
+  addPart(c, L::kWhites);
+  addPart(c, L::kEyeballs);
+  addPart(c, L::kCharacter);
+  addPart(c, L::kEyelashes);
+  eyeBlink = addPart(c, L::kEyeBlink);
   eyeBlink->setVisible(false);
   eyeBlink->runAction(eng::RepeatForever::create(
       eng::Sequence::create({eng::DelayTime::create(2), eng::Blink::create(0.5, 1)})));
-  addPart(c, lay::kLips);
-  addPart(c, lay::kHair);
+  addPart(c, L::kLips);
+  addPart(c, L::kHair);
 
   for (int i = 1; i <= kTools; ++i) {
     dragImages[i] =
-        addSprite(this, legspa::numbered(lay::kDragImageFrame, i), legspa::kOffScreen, lay::kDragZ);
+        addSprite(this, legspa::numbered(L::kDragImageFrame, i), legspa::kOffScreen, L::kDragZ);
     dragImages[i]->setVisible(false);
   }
-  for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, lay::kLegMarks[i]);
+  for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, L::kLegMarks[i]);
   for (int i = 1; i <= kPluckSpots; ++i)
-    pluckSpots[i] = addSprite(c, lay::kPluckSpotFrame, lay::kPluck[i], 0);
+    pluckSpots[i] = addSprite(c, L::kPluckSpotFrame, L::kPluck[i], 0);
   for (int leg : {L, R}) {
-    soapBubbles[leg] = addSprite(c, lay::kSoapBubbleFrame, lay::kSoapBubble[leg], 0);
+    soapBubbles[leg] = addSprite(c, L::kSoapBubbleFrame, L::kSoapBubble[leg], 0);
     soapBubbles[leg]->setScale(0);
   }
-  soapTarget = addSprite(c, lay::kTargetFrame, {100000, 100000}, 0);
+  soapTarget = addSprite(c, L::kTargetFrame, layout::kGone, 0);
   soapTarget->setScale(0.7f);
   soapTarget->setVisible(false);
 
@@ -197,14 +150,14 @@ void LagSpaView::Charecter_setup() {
   showerSpray->setVisible(false);
   showerSpray->setRotation(20);
   addChild(showerSpray, 10);
-  nozzleTarget = addSprite(this, lay::kNozzleFrame, {500000, 500000}, -1);
+  nozzleTarget = addSprite(this, L::kNozzleFrame, legspa::kFarOff, -1);
   nozzleTarget->setScale(1.5f, 0.3f);
-  wipeTarget = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
+  wipeTarget = addSprite(this, L::kTargetFrame, legspa::kOffScreen, -12);
   wipeTarget->setScale(0.5f);
 
   for (int i = 1; i <= kDrops; ++i) {
-    dropPositions[i] = lay::kDrop[i];
-    eng::Sprite* d = addSprite(c, lay::kDropFrame, dropPositions[i], 0);
+    dropPositions[i] = L::kDrop[i];
+    eng::Sprite* d = addSprite(c, L::kDropFrame, dropPositions[i], 0);
     d->setScale(0.7f);
     d->setTag(0);
     d->setOpacity(0);
@@ -214,46 +167,46 @@ void LagSpaView::Charecter_setup() {
     drops[i] = d;
   }
   for (int i = 1; i <= kStrips; ++i) {
-    redParts[i] = addSprite(c, legspa::numbered(lay::kRedPartFrame, i), lay::kRedPart[i], 0);
+    redParts[i] = addSprite(c, legspa::numbered(L::kRedPartFrame, i), L::kRedPart[i], 0);
     redParts[i]->setVisible(false);
   }
-  pluckerTip = addSprite(this, lay::kTargetFrame, legspa::kOffScreen, -12);
+  pluckerTip = addSprite(this, L::kTargetFrame, legspa::kOffScreen, -12);
   pluckerTip->setScale(0.25f);
 
-  waxMasks[L] = addPart(c, lay::kWaxMasks[L]);
+  waxMasks[L] = addPart(c, L::kWaxMasks[L]);
   waxMasks[L]->setOpacity(0);
-  waxMasks[R] = addPart(c, lay::kWaxMasks[R]);
+  waxMasks[R] = addPart(c, L::kWaxMasks[R]);
   waxMasks[R]->setOpacity(1);  // closed until the left leg is waxed
 
   // Spots and strips in pairs.
   for (int i = 1; i <= kStrips; ++i) {
-    eng::Sprite* spot = addSprite(c, lay::kTargetFrame, lay::kWaxSpot[i], lay::kWaxSpotZ);
+    eng::Sprite* spot = addSprite(c, L::kTargetFrame, L::kWaxSpot[i], L::kWaxSpotZ);
     spot->setScale(i == 1 ? 0.25f : 0.0f);
     spot->setOpacity(i == 1 ? 255 : 150);
     waxSpots[i] = spot;
-    waxStrips[i] = addSprite(c, lay::kWaxStripFrame, lay::kWaxStrip[i], lay::kWaxStripZ);
+    waxStrips[i] = addSprite(c, L::kWaxStripFrame, L::kWaxStrip[i], L::kWaxStripZ);
     waxStrips[i]->setScale(0);
   }
 
-  const Vec2 dot[2] = {lay::kDotLeft, lay::kDotRight};
+  const Vec2 dot[2] = {L::kDotLeft, L::kDotRight};
   for (int leg : {L, R}) {
-    creamDots[leg] = addSprite(c, lay::kCreamDotFrame, dot[leg], lay::kOnLegZ);
+    creamDots[leg] = addSprite(c, L::kCreamDotFrame, dot[leg], L::kOnLegZ);
     creamDots[leg]->setOpacity(leg == L ? 0 : 1);
   }
   for (int leg : {L, R}) {
-    creams[leg] = addPart(c, lay::kCreams[leg]);
+    creams[leg] = addPart(c, L::kCreams[leg]);
     creams[leg]->setOpacity(0);
   }
   for (int leg : {L, R}) {
-    greenMasks[leg] = addPart(c, lay::kGreenMasks[leg]);
+    greenMasks[leg] = addPart(c, L::kGreenMasks[leg]);
     greenMasks[leg]->setOpacity(leg == L ? 0 : 1);
   }
   for (int leg : {L, R}) {
-    redCreamDots[leg] = addSprite(c, lay::kRedCreamDotFrame, dot[leg], lay::kOnLegZ);
+    redCreamDots[leg] = addSprite(c, L::kRedCreamDotFrame, dot[leg], L::kOnLegZ);
     redCreamDots[leg]->setOpacity(0);
   }
   for (int leg : {L, R}) {
-    redCreams[leg] = addPart(c, lay::kRedCreams[leg]);
+    redCreams[leg] = addPart(c, L::kRedCreams[leg]);
     redCreams[leg]->setOpacity(leg == L ? 0 : 1);
   }
 }
@@ -295,7 +248,7 @@ bool LagSpaView::onTouchBegan(eng::Touch* touch, eng::Event*) {
   if (int step = paging::pageStep(p, prevArrow, nextArrow)) turnPage(step);
 
   // A dimmed icon (150, or 254 while a laid strip waits) does nothing and plays nothing.
-  if (int tool = spa_tools::pickAt(p, kPickOrder, barItems)) pickTool(tool);
+  if (int tool = spa_tools::pickAt(p, L::kToolRows, barItems)) pickTool(tool);
   return true;
 }
 
@@ -303,44 +256,52 @@ void LagSpaView::onTouchMoved(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
   // Each step sees selectedTool as the steps before left it: a drag step that finishes its job
   // clears it, so at most one drag step runs per move. The three checks run on every move, with
-  // or without a tool.
+  // or without a tool; the tool's row says which of them its drag step comes before.
+  dragStepBefore(L::Check::StripPull);
+  stripPullCheck();
+  dragStepBefore(L::Check::CreamRub);
+  creamRubCheck();
+  dragStepBefore(L::Check::RedCreamRub);
+  redCreamRubCheck();
+}
+
+void LagSpaView::dragStepBefore(L::Check check) {
+  if (selectedTool == 0 || L::rowOf(selectedTool).before != check) return;
+  beginDragStep(selectedTool);
   switch (selectedTool) {
-    case 1:
+    case L::Soap:
       dragSoap();
       break;
-    case 2:
+    case L::Shower:
       dragShower();
       break;
-    case 3:
+    case L::Towel:
       dragTowel();
       break;
-    case 4:
+    case L::Plucker:
       dragPlucker();
       break;
-    case 5:
+    case L::WaxSpatula:
       dragSpatula();
       break;
-    default:
+    case L::WaxStrip:
+      dragStrip();
       break;
-  }
-  if (selectedTool == 6) dragStrip();
-  stripPullCheck();
-  if (selectedTool == 7) dragCream();
-  creamRubCheck();
-  switch (selectedTool) {
-    case 8:
+    case L::Cream:
+      dragCream();
+      break;
+    case L::GreenMask:
       dragGreenMask();
       break;
-    case 9:
+    case L::RinseShower:
       dragRinse();
       break;
-    case 10:
+    case L::RedCream:
       dragRedCream();
       break;
     default:
       break;
   }
-  redCreamRubCheck();
 }
 
 void LagSpaView::onTouchEnded(eng::Touch* touch, eng::Event*) {
@@ -360,9 +321,9 @@ void LagSpaView::turnPage(int step) {
   if (step > 0) {
     TapSound();
     eng::log("counter is%d", toolPage);
-    barItems[1]->stopAllActions();  // the soap's wiggle, for good
+    icon(L::Soap)->stopAllActions();  // the soap's wiggle, for good
   } else {
-    barItems[10]->stopAllActions();  // the rinse shower's wiggle, for good
+    icon(L::RinseShower)->stopAllActions();  // the rinse shower's wiggle, for good
     TapSound();
     eng::log("counter is%d", toolPage);
   }
@@ -371,41 +332,60 @@ void LagSpaView::turnPage(int step) {
 }
 
 void LagSpaView::showPage(int page) {
-  paging::revealOnly(barItems, lay::kPageItems[page][0], lay::kPageItems[page][1]);
-  paging::dimArrows(page, lay::kPages - 1, prevArrow, nextArrow);
+  paging::revealOnly(barItems, L::kPageItems[page][0], L::kPageItems[page][1]);
+  paging::dimArrows(page, L::kPages - 1, prevArrow, nextArrow);
 }
 
+// The locked tool asks for a rewarded video while its badge shows, and selects nothing.
 void LagSpaView::pickTool(int tool) {
-  using Pick = void (LagSpaView::*)();
-  static constexpr Pick kPicks[kTools + 1] = {
-      nullptr,
-      &LagSpaView::pickSoap,
-      &LagSpaView::pickShower,
-      &LagSpaView::pickTowel,
-      &LagSpaView::pickPlucker,
-      &LagSpaView::pickSpatula,
-      &LagSpaView::pickStrip,
-      &LagSpaView::pickCream,
-      &LagSpaView::pickGreenMask,
-      &LagSpaView::pickRinse,
-      nullptr,
-  };
-  if (tool == 10) {
-    pickRedCream();  // selects nothing while the tool is locked
+  if (L::rowOf(tool).locked && lockBadge->isVisible()) {
+    host().showRewardedVideo();
     return;
   }
   selectedTool = tool;
   TapSound();
-  const Pick pick = kPicks[tool];
-  (this->*pick)();
+  switch (tool) {
+    case L::Soap:
+      pickSoap();
+      break;
+    case L::Shower:
+      pickShower();
+      break;
+    case L::Towel:
+      pickTowel();
+      break;
+    case L::Plucker:
+      pickPlucker();
+      break;
+    case L::WaxSpatula:
+      pickSpatula();
+      break;
+    case L::WaxStrip:
+      pickStrip();
+      break;
+    case L::Cream:
+      pickCream();
+      break;
+    case L::GreenMask:
+      pickGreenMask();
+      break;
+    case L::RinseShower:
+      pickRinse();
+      break;
+    case L::RedCream:
+      pickRedCream();
+      break;
+    default:
+      break;
+  }
 }
 
 void LagSpaView::releaseTool(int tool) {
-  const Release& r = kReleases[tool];
+  const L::ToolRow& r = L::rowOf(tool);
   spa_tools::putBack(
-      {barItems[barItemOf(tool)], dragImages[tool],
-       r.parkSpray ? spa_tools::Parking{showerSpray, legspa::kSprayParked} : spa_tools::Parking{},
-       r.stopLoop ? &loopSoundId : nullptr});
+      {icon(tool), dragImages[tool],
+       r.parksSpray ? spa_tools::Parking{showerSpray, legspa::kSprayParked} : spa_tools::Parking{},
+       r.stopsLoop ? &loopSoundId : nullptr});
   for (int i = 0; i < HintHelper::kPool; ++i) {
     if (r.arrows & (1u << i)) hint->HideArrow(0, i);
     if (r.hands & (1u << i)) hint->HideHand(0, i);
@@ -413,32 +393,32 @@ void LagSpaView::releaseTool(int tool) {
 }
 
 void LagSpaView::beginDragStep(int tool) {
-  const DragPlace& place = kDragPlaces[tool];
+  const L::ToolRow& row = L::rowOf(tool);
   eng::Sprite* image = dragImages[tool];
-  if (place.iconStays)
+  if (row.iconStays)
     image->setVisible(true);
   else
-    spa_tools::lift(barItems[barItemOf(tool)], image);
+    spa_tools::lift(icon(tool), image);
   const Vec2 p = point();
-  if (p.x > place.beyondX) image->setPosition(p + Vec2{place.dx, place.dy});
-  if (place.turn) image->setRotation(*place.turn);
+  if (p.x > row.beyondX) image->setPosition(p + row.drag);
+  if (row.turns) image->setRotation(row.turn);
 }
 
 // --- phase completions -----------------------------------------------------------------------
 
-void LagSpaView::retireItem(int item) {
-  barItems[item]->setOpacity(150);
-  barItems[item]->setVisible(true);
-  barItems[item]->stopAllActions();
+void LagSpaView::retireTool(int tool) {
+  icon(tool)->setOpacity(150);
+  icon(tool)->setVisible(true);
+  icon(tool)->stopAllActions();
 }
 
-void LagSpaView::wakeItem(int item) {
-  barItems[item]->setOpacity(255);
-  barItems[item]->runAction(legspa::wiggle());
+void LagSpaView::wakeTool(int tool) {
+  icon(tool)->setOpacity(255);
+  icon(tool)->runAction(legspa::wiggle());
 }
 
 void LagSpaView::burstAfter(double resetAfter) {
-  completionParticle->setPosition(lay::kBurst);
+  completionParticle->setPosition(L::kBurst);
   scheduleOnce([this](float) { ResetParticle(); }, resetAfter, "ResetParticle");
 }
 

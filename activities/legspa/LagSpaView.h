@@ -14,6 +14,7 @@
 
 #include <array>
 
+#include "activities/legspa/LagSpaView_layout.h"
 #include "common/screen.h"
 
 namespace eng {
@@ -27,11 +28,12 @@ class LagSpaView : public Screen {
   QM_SCREEN_CREATE(LagSpaView)
 
   static constexpr int kBarItems = 11;
-  static constexpr int kTools = 10;
+  static constexpr int kTools = legspa_layout::kTools;
   static constexpr int kDrops = 10;
   static constexpr int kPluckSpots = 6;
   static constexpr int kStrips = 8;
-  // Index of the left and the right leg in the two-leg members.
+  // Index of the left and the right leg in the two-leg members. (`L::` before a name is the
+  // layout header, as in every screen: a name before `::` is never taken for this index.)
   static constexpr int L = 0;
   static constexpr int R = 1;
 
@@ -52,17 +54,14 @@ class LagSpaView : public Screen {
   void sound_play() { rubSoundBusy = false; }
   void PhaseComplete();
 
-  // The bar item that selects a tool (0 for none).
+  // The bar item that selects a tool (0 for none), and its icon.
   static int barItemOf(int tool);
+  eng::Sprite* icon(int tool) const;
 
   // --- state, in the order the screen's rules list it -----------------------------------
-  eng::Vec2 touchStart;
   eng::ParticleSystem* finalParticle = nullptr;
-  float layoutOffset = 0;
   eng::Sprite* background = nullptr;
-  eng::Sprite* bed = nullptr;
   eng::Sprite* lockBadge = nullptr;
-  eng::Sprite* eyeBlink = nullptr;
   eng::Sprite* toolPanel = nullptr;
   eng::Sprite* menuButton = nullptr;
   eng::Sprite* nextArrow = nullptr;
@@ -104,28 +103,36 @@ class LagSpaView : public Screen {
   std::array<eng::Sprite*, 2> creams{};
   bool creamPhaseDone = false;
   std::array<bool, 2> redCreamDone{};
-  bool rubSoundBusy = false;
-  unsigned loopSoundId = 0;
   bool allPhasesDone = false;
   int toolPage = 0;
   int vaxIndex = 1;  // the strip laid last; 1 from the start
 
  private:
+  // State the rules keep that no test reads.
+  eng::Vec2 touchStart;
+  float layoutOffset = 0;
+  eng::Sprite* bed = nullptr;
+  eng::Sprite* eyeBlink = nullptr;
+  bool rubSoundBusy = false;
+  unsigned loopSoundId = 0;
+
   eng::Vec2 point() const { return touchPoint_; }
 
   // The tool bar.
   void turnPage(int step);
   void showPage(int page);
   void pickTool(int tool);
+  // The selected tool's drag step, when its row puts it before `check`.
+  void dragStepBefore(legspa_layout::Check check);
   void releaseTool(int tool);
   // The first step of every drag: the icon hidden (the strip's stays), the drag image shown and
-  // placed for the finger.
+  // placed for the finger as the tool's row says.
   void beginDragStep(int tool);
 
-  // The steps every phase completion shares: the finished icon greyed and still, the next one
-  // live and wiggling, the burst moved over the legs and restarted after `resetAfter`.
-  void retireItem(int item);
-  void wakeItem(int item);
+  // The steps every phase completion shares: the finished tool's icon greyed and still, the next
+  // one live and wiggling, the burst moved over the legs and restarted after `resetAfter`.
+  void retireTool(int tool);
+  void wakeTool(int tool);
   void burstAfter(double resetAfter);
 
   // Soap, shower, towel, plucker (LagSpaView_wash.cpp).

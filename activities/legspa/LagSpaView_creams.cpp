@@ -3,16 +3,14 @@
 #include "activities/legspa/LagSpaView.h"
 #include "activities/legspa/legspa_common.h"
 #include "audio/audio.h"
-#include "common/helpers.h"
 #include "hints/HintHelper.h"
-#include "host/host.h"
 #include "scene/particle_system.h"
 #include "scene/sprite.h"
 #include "state/globals.h"
 
 using eng::Vec2;
 using legspa::after;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -45,19 +43,13 @@ void LagSpaView::pickGreenMask() {
 }
 
 void LagSpaView::pickRinse() {
-  dragImages[9]->setPosition(point() + Vec2{200, 0});
+  dragImages[L::RinseShower]->setPosition(point() + Vec2{200, 0});
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
   showerSpray->setVisible(true);
 }
 
-// While its lock badge shows, the red cream asks for a rewarded video and selects nothing.
+// Picked only once its lock badge is gone (the frame asks for a video before that).
 void LagSpaView::pickRedCream() {
-  if (lockBadge->isVisible()) {
-    host().showRewardedVideo();
-    return;
-  }
-  selectedTool = 10;
-  TapSound();
   eng::Sprite* dot = redCreamDots[L]->getOpacity() == 0 ? redCreamDots[L] : redCreamDots[R];
   hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
 }
@@ -65,18 +57,17 @@ void LagSpaView::pickRedCream() {
 // --- tool 7, cream: a blob per leg, then rubbed in -----------------------------------------
 
 void LagSpaView::dragCream() {
-  beginDragStep(7);
-  eng::Sprite* tube = dragImages[7];
+  eng::Sprite* tube = dragImages[L::Cream];
   const eng::Rect box = tube->getBoundingBox();
   for (int leg : {L, R}) {
     if (!box.intersects(creamDots[leg]->getBoundingBox()) || creamDots[leg]->getOpacity() != 0)
       continue;
     selectedTool = 0;
-    tube->setPosition(lay::kTubeStop[leg]);
+    tube->setPosition(L::kTubeStop[leg]);
     creamDots[leg]->runAction(eng::FadeIn::create(2));
     tube->runAction(after(0.7, eng::Hide::create()));
-    barItems[7]->runAction(after(0.7, eng::Show::create()));
-    barItems[7]->setOpacity(150);
+    icon(L::Cream)->runAction(after(0.7, eng::Show::create()));
+    icon(L::Cream)->setOpacity(150);
     const Vec2 w = waxMasks[leg]->getPosition();
     hint->ShowHandTwoDirectional(0.7f, 0, 3, 1.2f, w + Vec2{0, -80}, w + Vec2{0, 90}, 0);
     hint->HideArrow(0, 0);
@@ -95,7 +86,7 @@ void LagSpaView::creamRubCheck() {
     creamRub[L] += 5;
     if (creamRub[L] > 149) {
       creams[L]->setOpacity(255);
-      barItems[7]->setOpacity(255);  // the tube can be picked for the right leg
+      icon(L::Cream)->setOpacity(255);  // the tube can be picked for the right leg
       creamDone[L] = true;
       creamDots[R]->setOpacity(0);  // the right leg opens
       creamDots[L]->setVisible(false);
@@ -115,8 +106,8 @@ void LagSpaView::creamRubCheck() {
     creamPhaseDone = true;
     creamDone = {false, false};
     for (eng::Sprite* c : creams) c->runAction(fadeAway());
-    retireItem(7);
-    wakeItem(9);
+    retireTool(L::Cream);
+    wakeTool(L::GreenMask);
     burstAfter(2);
     for (int i = 1; i <= kStrips; ++i) redParts[i]->setScale(0);
   }
@@ -125,33 +116,32 @@ void LagSpaView::creamRubCheck() {
 // --- tool 8, green mask: painted on the left leg, then the right -----------------------------
 
 void LagSpaView::dragGreenMask() {
-  beginDragStep(8);
-  eng::Sprite* brush = dragImages[8];
+  eng::Sprite* brush = dragImages[L::GreenMask];
   const eng::Rect box = brush->getBoundingBox();
   if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[L]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(lay::kBrushStroke[L]);
+    brush->setPosition(L::kBrushStroke[L]);
     selectedTool = 0;
-    brush->runAction(paint(lay::kBrushStroke[L].x));
+    brush->runAction(paint(L::kBrushStroke[L].x));
     HoldTouchOFF(3.4f);
     greenMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
-    barItems[9]->runAction(after(3.4, eng::Show::create()));
+    icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
     hint->HideArrow(0, 0);
     greenMasks[R]->setOpacity(0);  // the right leg opens
   } else if (box.intersects(waxSpots[6]->getBoundingBox()) && greenMasks[R]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(lay::kBrushStroke[R]);
+    brush->setPosition(L::kBrushStroke[R]);
     selectedTool = 0;
-    brush->runAction(paint(lay::kBrushStroke[R].x));
+    brush->runAction(paint(L::kBrushStroke[R].x));
     HoldTouchOFF(3.4f);
     greenMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
-    barItems[9]->stopAllActions();
-    barItems[9]->runAction(after(3.4, eng::Show::create()));
+    icon(L::GreenMask)->stopAllActions();
+    icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
 
-    barItems[9]->setOpacity(150);
-    wakeItem(10);
+    icon(L::GreenMask)->setOpacity(150);
+    wakeTool(L::RinseShower);
     burstAfter(3.4);
     hint->HideArrow(0, 0);
   }
@@ -160,7 +150,6 @@ void LagSpaView::dragGreenMask() {
 // --- tool 9, rinse shower: 205 hitting moves, over any number of touches --------------------
 
 void LagSpaView::dragRinse() {
-  beginDragStep(9);
   const Vec2 p = point();
   if (p.x > 310) {
     showerSpray->setVisible(true);
@@ -176,32 +165,31 @@ void LagSpaView::dragRinse() {
 
   for (eng::Sprite* m : greenMasks) m->setOpacity(0);
   selectedTool = 0;
-  barItems[10]->runAction(after(0, eng::Show::create()));
-  dragImages[9]->runAction(after(0, eng::Hide::create()));
-  barItems[10]->setOpacity(150);
+  icon(L::RinseShower)->runAction(after(0, eng::Show::create()));
+  dragImages[L::RinseShower]->runAction(after(0, eng::Hide::create()));
+  icon(L::RinseShower)->setOpacity(150);
   showerSpray->setVisible(false);
   showerSpray->setPosition(legspa::kSprayParked);
   for (eng::Sprite* mark : legMarks) mark->setVisible(false);
   eng::Audio::shared().stopEffect(loopSoundId);
-  wakeItem(11);
+  wakeTool(L::RedCream);
   burstAfter(0);
-  barItems[10]->setVisible(true);
-  barItems[10]->stopAllActions();
+  icon(L::RinseShower)->setVisible(true);
+  icon(L::RinseShower)->stopAllActions();
 }
 
 // --- tool 10, red cream: like the cream, 20 rubs a leg, and the end ---------------------------
 
 void LagSpaView::dragRedCream() {
-  beginDragStep(10);
-  eng::Sprite* bottle = dragImages[10];
+  eng::Sprite* bottle = dragImages[L::RedCream];
   const eng::Rect box = bottle->getBoundingBox();
   auto layBlob = [&](int leg, double fadeIn) {
     selectedTool = 0;
-    bottle->setPosition(lay::kBottleStop[leg]);
+    bottle->setPosition(L::kBottleStop[leg]);
     redCreamDots[leg]->runAction(eng::FadeIn::create(fadeIn));
     bottle->runAction(after(1, eng::Hide::create()));
-    barItems[11]->runAction(after(1, eng::Show::create()));
-    barItems[11]->setOpacity(150);
+    icon(L::RedCream)->runAction(after(1, eng::Show::create()));
+    icon(L::RedCream)->setOpacity(150);
   };
   auto rubHint = [&](int leg) {
     const Vec2 c = redCreams[leg]->getPosition();
@@ -226,7 +214,7 @@ void LagSpaView::redCreamRubCheck() {
     redCreams[L]->setOpacity(redCreamRub[L]);
     redCreamRub[L] += 5;
     if (redCreamRub[L] > 99) {
-      barItems[11]->setOpacity(255);  // the bottle can be picked for the right leg
+      icon(L::RedCream)->setOpacity(255);  // the bottle can be picked for the right leg
       redCreamDots[L]->setVisible(false);
       redCreams[L]->setOpacity(1);
       redCreamDone[L] = true;
@@ -241,7 +229,7 @@ void LagSpaView::redCreamRubCheck() {
       redCreams[R]->setOpacity(255);
       redCreamDots[R]->setVisible(false);
       redCreams[R]->runAction(fadeAway());
-      retireItem(11);
+      retireTool(L::RedCream);
       redCreamDone[R] = true;
     }
   }
@@ -249,6 +237,6 @@ void LagSpaView::redCreamRubCheck() {
     allPhasesDone = true;
     for (eng::Sprite* c : redCreams) c->setOpacity(0);
     scheduleOnce([this](float) { PhaseComplete(); }, 1, "PhaseComplete");
-    retireItem(11);
+    retireTool(L::RedCream);
   }
 }

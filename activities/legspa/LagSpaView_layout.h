@@ -15,8 +15,10 @@ namespace legspa_layout {
 using Pos = eng::Vec2;
 using layout::Part;
 
-// The phone layout moves the bottom and the top rows by this much.
+// The phone layout moves the bottom and the top rows by this much, and stretches the background
+// inside the squeezed screen by kBackgroundStretch.
 inline constexpr float kLayoutOffset = 90;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 // --- Scenery and controls (children of the screen) -----------------------------------------
 inline constexpr Part kBackground{"Lag_Vax_BG.png", {384, 512}, 0};
@@ -51,6 +53,116 @@ inline constexpr Pos kBar[kBarItems + 1] = {{0, 0},
 inline constexpr int kPages = 3;
 inline constexpr int kPageItems[kPages][2] = {{1, 4}, {5, 9}, {10, 11}};
 
+// --- The tools ------------------------------------------------------------------------------
+inline constexpr int kTools = 10;
+// A tool's number is its phase and names its drag image ("Lag_spa_Move_Tool%d.png"); bar item 8,
+// the mask bowl, is shown with its page but selects nothing.
+enum Tool : int {
+  Soap = 1,
+  Shower,
+  Towel,
+  Plucker,
+  WaxSpatula,
+  WaxStrip,
+  Cream,
+  GreenMask,
+  RinseShower,
+  RedCream,  // locked until a rewarded video is watched
+};
+inline constexpr int kMaskBowlItem = 8;
+
+// Every move runs three checks whatever the tool; the tool's own drag step runs just before one
+// of them.
+enum class Check { StripPull, CreamRub, RedCreamRub };
+
+// Hint indexes as bits: bit i = index i.
+constexpr unsigned hintBits(int from, int to) {
+  unsigned b = 0;
+  for (int i = from; i <= to; ++i) b |= 1u << i;
+  return b;
+}
+
+struct ToolRow {
+  Tool tool;
+  int barItem;
+  int page;
+  Pos drag;               // the drag image's place on every move, from the touch point,
+  float beyondX = -1e9f;  // moved only while the finger is right of this (the showers)
+  bool turns = false;     // and turned to `turn`
+  float turn = 0;
+  bool iconStays = false;  // the strip's icon stays on the bar while a strip is carried
+  Check before = Check::StripPull;
+  bool locked = false;  // picked only while its lock badge is hidden; else asks for a video
+  // The release, when the touch ends without the job done: the shower spray parked, the looping
+  // shower sound stopped, the arrow and hand hints hidden.
+  bool parksSpray = false;
+  bool stopsLoop = false;
+  unsigned arrows = 0;
+  unsigned hands = 0;
+};
+
+// In the order a touch tries the bar items.
+inline constexpr ToolRow kToolRows[kTools] = {
+    {.tool = Soap, .barItem = 1, .page = 0, .drag = {0, 60}, .arrows = hintBits(1, 2)},
+    {.tool = Shower,
+     .barItem = 2,
+     .page = 0,
+     .drag = {200, 0},
+     .beyondX = 320,
+     .parksSpray = true,
+     .stopsLoop = true,
+     .arrows = hintBits(1, 2)},
+    {.tool = Towel, .barItem = 3, .page = 0, .drag = {0, 50}, .arrows = hintBits(1, 2)},
+    {.tool = Plucker, .barItem = 4, .page = 0, .drag = {-30, 50}, .arrows = hintBits(1, 6)},
+    {.tool = WaxSpatula,
+     .barItem = 5,
+     .page = 1,
+     .drag = {-40, 40},
+     .turns = true,
+     .turn = -30,
+     .hands = hintBits(1, 2)},
+    {.tool = WaxStrip,
+     .barItem = 6,
+     .page = 1,
+     .drag = {0, 40},
+     .iconStays = true,
+     .arrows = hintBits(1, 8)},
+    {.tool = Cream,
+     .barItem = 7,
+     .page = 1,
+     .drag = {0, 40},
+     .before = Check::CreamRub,
+     .arrows = hintBits(0, 0)},
+    {.tool = GreenMask,
+     .barItem = 9,
+     .page = 1,
+     .drag = {-40, 60},
+     .before = Check::RedCreamRub,
+     .arrows = hintBits(0, 0)},
+    {.tool = RinseShower,
+     .barItem = 10,
+     .page = 2,
+     .drag = {200, 0},
+     .beyondX = 310,
+     .before = Check::RedCreamRub,
+     .parksSpray = true,
+     .stopsLoop = true},
+    {.tool = RedCream,
+     .barItem = 11,
+     .page = 2,
+     .drag = {-40, 0},
+     .before = Check::RedCreamRub,
+     .locked = true,
+     .arrows = hintBits(0, 0)},
+};
+
+static_assert(layout::inToolOrder(kToolRows), "row i holds tool i + 1");
+
+// The row of a tool.
+constexpr const ToolRow& rowOf(int tool) {
+  return kToolRows[tool - 1];
+}
+
 // --- The girl (children of the character layer, z 0) ---------------------------------------
 inline constexpr Part kWhites{"Lag_Vax_White-Part.png", {378.01f, 788.55f}, 0};
 inline constexpr Part kEyeballs{"Lag_Vax_Eyeball.png", {378.01f, 788.55f}, 0};
@@ -61,7 +173,6 @@ inline constexpr Part kLips{"Lag_Vax_Lips.png", {380.01f, 732.64f}, 0};
 inline constexpr Part kHair{"Lag_Vax_Hair.png", {386.99f, 737.63f}, 0};
 
 // --- Tools that follow the finger ("Lag_spa_Move_Tool%d.png", children of the screen) ------
-inline constexpr int kTools = 10;
 inline constexpr const char* kDragImageFrame = "Lag_spa_Move_Tool%d.png";
 inline constexpr int kDragZ = 10;
 inline constexpr const char* kPluckerClosed = "Lag_Spa_plucke_close.png";

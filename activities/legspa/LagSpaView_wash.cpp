@@ -10,7 +10,7 @@
 
 using eng::Vec2;
 using legspa::after;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -53,15 +53,14 @@ void LagSpaView::pickPlucker() {
   static constexpr float kAngles[kPluckSpots + 1] = {0, 50, 0, -80, 140, 180, -40};
   for (int i = 1; i <= kPluckSpots; ++i)
     hint->ShowArrow(0.1f, kAngles[i], -2, pluckSpots[i]->getPosition(), i);
-  dragImages[4]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
+  dragImages[L::Plucker]->setSpriteFrame("Lag_spa_Move_Tool4.png");  // open again
 }
 
 // --- tool 1, soap: one leg per pick, each leg once -------------------------------------------
 
 void LagSpaView::dragSoap() {
-  beginDragStep(1);
   soapTarget->setPosition(point() + Vec2{0, 60});
-  eng::Sprite* soap = dragImages[1];
+  eng::Sprite* soap = dragImages[L::Soap];
   bool hit = false;
   if (soapTarget->getBoundingBox().intersects(pluckSpots[1]->getBoundingBox()) &&
       soapBubbles[L]->getScale() < 1) {
@@ -69,12 +68,12 @@ void LagSpaView::dragSoap() {
     HoldTouchOFF(2.2f);
     hint->HideArrow(0, 1);
     hint->HideArrow(0, 2);
-    soap->setPosition(lay::kSoapScrub[L]);
-    soap->runAction(scrub(lay::kSoapScrub[L].x, 340.11f, 515.11f));
+    soap->setPosition(L::kSoapScrub[L]);
+    soap->runAction(scrub(L::kSoapScrub[L].x, 340.11f, 515.11f));
     soapBubbles[L]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     ++soapCount;
-    barItems[1]->runAction(after(2.1, eng::Show::create()));
+    icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   } else if (soapTarget->getBoundingBox().intersects(pluckSpots[4]->getBoundingBox()) &&
              soapBubbles[R]->getScale() < 1) {
@@ -83,18 +82,18 @@ void LagSpaView::dragSoap() {
     hint->HideArrow(0, 2);
     HoldTouchOFF(2.2f);
     ++soapCount;
-    soap->setPosition(lay::kSoapScrub[R]);
-    soap->runAction(scrub(lay::kSoapScrub[R].x, 350.1f, 500));
+    soap->setPosition(L::kSoapScrub[R]);
+    soap->runAction(scrub(L::kSoapScrub[R].x, 350.1f, 500));
     soapBubbles[R]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
-    barItems[1]->runAction(after(2.1, eng::Show::create()));
+    icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   }
   if (hit && soapCount == 2) {
-    retireItem(1);  // it does not wait for its show
+    retireTool(L::Soap);  // it does not wait for its show
     // The shower turns live 2 s later but wiggles at once.
-    barItems[2]->runAction(after(2, eng::FadeTo::create(0, 255)));
-    barItems[2]->runAction(legspa::wiggle());
+    icon(L::Shower)->runAction(after(2, eng::FadeTo::create(0, 255)));
+    icon(L::Shower)->runAction(legspa::wiggle());
     burstAfter(2);
   }
 }
@@ -102,7 +101,6 @@ void LagSpaView::dragSoap() {
 // --- tool 2, shower: rinses the foam while drops fade in -------------------------------------
 
 void LagSpaView::dragShower() {
-  beginDragStep(2);
   const Vec2 p = point();
   if (p.x > 320) {
     showerSpray->setVisible(true);
@@ -126,21 +124,20 @@ void LagSpaView::dragShower() {
   if (!dropsShow) return;
 
   selectedTool = 0;
-  dragImages[2]->setVisible(false);
-  barItems[2]->setVisible(true);
+  dragImages[L::Shower]->setVisible(false);
+  icon(L::Shower)->setVisible(true);
   showerSpray->setPosition(legspa::kSprayParked);
-  barItems[2]->setOpacity(150);
+  icon(L::Shower)->setOpacity(150);
   eng::Audio::shared().stopEffect(loopSoundId);
-  barItems[3]->setOpacity(255);
+  icon(L::Towel)->setOpacity(255);
   burstAfter(0);
-  retireItem(2);
-  barItems[3]->runAction(legspa::wiggle());
+  retireTool(L::Shower);
+  icon(L::Towel)->runAction(legspa::wiggle());
 }
 
 // --- tool 3, towel: wipes the ten drops -------------------------------------------------------
 
 void LagSpaView::dragTowel() {
-  beginDragStep(3);
   wipeTarget->setPosition(point() + Vec2{0, 50});
   for (int i = 1; i <= kDrops; ++i) {
     eng::Sprite* d = drops[i];
@@ -156,14 +153,14 @@ void LagSpaView::dragTowel() {
       scheduleOnce([this](float) { sound_play(); }, 0.73, "sound_play");
     }
     if (wipeCount == kDrops) {
-      barItems[3]->setVisible(true);
-      dragImages[3]->setVisible(false);
+      icon(L::Towel)->setVisible(true);
+      dragImages[L::Towel]->setVisible(false);
       selectedTool = 0;
-      barItems[3]->setOpacity(150);
-      barItems[4]->setOpacity(255);
+      icon(L::Towel)->setOpacity(150);
+      icon(L::Plucker)->setOpacity(255);
       burstAfter(0);
-      retireItem(3);
-      barItems[4]->runAction(legspa::wiggle());
+      retireTool(L::Towel);
+      icon(L::Plucker)->runAction(legspa::wiggle());
     }
   }
 }
@@ -171,24 +168,23 @@ void LagSpaView::dragTowel() {
 // --- tool 4, plucker: one spot per pick, every spot the tip touches in the move ---------------
 
 void LagSpaView::dragPlucker() {
-  beginDragStep(4);
   pluckerTip->setPosition(point() + Vec2{-70, 80});
-  eng::Sprite* plucker = dragImages[4];
+  eng::Sprite* plucker = dragImages[L::Plucker];
   for (int i = 1; i <= kPluckSpots; ++i) {
     if (!pluckerTip->getBoundingBox().intersects(pluckSpots[i]->getBoundingBox())) continue;
     selectedTool = 0;
-    pluckSpots[i]->setPosition(100000, 100000);
+    pluckSpots[i]->setPosition(layout::kGone);
     hint->HideArrow(0, i);
     eng::Audio::shared().playEffect("plucker_eyebro cut.mp3");
     plucker->setSpriteFrame("Lag_Spa_plucke_close.png");
     plucker->runAction(eng::Sequence::create(
         {eng::MoveTo::create(0.5, {200, -200}), eng::DelayTime::create(0.5), eng::Hide::create()}));
-    barItems[4]->runAction(after(1, eng::Show::create()));
+    icon(L::Plucker)->runAction(after(1, eng::Show::create()));
     if (++pluckCount == kPluckSpots) {
-      retireItem(4);
-      barItems[5]->setOpacity(255);
+      retireTool(L::Plucker);
+      icon(L::WaxSpatula)->setOpacity(255);
       burstAfter(0);
-      barItems[5]->runAction(legspa::wiggle());
+      icon(L::WaxSpatula)->runAction(legspa::wiggle());
     }
   }
 }

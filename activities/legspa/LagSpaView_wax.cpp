@@ -14,7 +14,7 @@
 
 using eng::Vec2;
 using legspa::after;
-namespace lay = legspa_layout;
+namespace L = legspa_layout;
 
 namespace {
 
@@ -53,55 +53,53 @@ void LagSpaView::pickStrip() {
 // --- tool 5, wax spatula: the left leg, then the right -----------------------------------------
 
 void LagSpaView::dragSpatula() {
-  beginDragStep(5);
-  eng::Sprite* spatula = dragImages[5];
+  eng::Sprite* spatula = dragImages[L::WaxSpatula];
   const eng::Rect box = spatula->getBoundingBox();
   if (box.intersects(waxMasks[L]->getBoundingBox()) && waxMasks[L]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(lay::kSpatulaStroke[L]);
+    spatula->setPosition(L::kSpatulaStroke[L]);
     hint->HideHand(0, 1);
-    spatula->runAction(spread(lay::kSpatulaStroke[L].x));
+    spatula->runAction(spread(L::kSpatulaStroke[L].x));
     waxMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
-    barItems[5]->runAction(after(2, eng::Show::create()));
+    icon(L::WaxSpatula)->runAction(after(2, eng::Show::create()));
     spatula->runAction(after(2, eng::Hide::create()));
     waxMasks[R]->setOpacity(0);  // the right leg opens
   } else if (box.intersects(waxMasks[R]->getBoundingBox()) && waxMasks[R]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(lay::kSpatulaStroke[R]);
-    spatula->runAction(spread(lay::kSpatulaStroke[R].x));
+    spatula->setPosition(L::kSpatulaStroke[R]);
+    spatula->runAction(spread(L::kSpatulaStroke[R].x));
     waxMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
-    barItems[5]->runAction(after(2, eng::Show::create()));
+    icon(L::WaxSpatula)->runAction(after(2, eng::Show::create()));
     spatula->runAction(after(2, eng::Hide::create()));
 
-    barItems[6]->setOpacity(255);
+    icon(L::WaxStrip)->setOpacity(255);
     burstAfter(2);
     hint->HideHand(0, 2);
-    barItems[5]->setOpacity(150);
-    barItems[5]->stopAllActions();
-    barItems[5]->runAction(after(2, eng::Show::create()));
-    barItems[6]->runAction(legspa::wiggle());
+    icon(L::WaxSpatula)->setOpacity(150);
+    icon(L::WaxSpatula)->stopAllActions();
+    icon(L::WaxSpatula)->runAction(after(2, eng::Show::create()));
+    icon(L::WaxStrip)->runAction(legspa::wiggle());
   }
 }
 
 // --- tool 6, wax strips: laid in the order 1 to 8, each pulled before the next --------------
 
 void LagSpaView::dragStrip() {
-  beginDragStep(6);
-  const eng::Rect box = dragImages[6]->getBoundingBox();
+  const eng::Rect box = dragImages[L::WaxStrip]->getBoundingBox();
   for (int i = 1; i <= kStrips; ++i) {
     eng::Sprite* spot = waxSpots[i];
     if (!box.intersects(spot->getBoundingBox()) || spot->getOpacity() != kSpotNext) continue;
     selectedTool = 0;
     vaxIndex = i;
-    dragImages[6]->setVisible(false);
+    dragImages[L::WaxStrip]->setVisible(false);
     eng::Sprite* strip = waxStrips[i];
     strip->setScale(1);
-    strip->setPosition(lay::kWaxStrip[i]);
+    strip->setPosition(L::kWaxStrip[i]);
     hint->HideArrow(0, i);
     spot->setOpacity(kSpotLaid);
-    barItems[6]->setOpacity(kStripWaiting);
+    icon(L::WaxStrip)->setOpacity(kStripWaiting);
     const Vec2 s = strip->getPosition();
     hint->ShowHandTwoDirectional(0, 0, 3, 1.0f, s + Vec2{0, 60}, s + Vec2{0, -100}, 0);
   }
@@ -125,8 +123,8 @@ void LagSpaView::stripPullCheck() {
   }
   if (stripsPulled == kStrips) {
     stripsPulled = 0;
-    retireItem(6);
-    wakeItem(7);
+    retireTool(L::WaxStrip);
+    wakeTool(L::Cream);
     burstAfter(2);
   }
 }
@@ -134,12 +132,11 @@ void LagSpaView::stripPullCheck() {
 void LagSpaView::vax_animation() {
   eng::Sprite* strip = waxStrips[vaxIndex];
   strip->setTag(kStripPulled);
-  std::vector<std::string> frames(std::begin(lay::kStripPullFrames),
-                                  std::end(lay::kStripPullFrames));
+  std::vector<std::string> frames(std::begin(L::kStripPullFrames), std::end(L::kStripPullFrames));
   strip->runAction(eng::Animate::create(eng::Animation::createWithFrameNames(frames, 0.5)));
   strip->runAction(after(1.6, eng::MoveTo::create(0.5, {-500, strip->getPositionY()})));
   redParts[vaxIndex]->setVisible(true);
-  barItems[6]->setOpacity(255);
+  icon(L::WaxStrip)->setOpacity(255);
   ++stripsPulled;
   if (vaxIndex < kStrips) waxSpots[vaxIndex + 1]->setOpacity(kSpotNext);
   scheduleOnce([this](float) { vax_mask(); }, 1, "vax_mask");
@@ -151,6 +148,6 @@ void LagSpaView::vax_mask() {
   if (vaxIndex == 4 || vaxIndex == kStrips)
     layer->setVisible(false);
   else
-    layer->setSpriteFrame(legspa::numbered(lay::kWaxMaskFrame, vaxIndex + 1));
+    layer->setSpriteFrame(legspa::numbered(L::kWaxMaskFrame, vaxIndex + 1));
   eng::Audio::shared().playEffect("ouch.mp3");
 }

@@ -15,10 +15,11 @@ class Sprite;
 
 namespace legspa {
 
-// Where idle drag images and targets wait, far outside the screen.
-inline constexpr eng::Vec2 kOffScreen{50000, 500000};
-// Where the shower spray is parked after use.
-inline constexpr eng::Vec2 kSprayParked{100000, 100000};
+// Where idle drag images and targets wait, far outside the screen, and where the shower spray is
+// parked after use (common/layout.h).
+using layout::kFarOff;
+using layout::kOffScreen;
+inline constexpr eng::Vec2 kSprayParked = layout::kGone;
 
 // A frame name from a pattern with one number ("Wax_mask%d.png").
 std::string numbered(const char* pattern, int n);

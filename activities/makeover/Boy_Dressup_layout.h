@@ -27,8 +27,8 @@ using selection::Look;
 // The phone layout raises the top buttons by kTopOffset and squeezes the screen to kSqueeze of
 // its height, the background stretched to kBackgroundStretch inside it.
 inline constexpr float kTopOffset = 100;
-inline constexpr float kSqueeze = 0.85f;
-inline constexpr float kBackgroundStretch = 1.25f;
+inline constexpr float kSqueeze = layout::kSqueeze;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 // The boy is dressed in the girl's dressing room, under the same buttons.
 inline constexpr const Part& kBackground = dressup_layout::kBackground;

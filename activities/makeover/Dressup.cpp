@@ -40,7 +40,7 @@ constexpr PanelLayout kPanel = {Look::Girl, kCategories, L::kPanel};
 
 bool Dressup::init() {
   if (!Screen::init()) return false;
-  topOffset = isIphone5 ? L::kTopOffset : 0;
+  topOffset = isIphone5 ? L::kTopOffset : 0.0f;
   whichLevel = 4;
 
   background =
@@ -55,7 +55,7 @@ bool Dressup::init() {
   for (std::size_t c = 0; c < changed.size(); ++c) changed[c] = layers[kCategoryLayer[c]];
   panel.build(this, kPanel, changed);
 
-  const Vec2 raised{0, static_cast<float>(topOffset)};
+  const Vec2 raised{0, topOffset};
   nextButton = addPart(this, L::kNextButton, raised);
   menuButton = addPart(this, L::kMenuButton, raised);
   nextButton->setScale(1);

@@ -47,7 +47,7 @@ class Dressup : public Screen {
 
   void Redirect();
 
-  int topOffset = 0;
+  float topOffset = 0;
   bool goNext = false;
   eng::Sprite* background = nullptr;
   eng::Sprite* nextButton = nullptr;

@@ -25,9 +25,9 @@ using selection::Look;
 
 // The phone layout raises the top buttons by kTopOffset and squeezes the screen to kSqueeze of
 // its height, the background stretched to kBackgroundStretch inside it.
-inline constexpr int kTopOffset = 90;
+inline constexpr float kTopOffset = 90;
 inline constexpr float kSqueeze = 0.9f;
-inline constexpr float kBackgroundStretch = 1.25f;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 inline constexpr Part kBackground{"Dressup_Bg.png", {384, 512}, 0};
 inline constexpr Vec2 kBackgroundLandscape{512, 384};

@@ -20,9 +20,9 @@ using eng::Vec2;
 
 namespace {
 
-namespace lay = makeup_layout;
+namespace L = makeup_layout;
 
-Vec2 vec(lay::Pos p) {
+Vec2 vec(L::Pos p) {
   return {p.x, p.y};
 }
 
@@ -30,27 +30,27 @@ Vec2 vec(lay::Pos p) {
 // set-up while the selection table says its value means nothing chosen yet).
 struct PortraitPart {
   eng::Sprite* MakeupView::*sprite;
-  lay::Part part;
+  L::Part part;
   std::optional<selection::Item> item;
 };
 
 using enum selection::Item;
 
 constexpr PortraitPart kPortrait[] = {
-    {&MakeupView::whitePart, lay::kWhitePart, std::nullopt},
-    {&MakeupView::eyeballs, lay::kEyeballs, Eyeball},
-    {&MakeupView::body, lay::kBody, std::nullopt},
-    {&MakeupView::eyeShadow, lay::kEyeShadow, EyeShadow},
-    {&MakeupView::eyeLine, lay::kEyeLine, std::nullopt},
-    {&MakeupView::eyelashes, lay::kEyelashes, EyeLash},
-    {&MakeupView::lips, lay::kLips, Lips},
-    {&MakeupView::blush, lay::kBlush, Blush},
-    {&MakeupView::necklace, lay::kNecklace, Necklace},
-    {&MakeupView::hair, lay::kHair, Hair},
-    {&MakeupView::earrings, lay::kEarrings, Earing},
+    {&MakeupView::whitePart, L::kWhitePart, std::nullopt},
+    {&MakeupView::eyeballs, L::kEyeballs, Eyeball},
+    {&MakeupView::body, L::kBody, std::nullopt},
+    {&MakeupView::eyeShadow, L::kEyeShadow, EyeShadow},
+    {&MakeupView::eyeLine, L::kEyeLine, std::nullopt},
+    {&MakeupView::eyelashes, L::kEyelashes, EyeLash},
+    {&MakeupView::lips, L::kLips, Lips},
+    {&MakeupView::blush, L::kBlush, Blush},
+    {&MakeupView::necklace, L::kNecklace, Necklace},
+    {&MakeupView::hair, L::kHair, Hair},
+    {&MakeupView::earrings, L::kEarrings, Earing},
 };
 
-eng::Sprite* addPart(eng::Node* parent, const lay::Part& part) {
+eng::Sprite* addPart(eng::Node* parent, const L::Part& part) {
   return addSprite(parent, part.frame, vec(part.at), part.z);
 }
 
@@ -61,21 +61,21 @@ bool MakeupView::init() {
 
   layoutOffset = 0;
   if (isIphone5) {
-    topOffset = lay::kTopOffset;
-    layoutOffset = lay::kLayoutOffset;
+    topOffset = L::kTopOffset;
+    layoutOffset = L::kLayoutOffset;
   }
   whichLevel = 2;
 
-  background = addPart(this, lay::kBackground);
+  background = addPart(this, L::kBackground);
   Charecter_setup();
 
-  downPanel = addPart(this, lay::kDownPanel);
+  downPanel = addPart(this, L::kDownPanel);
   downPanel->setAnchorPoint({0.5f, 0});
-  downPanel->setPositionY(lay::kDownPanel.at.y - layoutOffset);
-  nextButton = addPart(this, lay::kNextButton);
-  nextButton->setPositionY(lay::kNextButton.at.y + topOffset);
-  menuButton = addPart(this, lay::kMenuButton);
-  menuButton->setPositionY(lay::kMenuButton.at.y + topOffset);
+  downPanel->setPositionY(L::kDownPanel.at.y - layoutOffset);
+  nextButton = addPart(this, L::kNextButton);
+  nextButton->setPositionY(L::kNextButton.at.y + topOffset);
+  menuButton = addPart(this, L::kMenuButton);
+  menuButton->setPositionY(L::kMenuButton.at.y + topOffset);
 
   // Kept bursts, silent until an item is chosen.
   completionParticle = keptBurst(this, 3);
@@ -86,7 +86,7 @@ bool MakeupView::init() {
   schedule([this](float) { Phase_done(); }, 0.5, "Phase_done");
 
   // The alternative layout's squeeze, with this screen's own background stretch.
-  squeezeForAltLayout(this, background, lay::kBackgroundStretch);
+  squeezeForAltLayout(this, background, L::kBackgroundStretch);
 
   registerTouchAfter(0);
   return true;

@@ -9,6 +9,8 @@
 // them. Panel contents are in the panel's own space.
 #pragma once
 
+#include "common/layout.h"
+
 namespace makeup_layout {
 
 struct Pos {
@@ -26,7 +28,7 @@ struct Part {
 // kTopOffset; the background is stretched to kBackgroundStretch inside the squeezed screen.
 inline constexpr float kLayoutOffset = 110;
 inline constexpr float kTopOffset = 80;
-inline constexpr float kBackgroundStretch = 1.25f;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 // --- Scenery and buttons (children of the screen) ----------------------------------------------
 inline constexpr Part kBackground{"BG.png", {384, 512}, 0};

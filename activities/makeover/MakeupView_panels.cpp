@@ -14,11 +14,11 @@
 #include "scene/sprite.h"
 
 using eng::Vec2;
-namespace lay = makeup_layout;
+namespace L = makeup_layout;
 
 namespace {
 
-Vec2 vec(lay::Pos p) {
+Vec2 vec(L::Pos p) {
   return {p.x, p.y};
 }
 
@@ -42,30 +42,29 @@ std::string numbered(const char* pattern, int n) {
 
 void MakeupView::buildToolBarAndPanels() {
   for (int n = 1; n <= kCategories; ++n) {
-    const lay::Pos at = lay::kTools[n];
-    tools[n] =
-        addSprite(this, numbered(lay::kToolFrame, n), {at.x, at.y - layoutOffset}, lay::kToolZ);
+    const L::Pos at = L::kTools[n];
+    tools[n] = addSprite(this, numbered(L::kToolFrame, n), {at.x, at.y - layoutOffset}, L::kToolZ);
     if (n > 2) tools[n]->setScale(0);
   }
 
-  for (auto [arrow, part] : {std::pair{&toolRightArrow, &lay::kToolRightArrow},
-                             std::pair{&toolLeftArrow, &lay::kToolLeftArrow}})
+  for (auto [arrow, part] : {std::pair{&toolRightArrow, &L::kToolRightArrow},
+                             std::pair{&toolLeftArrow, &L::kToolLeftArrow}})
     *arrow = addSprite(this, part->frame, {part->at.x, part->at.y - layoutOffset}, part->z);
   toolLeftArrow->setFlippedX(true);
   paging::dimArrows(0, kLastToolPage, toolLeftArrow, toolRightArrow);
 
   for (int n = 1; n <= kCategories; ++n) {
     const makeup::CategoryRule& r = makeup::rule(n);
-    eng::Sprite* panel = addSprite(this, lay::kPanelFrame, vec(lay::kPanelParked), 0);
+    eng::Sprite* panel = addSprite(this, L::kPanelFrame, vec(L::kPanelParked), 0);
     panels[n] = panel;
     for (int m = 1; m <= r.items; ++m) {
-      eng::Sprite* t = addSprite(panel, numbered(r.thumbnail, m), vec(lay::kSlots[(m - 1) % 3]), 0);
+      eng::Sprite* t = addSprite(panel, numbered(r.thumbnail, m), vec(L::kSlots[(m - 1) % 3]), 0);
       if (m > 3) t->setScale(0);
       thumbnails[n][m] = t;
     }
-    panelDownArrows[n] = addSprite(panel, lay::kPanelArrowFrame, vec(lay::kPanelDownArrow), 0);
+    panelDownArrows[n] = addSprite(panel, L::kPanelArrowFrame, vec(L::kPanelDownArrow), 0);
     panelDownArrows[n]->setFlippedY(true);
-    panelUpArrows[n] = addSprite(panel, lay::kPanelArrowFrame, vec(lay::kPanelUpArrow), 0);
+    panelUpArrows[n] = addSprite(panel, L::kPanelArrowFrame, vec(L::kPanelUpArrow), 0);
     paging::dimArrows(0, kLastPanelPage, panelUpArrows[n], panelDownArrows[n]);
   }
 }
@@ -81,7 +80,7 @@ void MakeupView::pickTool(int category) {
   TapSound();
   for (int n = 1; n <= kCategories; ++n) {
     panels[n]->stopAllActions();
-    panels[n]->runAction(eng::MoveTo::create(0.3, vec(lay::kPanelParked)));
+    panels[n]->runAction(eng::MoveTo::create(0.3, vec(L::kPanelParked)));
     tools[n]->stopAllActions();
     tools[n]->setRotation(0);
   }
@@ -89,8 +88,8 @@ void MakeupView::pickTool(int category) {
   tools[category]->runAction(wobble(8));
   // The panel goes out from the parked place even if it was still on its way back.
   panels[category]->stopAllActions();
-  panels[category]->setPosition(vec(lay::kPanelParked));
-  panels[category]->runAction(eng::MoveTo::create(0.5, vec(lay::kPanelShown)));
+  panels[category]->setPosition(vec(L::kPanelParked));
+  panels[category]->runAction(eng::MoveTo::create(0.5, vec(L::kPanelShown)));
 }
 
 void MakeupView::turnToolBar(int delta) {

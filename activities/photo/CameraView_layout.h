@@ -27,8 +27,8 @@ namespace girl = dressup_layout;
 
 // The phone layout squeezes the screen to kSqueeze of its height, the background stretched to
 // kBackgroundStretch inside it.
-inline constexpr float kSqueeze = 0.85f;
-inline constexpr float kBackgroundStretch = 1.25f;
+inline constexpr float kSqueeze = layout::kSqueeze;
+inline constexpr float kBackgroundStretch = layout::kRoomStretch;
 
 // The background button shows backgrounds 1 to 5 in turn, %d = the number.
 inline constexpr const char* kBackgroundFrames = "CemeraBG%d.png";

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "activities/legspa/LagSpaView_layout.h"
 #include "assets/catalogue_reader.h"
 
 namespace {
 
 using catalogue_reader::frameSizes;
+namespace L = legspa_layout;
 
 struct Box {
   double x0, y0, x1, y1;
@@ -34,34 +37,33 @@ struct Point {
   double x, y;
 };
 
-// Points on the shins: the drop places, left leg then right leg.
-const Point kLeftShin[] = {
-    {311.12, 507.01}, {346.06, 510}, {323.1, 463.08}, {345.06, 431.13}, {317.11, 396.19}};
-const Point kRightShin[] = {
-    {404.97, 516.99}, {434.92, 503.01}, {412.95, 460.09}, {452.89, 451.1}, {431.92, 410.17}};
+Point at(eng::Vec2 p) {
+  return {p.x, p.y};
+}
+
+// Points on the shins: the drop places, drops 1 to 5 on the left leg, 6 to 10 on the right.
+std::vector<Point> shin(int first) {
+  std::vector<Point> points;
+  for (int i = first; i < first + 5; ++i) points.push_back(at(L::kDrop[i]));
+  return points;
+}
+const std::vector<Point> kLeftShin = shin(1);
+const std::vector<Point> kRightShin = shin(6);
 
 TEST(LegSpaReach, EachLaidStripCoversItsSpotAndTakesAPullInOneStroke) {
-  struct Strip {
-    Point spot, place;
-  };
-  const Strip strips[] = {
-      {{313.12, 494.03}, {294.15, 488.04}}, {{348.06, 493.03}, {321.1, 487.04}},
-      {{315.11, 399.19}, {295.15, 401.18}}, {{346.06, 404.18}, {319.11, 401.18}},
-      {{401.97, 497.02}, {386.99, 484.05}}, {{433.92, 498.02}, {415.95, 481.05}},
-      {{417.94, 430.13}, {402.97, 397.19}}, {{448.89, 434.13}, {428.93, 395.19}},
-  };
   // A pull is 11 moves inside the strip; a brisk stroke moves about 10 points a frame.
   const double kStrokeNeeded = 11 * 10;
-  for (int i = 0; i < 8; ++i) {
-    SCOPED_TRACE("strip " + std::to_string(i + 1));
-    Box strip = boxOf("Lag_spa_Move_Tool6.png", strips[i].place.x, strips[i].place.y);
+  const eng::Vec2 carried = L::rowOf(L::WaxStrip).drag;
+  for (int i = 1; i <= L::kStrips; ++i) {
+    SCOPED_TRACE("strip " + std::to_string(i));
+    const Point spot = at(L::kWaxSpot[i]), place = at(L::kWaxStrip[i]);
+    Box strip = boxOf(L::kWaxStripFrame, place.x, place.y);
     // The arrow points at the spot: a finger put there and stroking down pulls the strip.
-    EXPECT_TRUE(strip.contains(strips[i].spot.x, strips[i].spot.y));
+    EXPECT_TRUE(strip.contains(spot.x, spot.y));
     EXPECT_GE(strip.height(), kStrokeNeeded);
-    // The strip carried 40 above the finger is laid when the finger is on the spot.
-    EXPECT_TRUE(
-        boxOf("Lag_spa_Move_Tool6.png", strips[i].spot.x, strips[i].spot.y + 40)
-            .hits(Box{strips[i].spot.x, strips[i].spot.y, strips[i].spot.x, strips[i].spot.y}));
+    // The strip carried above the finger as its row says is laid when the finger is on the spot.
+    EXPECT_TRUE(boxOf(L::kWaxStripFrame, spot.x + carried.x, spot.y + carried.y)
+                    .hits(Box{spot.x, spot.y, spot.x, spot.y}));
   }
 }
 
@@ -69,17 +71,18 @@ TEST(LegSpaReach, SoapHeldWhereItsArrowPointsCountsForThatLeg) {
   // The soap's arrows point at the wax layers' places; the soap's target is its centre.
   const struct {
     Point arrow, spot;
-  } legs[] = {{{326.09, 427.14}, {320.1, 482.05}}, {{425.93, 431.13}, {424.93, 491.03}}};
+  } legs[] = {{at(L::kWaxMasks[0].at), at(L::kPluck[1])},
+              {at(L::kWaxMasks[1].at), at(L::kPluck[4])}};
   for (const auto& leg : legs) {
-    Box target = boxOf("CloseNormal.png", leg.arrow.x, leg.arrow.y, 0.7, 0.7);
-    EXPECT_TRUE(target.hits(boxOf("Lag_Vax_Lag5Enjury.png", leg.spot.x, leg.spot.y)))
+    Box target = boxOf(L::kTargetFrame, leg.arrow.x, leg.arrow.y, 0.7, 0.7);
+    EXPECT_TRUE(target.hits(boxOf(L::kPluckSpotFrame, leg.spot.x, leg.spot.y)))
         << "soap at (" << leg.arrow.x << ", " << leg.arrow.y << ")";
   }
 }
 
 TEST(LegSpaReach, RubbingAnywhereOnAShinCountsForBothCreams) {
-  const Point leftDot{330.09, 446.11}, rightDot{435.91, 441.12};
-  for (const char* dot : {"spa_Cream_dot.png", "spa_redCream_Dot.png"}) {
+  const Point leftDot = at(L::kDotLeft), rightDot = at(L::kDotRight);
+  for (const char* dot : {L::kCreamDotFrame, L::kRedCreamDotFrame}) {
     SCOPED_TRACE(dot);
     Box left = boxOf(dot, leftDot.x, leftDot.y), right = boxOf(dot, rightDot.x, rightDot.y);
     for (const Point& p : kLeftShin) EXPECT_TRUE(left.contains(p.x, p.y)) << p.x << ", " << p.y;
@@ -91,10 +94,10 @@ TEST(LegSpaReach, RubbingAnywhereOnAShinCountsForBothCreams) {
 
 TEST(LegSpaReach, ShowerHeadOverAnyPartOfAShinReachesFoamAndMask) {
   // The nozzle target sits at the shower head; put the head over each point of the shins.
-  auto nozzleAt = [](const Point& p) { return boxOf("Sower_dumy.png", p.x, p.y, 1.5, 0.3); };
-  Box foam = boxOf("Lag_Spa_Soap-Bubble.png", 325.1, 429.14, 1.1, 1.1);
-  Box leftMask = boxOf("Green_mask2.png", 324.1, 428.14);
-  Box rightMask = boxOf("Green_mask1.png", 428.93, 424.14);
+  auto nozzleAt = [](const Point& p) { return boxOf(L::kNozzleFrame, p.x, p.y, 1.5, 0.3); };
+  Box foam = boxOf(L::kSoapBubbleFrame, L::kSoapBubble[0].x, L::kSoapBubble[0].y, 1.1, 1.1);
+  Box leftMask = boxOf(L::kGreenMasks[0].frame, L::kGreenMasks[0].at.x, L::kGreenMasks[0].at.y);
+  Box rightMask = boxOf(L::kGreenMasks[1].frame, L::kGreenMasks[1].at.x, L::kGreenMasks[1].at.y);
   for (const Point& p : kLeftShin) {
     EXPECT_TRUE(nozzleAt(p).hits(foam)) << p.x << ", " << p.y;
     EXPECT_TRUE(nozzleAt(p).hits(leftMask)) << p.x << ", " << p.y;

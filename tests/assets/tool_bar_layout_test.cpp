@@ -36,23 +36,50 @@ std::vector<bar_boxes::Icon> icons(const Bar& bar) {
   return out;
 }
 
-TEST(ToolBarLayout, EveryIconsBoxLiesOverItsOwnDrawing) {
-  Bar face{"SpaView",
-           spa_layout::kBarItemFrame,
-           {},
-           spa_layout::kLayoutOffset,
-           {{1, 4}, {5, 8}, {9, 12}, {13, 16}, {17, 21}},
-           {2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14, 15, 17, 18, 21}};
-  for (const eng::Vec2& p : spa_layout::kBarItems) face.at.push_back({p.x, p.y});
-  Bar leg{"LagSpaView", legspa_layout::kBarItemFrame,    {}, legspa_layout::kLayoutOffset,
-          {},           {1, 2, 3, 4, 5, 6, 7, 9, 10, 11}};
-  for (const legspa_layout::Pos& p : legspa_layout::kBar) leg.at.push_back({p.x, p.y});
-  for (const auto& page : legspa_layout::kPageItems) leg.pages.push_back({page[0], page[1]});
+// The bar as the screen's layout header gives it: positions, pages and the tool rows.
+template <class At, std::size_t P, class Rows>
+Bar barOf(const char* screen, const char* frame, const At& at, float drop, const int (&pages)[P][2],
+          const Rows& rows) {
+  Bar bar{screen, frame, {}, drop, {}, {}};
+  for (const eng::Vec2& p : at) bar.at.push_back({p.x, p.y});
+  for (const auto& page : pages) bar.pages.push_back({page[0], page[1]});
+  for (const auto& row : rows) bar.picking.push_back(row.barItem);
+  return bar;
+}
 
-  for (const Bar& bar : {face, leg}) {
+Bar faceBar() {
+  namespace L = spa_layout;
+  return barOf("SpaView", L::kBarItemFrame, L::kBarItems, L::kLayoutOffset, L::kPageItems,
+               L::kToolRows);
+}
+
+Bar legBar() {
+  namespace L = legspa_layout;
+  return barOf("LagSpaView", L::kBarItemFrame, L::kBar, L::kLayoutOffset, L::kPageItems,
+               L::kToolRows);
+}
+
+TEST(ToolBarLayout, EveryIconsBoxLiesOverItsOwnDrawing) {
+  for (const Bar& bar : {faceBar(), legBar()}) {
     SCOPED_TRACE(bar.screen);
     bar_boxes::expectBoxesLieOverTheirOwnDrawings(icons(bar));
   }
+}
+
+// A tool's row names the page its icon is shown on: the page turn reveals it there.
+TEST(ToolBarLayout, EachToolsRowNamesThePageItsIconIsOn) {
+  auto check = [](const Bar& bar, const auto& rows) {
+    SCOPED_TRACE(bar.screen);
+    for (const auto& row : rows) {
+      ASSERT_LT(row.page, static_cast<int>(bar.pages.size())) << "tool " << row.tool;
+      EXPECT_GE(row.barItem, bar.pages[static_cast<std::size_t>(row.page)][0])
+          << "tool " << row.tool;
+      EXPECT_LE(row.barItem, bar.pages[static_cast<std::size_t>(row.page)][1])
+          << "tool " << row.tool;
+    }
+  };
+  check(faceBar(), spa_layout::kToolRows);
+  check(legBar(), legspa_layout::kToolRows);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "resources/png.h"
 #include "scene/sprite.h"
 #include "screens/Level_screen.h"
+#include "screens/Level_screen_layout.h"
 #include "state/game_facts.h"
 #include "state/globals.h"
 
@@ -135,8 +136,9 @@ std::string GameTest::shot(const std::string& name) {
 }
 
 eng::Vec2 levelCardPoint(int level) {
-  const eng::Vec2 card = Level_screen::kLevelPos.at(static_cast<std::size_t>(level));
-  return {card.x, kDesignCentre.y + (card.y - kDesignCentre.y) * kAltLayoutSqueeze};
+  const eng::Vec2 card = level_screen_layout::kLevelButtons.at(static_cast<std::size_t>(level));
+  const auto squeeze = static_cast<float>(layout::kSqueeze);
+  return {card.x, kDesignCentre.y + (card.y - kDesignCentre.y) * squeeze};
 }
 
 std::string openLevelSteps(int level) {

@@ -774,7 +774,7 @@ void hanger(cairo_t* cr, double x, double top, Rgb c, double len) {
 }
 
 void dressingRoom(cairo_t* cr) {
-  look::begin(cr, 1.25 * kSq);
+  look::begin(cr, layout::kRoomStretch * kSq);
   const double top = 1100, bottom = -80, floorY = 330;
   // Wallpaper with soft stripes and little hearts.
   cairo_rectangle(cr, 0, floorY, 768, top - floorY);

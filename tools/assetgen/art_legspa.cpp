@@ -25,7 +25,7 @@ namespace pal = palette;
 namespace lay = legspa_layout;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kSqueeze = 0.85;  // the screen layer's vertical scale
+constexpr double kSqueeze = layout::kSqueeze;  // the screen layer's vertical scale
 constexpr const char* kScreen = "LagSpaView";
 constexpr const char* kHints = "HintHelper LagSpaView";
 
@@ -1671,7 +1671,7 @@ void registerLegSpaArt(Catalogue& cat) {
                              "mask brush with green clay, leaning into the bowl of item 8",
                              "lilac flower-faced rinse shower",
                              "rose cream pump bottle (locked until a video is watched)"};
-  for (int n = 1; n <= 11; ++n) {
+  for (int n = 1; n <= lay::kBarItems; ++n) {
     double x = bar[n].x, y = bar[n].y - layoutOffset;
     std::string note = std::string("Tool bar icon: ") + barWhat[n] +
                        ". 124 x 124, nearly the whole shelf height, so a child's tap anywhere on "

@@ -86,7 +86,7 @@ void bottle(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
 }
 
 void salon(cairo_t* cr) {
-  look::begin(cr, 1.25 * kSq);
+  look::begin(cr, layout::kRoomStretch * kSq);
   const double top = 1100, bottom = -80;
   // Peach wall with a soft diamond pattern.
   cairo_rectangle(cr, 0, bottom, 768, top - bottom);

@@ -7,6 +7,8 @@
 
 #include "catalogue.h"
 #include "look.h"
+#include "screens/Level_screen_layout.h"
+#include "screens/Main_screen_layout.h"
 #include "style.h"
 
 namespace assetgen {
@@ -15,6 +17,8 @@ namespace {
 using look::fillFlat;
 using look::kPi;
 namespace pal = palette;
+namespace L = main_screen_layout;
+namespace LS = level_screen_layout;
 
 // Centred bold text as a path, upright in the y-up space.
 void textPath(cairo_t* cr, const char* s, double x, double y, double size) {
@@ -768,44 +772,50 @@ void registerMenuArt(Catalogue& cat) {
       salonBackground));
 
   cat.art.push_back(look::frame(
-      "title.png", 0, 620, 190, 386, 892.83, "Main_screen",
+      L::kTitle.frame, 0, 620, 190, look::written(L::kTitleHome.x), look::written(L::kTitleHome.y),
+      "Main_screen",
       "Title lettering on a ribbon, 620 x 190 as seen; the wide frame leaves room for the "
       "1.2 pop and 3D turn of its idle loop without reaching the screen edge.",
       titleLettering));
   cat.art.push_back(look::frame(
-      "MS_girls.png", 0, 560, 420, 384, 324.35, "Main_screen",
+      L::kGirls.frame, 0, 560, 420, look::written(L::kGirls.at.x),
+      look::written(L::kGirls.at.y - L::kLayoutOffset), "Main_screen",
       "Two smiling girls between hearts, 560 x 420 as seen, filling the space between the side "
       "buttons (x < 110) and under the title; the play button sits in front of them.",
       girlsPicture));
   cat.art.push_back(look::frame(
-      "MS_play.png", 0, 200, 200, 350.06, 176.98, "Main_screen",
+      L::kPlayButton.frame, 0, 200, 200, look::written(L::kPlayHome.x),
+      look::written(L::kPlayHome.y), "Main_screen",
       "Big play button, 200 points as seen (200 x 236 frame): the largest tap target of the "
       "menu. The sparkle carrier uses the same frame at opacity 0; its emitter sits on the top "
       "centre and circles the button while the carrier spins.",
       playButton));
   cat.art.push_back(look::frame(
-      "MS_sound-on.png", 0, 100, 100, 60.53, 796.51, "Main_screen",
+      L::kSoundOn, 0, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
+      "Main_screen",
       "Sound on: blue button with a speaker and two waves, 100 points as seen (100 x 118).",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, true); }));
   cat.art.push_back(look::frame(
-      "MS_sound-off.png", 0, 100, 100, 60.53, 796.51, "Main_screen",
+      L::kSoundOff, 0, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
+      "Main_screen",
       "Sound off: the same speaker greyed with a cross instead of waves, same size as sound on "
       "so the tap target does not change.",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, false); }));
   cat.art.push_back(look::frame(
-      "more-apps.png", 0, 100, 100, 57.54, 701.28, "Main_screen",
+      L::kMoreAppsButton.frame, 0, 100, 100, look::written(L::kMoreAppsHome.x),
+      look::written(L::kMoreAppsHome.y), "Main_screen",
       "More apps: orange button with a plus, 100 points as seen (100 x 118).", moreApps));
-  cat.art.push_back(look::frame("MS_share.png", 0, 100, 100, 53.54, 596.2, "Main_screen",
+  cat.art.push_back(look::frame(L::kShareButton.frame, 0, 100, 100, look::written(L::kShareHome.x),
+                                look::written(L::kShareHome.y), "Main_screen",
                                 "Share: coral button with the share sign, 100 points as seen.",
                                 shareGlyph));
   cat.art.push_back(look::frame(
-      "home.png", 0, 96, 96, 68.52, 1064.26, "Level_screen",
+      LS::kHomeButton.frame, 0, 96, 96, look::written(LS::kHomeButton.at.x),
+      look::written(LS::kHomeButton.at.y + LS::kLayoutOffset), "Level_screen",
       "Home button: pink candy button with a house, 96 points as seen (96 x 113 frame), "
       "like the menu button of the activities.",
       homeButton));
 
-  const double pos[6][2] = {{218.27, 771.57}, {563.7, 772.57},  {218.27, 474.06},
-                            {562.71, 474.06}, {209.29, 179.55}, {567.7, 190.53}};
   const char* what[6] = {"face spa (a girl with a towel and cucumber slices)",
                          "leg spa (a leg with a wax strip and a spatula)",
                          "makeup (an eye-shadow palette and a lipstick)",
@@ -828,8 +838,9 @@ void registerMenuArt(Catalogue& cat) {
   for (int i = 0; i < 6; ++i) {
     const int level = i + 1;
     cat.art.push_back(look::frame(
-        "Level_" + std::to_string(level) + ".png", 0, 290, 230, pos[i][0], pos[i][1],
-        "Level_screen",
+        "Level_" + std::to_string(level) + ".png", 0, 290, 230,
+        look::written(LS::kLevelButtons[static_cast<std::size_t>(level)].x),
+        look::written(LS::kLevelButtons[static_cast<std::size_t>(level)].y), "Level_screen",
         std::string("Level card ") + std::to_string(level) + ": " + what[i] +
             " with its number, 290 x 230 as seen (290 x 271 frame). The cards fill the 2 x 3 "
             "grid with a small gap, so a tap anywhere on a card picks it and never two cards.",

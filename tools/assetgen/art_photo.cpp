@@ -24,7 +24,7 @@ namespace L = camera_layout;
 
 constexpr int kSheet = 9;
 constexpr const char* kScreen = "CameraView";
-constexpr double kBackdropStretch = 1.25 * look::kSqueeze;
+constexpr double kBackdropStretch = layout::kRoomStretch * look::kSqueeze;
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom, double y0) {
   cairo_rectangle(cr, -10, y0, 788, 1100 - y0);

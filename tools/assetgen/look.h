@@ -13,13 +13,15 @@
 #include <utility>
 
 #include "catalogue.h"
+#include "common/layout.h"
 #include "style.h"
 
 namespace assetgen::look {
 
 inline constexpr double kPi = 3.14159265358979323846;
-inline constexpr double kSqueeze = 0.85;            // the screen layer's vertical scale
-inline constexpr double kBackground = 1.35 * 0.85;  // a 1.35-stretched background inside it
+inline constexpr double kSqueeze = layout::kSqueeze;  // the screen layer's vertical scale
+// A background stretched inside it, as the menus and the face spa stretch theirs.
+inline constexpr double kBackground = layout::kBackgroundStretch * layout::kSqueeze;
 
 // A coordinate of a screen's layout header as it is written there, to the hundredth of a point:
 // the screen holds it as a float, the art draws at the decimal itself.
