@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "input/touch.h"
 #include "resources/png.h"
+#include "scene/capture.h"
 #include "scene/director.h"
 
 namespace eng {
@@ -469,6 +470,7 @@ void SdlPlatform::run(const AppCallbacks& app) {
     if (ahead > (vsync_ && presented ? 0.002 : 0.0)) SDL_Delay(static_cast<Uint32>(ahead * 1000.0));
   }
   if (quit_) director.end();
+  waitForCaptures();  // a photo being written when the window closed is written whole
 }
 
 }  // namespace eng
