@@ -22,8 +22,8 @@ namespace eng {
 
 namespace {
 
-// libdeflate's level 6: a screen capture in about a third of the old encoder's time at a size
-// within a few per cent of it; the higher levels cost several times more for 1-3 % less.
+// libdeflate's level 6: a screen capture in about half the old encoder's time at the same size;
+// level 9 costs three times more for 3 % less, level 1 saves a fifth of the time for 5 % more.
 constexpr int kCaptureLevel = 6;
 
 bool inBackground = true;
