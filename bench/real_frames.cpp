@@ -30,6 +30,7 @@
 #include "bench/game_run.h"
 #include "render/compositor.h"
 #include "render/frame_redraw.h"
+#include "resources/png.h"
 #include "scene/particle_system.h"
 
 namespace {
@@ -62,7 +63,12 @@ class SdlCanvas {
       SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
                                          SDL_TEXTUREACCESS_STATIC, q.image->width, q.image->height);
       if (!t) continue;
-      SDL_UpdateTexture(t, nullptr, q.image->pixels.data(), q.image->width * 4);
+      // SDL's software renderer blends straight alpha (it has no premultiplied mode): given
+      // the pictures straight, its blend src * a + dst * (1 - a) is the compositor's
+      // premultiplied over, and its picture the same.
+      std::vector<uint32_t> straight(q.image->pixels);
+      for (uint32_t& p : straight) p = eng::unpremultiplyPixel(p);
+      SDL_UpdateTexture(t, nullptr, straight.data(), q.image->width * 4);
       SDL_SetTextureScaleMode(t, q.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
       textures_[q.image.get()] = {q.image, t};
     }
@@ -103,6 +109,7 @@ class SdlCanvas {
     }
     SDL_RenderFlush(renderer_);
   }
+  const SDL_Surface* surface() const { return surface_; }
 
  private:
   SDL_Surface* surface_ = nullptr;
@@ -342,6 +349,40 @@ int main(int argc, char** argv) {
                 b.pixels / 1e6, c1, c2, s, s / c1);
   }
   std::printf("frame copy %.3f ms\n", get("FrameCopy"));
+
+  // The two pictures of each busiest frame side by side: SDL's straight blend against the
+  // compositor's premultiplied one.
+  std::printf("\nSDL's picture against the compositor's, busiest frames\n%-22s %10s %10s %10s\n",
+              "screen", "mean/255", "max", "off by >1");
+  for (const auto& [name, b] : rec.busiest) {
+    SdlCanvas sdl(768, 1024);
+    if (!sdl.ok()) break;
+    sdl.prepare(b.list);
+    sdl.draw(b.list);
+    Image ours(768, 1024);
+    eng::Compositor one(1);
+    eng::Compositor::clear(ours, kBlack);
+    one.composite(ours, b.list);
+    const SDL_Surface* s = sdl.surface();
+    double sum = 0;
+    long over = 0, n = 0;
+    int most = 0;
+    for (int y = 0; y < 1024; ++y) {
+      const auto* line = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+      for (int x = 0; x < 768; ++x) {
+        const uint32_t a = line[x], c = ours.at(x, y);
+        for (int shift = 0; shift < 24; shift += 8) {
+          const int d = std::abs(int((a >> shift) & 0xff) - int((c >> shift) & 0xff));
+          sum += d;
+          most = std::max(most, d);
+          if (d > 1) ++over;
+          ++n;
+        }
+      }
+    }
+    std::printf("%-22s %10.3f %10d %9.2f%%\n", name.c_str(), sum / n, most, 100.0 * over / n);
+  }
 
   const Costs& a = rec.all;
   const double vsSdl = a.sdl / a.tracked2, vsCopy = a.tracked2 / a.copy;

@@ -90,9 +90,15 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     eng::TextureCache::instance().removeAll();
     // The capture is the screen's: should the screen leave in this very frame (the back key, a
     // second finger lifting on the menu button), it takes no picture and never calls back.
-    eng::captureScreen(this, "screenshot.png", [this](bool succeeded, const std::string& path) {
-      afterCaptured(succeeded, path);
-    });
+    eng::captureScreen(
+        this, "screenshot.png",
+        [this](bool succeeded, const std::string& path, const eng::ImagePtr& pixels) {
+          // The photo shows the pixels just written to the file, without reading
+          // the file back.
+          if (succeeded && pixels)
+            eng::TextureCache::instance().add(eng::writablePath("screenshot.png"), pixels);
+          afterCaptured(succeeded, path);
+        });
   }
   // The touch that takes a photo puts away only an older one: the new photo comes later.
   if (getBoundingBox().contains(touchPoint_)) putPhotoAway();

@@ -211,6 +211,19 @@ void FrameRedraw::draw(Image& frame, DrawList list, Color4B background, Composit
       changedFirst_ = std::min(changedFirst_, r.y);
       changedEnd_ = std::max(changedEnd_, r.y + r.h);
     }
+    const std::size_t bands = static_cast<std::size_t>((frame.height + kTile - 1) / kTile);
+    if (changedBands_.size() != bands) changedBands_.assign(bands, RectI{});
+    const int y0 = std::max(r.y, 0), y1 = std::min(r.y + r.h, frame.height);
+    for (int b = y0 / kTile; y0 < y1 && b <= (y1 - 1) / kTile; ++b) {
+      RectI& band = changedBands_[static_cast<std::size_t>(b)];
+      if (band.w <= 0) {
+        band = {r.x, b * kTile, r.w, std::min(kTile, frame.height - b * kTile)};
+      } else {
+        const int x1 = std::max(band.x + band.w, r.x + r.w);
+        band.x = std::min(band.x, r.x);
+        band.w = x1 - band.x;
+      }
+    }
   }
   tiles_.swap(next_);
   last_ = std::move(list);
@@ -229,7 +242,23 @@ bool FrameRedraw::takeChangedRows(int& first, int& end) {
   first = changedFirst_;
   end = changedEnd_;
   changedFirst_ = changedEnd_ = 0;
+  changedBands_.assign(changedBands_.size(), RectI{});
   return true;
+}
+
+bool FrameRedraw::takeChangedBoxes(std::vector<RectI>& boxes) {
+  boxes.clear();
+  for (const RectI& band : changedBands_) {
+    if (band.w <= 0) continue;
+    RectI* last = boxes.empty() ? nullptr : &boxes.back();
+    if (last && last->x == band.x && last->w == band.w && last->y + last->h == band.y)
+      last->h += band.h;
+    else
+      boxes.push_back(band);
+  }
+  changedFirst_ = changedEnd_ = 0;
+  changedBands_.assign(changedBands_.size(), RectI{});
+  return !boxes.empty();
 }
 
 }  // namespace eng

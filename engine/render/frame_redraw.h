@@ -44,6 +44,10 @@ class FrameRedraw {
   // The rows [first, end) changed since the last call (all of them after a full redraw); false
   // when none did. A window uploads only these.
   bool takeChangedRows(int& first, int& end);
+  // The same as boxes: per band of tile rows, the columns changed in it since the last take
+  // (bands of the same columns joined), in frame pixels; false when nothing changed. Either take
+  // starts both anew.
+  bool takeChangedBoxes(std::vector<RectI>& boxes);
   // The list the last draw drew (the pictures it shows stay alive while it is kept).
   const DrawList& lastList() const { return last_; }
 
@@ -68,6 +72,7 @@ class FrameRedraw {
   bool valid_ = false;
   bool enabled_ = true;
   int changedFirst_ = 0, changedEnd_ = 0;
+  std::vector<RectI> changedBands_;  // per band of kTile rows: the columns changed (w 0: none)
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "resources/png.h"
 
+#include <libdeflate.h>
 #include <spng.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -117,6 +119,100 @@ std::vector<uint8_t> encodePng(const Image& image, std::string* error) {
   std::vector<uint8_t> out(static_cast<uint8_t*>(buf), static_cast<uint8_t*>(buf) + len);
   std::free(buf);
   return out;
+}
+
+namespace {
+
+void putBig32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void putChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, std::size_t n) {
+  putBig32(out, static_cast<uint32_t>(n));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data, data + n);
+  putBig32(out, libdeflate_crc32(0, out.data() + start, n + 4));
+}
+
+uint8_t paeth(uint8_t a, uint8_t b, uint8_t c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+struct CompressorDeleter {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+}  // namespace
+
+std::vector<uint8_t> encodePngDeflate(const Image& image, int level, std::string* error) {
+  if (image.empty() ||
+      image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
+    setError(error, "cannot encode an empty image");
+    return {};
+  }
+  // Each row straight RGBA behind its filter byte: of None, Sub, Up and Paeth the one whose
+  // bytes, taken as signed, sum to the least (the usual heuristic).
+  const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+  std::vector<uint8_t> filtered((stride + 1) * image.height);
+  std::vector<uint8_t> prev(stride, 0), cur(stride);
+  std::vector<uint8_t> trial[4];
+  for (auto& t : trial) t.resize(stride);
+  for (int y = 0; y < image.height; ++y) {
+    const uint32_t* row = image.row(y);
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t p = unpremultiplyPixel(row[x]);
+      std::memcpy(&cur[static_cast<std::size_t>(x) * 4], &p, 4);  // bytes R, G, B, A
+    }
+    int best = 0;
+    uint64_t bestSum = ~uint64_t{0};
+    for (int f = 0; f < 4; ++f) {
+      uint8_t* t = trial[f].data();
+      uint64_t sum = 0;
+      for (std::size_t i = 0; i < stride; ++i) {
+        const uint8_t a = i >= 4 ? cur[i - 4] : 0, b = prev[i], c = i >= 4 ? prev[i - 4] : 0;
+        const uint8_t v = static_cast<uint8_t>(cur[i] - (f == 0   ? 0
+                                                         : f == 1 ? a
+                                                         : f == 2 ? b
+                                                                  : paeth(a, b, c)));
+        t[i] = v;
+        sum += v < 128 ? v : 256 - v;
+      }
+      if (sum < bestSum) {
+        bestSum = sum;
+        best = f;
+      }
+    }
+    uint8_t* out = filtered.data() + (stride + 1) * y;
+    out[0] = static_cast<uint8_t>(best == 3 ? 4 : best);  // PNG numbers Paeth 4 (Average is 3)
+    std::memcpy(out + 1, trial[best].data(), stride);
+    prev.swap(cur);
+  }
+  std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+      libdeflate_alloc_compressor(std::clamp(level, 1, 12)));
+  if (!compressor) {
+    setError(error, "out of memory");
+    return {};
+  }
+  std::vector<uint8_t> zlib(libdeflate_zlib_compress_bound(compressor.get(), filtered.size()));
+  const std::size_t n = libdeflate_zlib_compress(compressor.get(), filtered.data(), filtered.size(),
+                                                 zlib.data(), zlib.size());
+  if (n == 0) {
+    setError(error, "PNG encoding failed (the compressed picture did not fit)");
+    return {};
+  }
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  png.reserve(n + 64);
+  std::vector<uint8_t> ihdr;
+  putBig32(ihdr, static_cast<uint32_t>(image.width));
+  putBig32(ihdr, static_cast<uint32_t>(image.height));
+  // 8 bits a channel, RGBA, deflate, adaptive filters, not interlaced.
+  for (uint8_t b : {uint8_t{8}, uint8_t{6}, uint8_t{0}, uint8_t{0}, uint8_t{0}}) ihdr.push_back(b);
+  putChunk(png, "IHDR", ihdr.data(), ihdr.size());
+  putChunk(png, "IDAT", zlib.data(), n);
+  putChunk(png, "IEND", nullptr, 0);
+  return png;
 }
 
 std::optional<Image> readPng(const std::string& path, std::string* error) {

@@ -19,6 +19,12 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, std::string* erro
 // so the same image always gives the same file. Returns an empty vector on failure.
 std::vector<uint8_t> encodePng(const Image& premultiplied, std::string* error = nullptr);
 
+// The same picture as encodePng, written here with libdeflate at `level` (1 fastest to 12
+// smallest) and an adaptive filter per row: several times faster at a like size. The bytes
+// depend only on the pixels and the level.
+std::vector<uint8_t> encodePngDeflate(const Image& premultiplied, int level,
+                                      std::string* error = nullptr);
+
 // File helpers; messages name the file ("cannot write /tmp/x.png: ...").
 std::optional<Image> readPng(const std::string& path, std::string* error = nullptr);
 bool writePng(const Image& premultiplied, const std::string& path, std::string* error = nullptr);

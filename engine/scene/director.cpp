@@ -12,6 +12,7 @@
 #include "base/task_queue.h"
 #include "render/compositor.h"
 #include "render/frame_hooks.h"
+#include "scene/capture.h"
 #include "scene/draw.h"
 #include "scene/layer.h"
 
@@ -165,6 +166,7 @@ Vec2 Director::worldToView(Vec2 w) const {
 }
 
 void Director::reset() {
+  waitForCaptures();  // no file is being written behind the next game's back
   RefPtr<Scene> old = running_;
   running_ = RefPtr<Scene>();
   pending_ = RefPtr<Scene>();

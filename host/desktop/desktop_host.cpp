@@ -295,12 +295,25 @@ void DesktopHost::attach(eng::SdlPlatform* platform) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
   window_ = std::make_unique<Window>();
-  platform_->setOverlay([this](SDL_Renderer* renderer, const eng::Letterbox& picture) {
-    refresh();
-    const double t = now();
-    for (desk::Card* card : cards_->stack())
-      if (card->live(t)) window_->draw(renderer, *card, picture, t);
-  });
+  platform_->setOverlay(
+      [this](SDL_Renderer* renderer, const eng::Letterbox& picture) {
+        refresh();
+        const double t = now();
+        for (desk::Card* card : cards_->stack())
+          if (card->live(t)) window_->draw(renderer, *card, picture, t);
+      },
+      [this] {
+        // What the cards would draw now: each live card's look and opacity, in stacking order.
+        refresh();
+        const double t = now();
+        std::string look = window_->cropped ? "cropped" : "whole";
+        for (desk::Card* card : cards_->stack()) {
+          if (!card->live(t)) continue;
+          const double a = std::clamp(card->opacity(t), 0.0, 1.0);
+          look += "|" + card->look() + "@" + std::to_string(std::lround(a * 255));
+        }
+        return look;
+      });
   platform_->setClickFilter([this](int x, int y) {
     const eng::Letterbox picture = platform_->picture();
     return cards_->press(x, y, picture.w, picture.h, now());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "scene/capture.h"
 #include "scene/director.h"
 
 namespace eng {
@@ -21,7 +22,12 @@ HeadlessPlatform::HeadlessPlatform(Size viewSize) {
 }
 
 void HeadlessPlatform::step(int frames) {
-  for (int i = 0; i < frames; ++i) director().stepFrame();
+  for (int i = 0; i < frames; ++i) {
+    // A capture's file is written before the next frame, as if at once: the same frames see its
+    // completion on every run.
+    waitForCaptures();
+    director().stepFrame();
+  }
 }
 
 void HeadlessPlatform::advance(double seconds) {

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "input/touch.h"
 #include "resources/png.h"
+#include "scene/capture.h"
 #include "scene/director.h"
 
 namespace eng {
@@ -189,11 +190,13 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       reupload_ = true;
+      stale_ = true;
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           relayout();
+          stale_ = true;
           break;
         // Another window taking the keyboard is the app leaving too: the button held over the
         // game may be released over that window, where the game never hears of it.
@@ -206,10 +209,13 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          stale_ = true;
           goForeground(app);
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-          // A paused window still in sight shows its last frame again when uncovered.
+          // An uncovered window shows its last frame again: at once while paused, else with the
+          // next frame.
+          stale_ = true;
           if (background_) present();
           break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -262,10 +268,70 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
   }
 }
 
-void SdlPlatform::present() {
+void SdlPlatform::setPresentInWindowFormat(bool on) {
+  if (windowFormat_ == on) return;
+  windowFormat_ = on;
+  // The texture is made anew in the other format at the next present.
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  stale_ = true;
+}
+
+namespace {
+
+// The window's own 32-bit format where the renderer can make textures in it, so that showing the
+// frame is a plain copy; else the frame's RGBA, converted by SDL at every present.
+uint32_t textureFormatFor(SDL_Window* window, SDL_Renderer* renderer) {
+  const Uint32 wanted = SDL_GetWindowPixelFormat(window);
+  SDL_RendererInfo info{};
+  if (wanted == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(wanted) ||
+      SDL_BYTESPERPIXEL(wanted) != 4 || SDL_GetRendererInfo(renderer, &info) != 0)
+    return SDL_PIXELFORMAT_RGBA32;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == wanted) return wanted;
+  return SDL_PIXELFORMAT_RGBA32;
+}
+
+// Bytes R, G, B, A to the 32-bit words 0xXXRRGGBB (SDL's ARGB8888 and RGB888), row by row.
+void rgbaToXrgb(const uint32_t* src, int srcPitch, void* dst, int dstPitch, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = src + static_cast<std::size_t>(y) * (srcPitch / 4);
+    uint32_t* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) +
+                                              static_cast<std::size_t>(y) * dstPitch);
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* b = reinterpret_cast<const uint8_t*>(s + x);
+      d[x] = 0xff000000u | (uint32_t{b[0]} << 16) | (uint32_t{b[1]} << 8) | b[2];
+    }
+  }
+}
+
+}  // namespace
+
+void SdlPlatform::upload(const Image& frame, const RectI& box) {
+  if (box.w <= 0 || box.h <= 0) return;
+  if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+    const SDL_Rect rows{0, box.y, frame.width, box.h};
+    SDL_UpdateTexture(texture_, &rows, frame.row(box.y), frame.width * 4);
+    return;
+  }
+  const RectI part = scaled_ ? scaler_.reach(box) : RectI{0, box.y, frame.width, box.h};
+  if (part.w <= 0 || part.h <= 0) return;
+  const SDL_Rect rect{part.x, part.y, part.w, part.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+  if (scaled_)
+    scaler_.scale(frame, part, pixels, pitch);
+  else if (textureFormat_ == SDL_PIXELFORMAT_ARGB8888 || textureFormat_ == SDL_PIXELFORMAT_RGB888)
+    rgbaToXrgb(frame.row(part.y), frame.width * 4, pixels, pitch, part.w, part.h);
+  else
+    SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, frame.row(part.y), frame.width * 4,
+                      textureFormat_, pixels, pitch);
+  SDL_UnlockTexture(texture_);
+}
+
+bool SdlPlatform::present() {
   const Image& frame = Director::instance().frameBuffer();
-  SDL_SetRenderDrawColor(renderer_, bar_[0], bar_[1], bar_[2], 255);
-  SDL_RenderClear(renderer_);
   // The picture in renderer pixels (more than window pixels on a high-density display).
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -276,29 +342,78 @@ void SdlPlatform::present() {
                       static_cast<int>(std::lround(picture_.y * sy)),
                       static_cast<int>(std::lround(picture_.w * sx)),
                       static_cast<int>(std::lround(picture_.h * sy))};
+  // What was redrawn since the last upload (the whole frame after a whole redraw); the texture
+  // keeps the rest from before.
+  const bool changed = Director::instance().frameRedraw().takeChangedBoxes(changedBoxes_);
+  // The texture: in the window's format, and of the picture's size where SDL would otherwise
+  // stretch it (the frame is scaled here, only where it changed); else the frame as it is.
+  uint32_t format = SDL_PIXELFORMAT_RGBA32;
+  int tw = frame.width, th = frame.height;
+  if (windowFormat_ && !frame.empty()) {
+    format = textureFormatFor(window_, renderer_);
+    const bool xrgb = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (xrgb && dest.w > 0 && dest.h > 0 && (dest.w != frame.width || dest.h != frame.height)) {
+      tw = dest.w;
+      th = dest.h;
+    }
+  }
+  const bool newTexture = !frame.empty() && (!texture_ || textureW_ != tw || textureH_ != th ||
+                                             textureFormat_ != format);
+  std::string look;
+  if (overlay_ && overlayLook_) look = overlayLook_();
+  // Nothing new to show: the window keeps the picture it has.
+  if (windowFormat_ && !stale_ && !changed && !newTexture && !reupload_ && changedRowsOnly_ &&
+      picture_ == presented_ && (!overlay_ || (overlayLook_ && look == lastLook_)))
+    return false;
+  stale_ = false;
+  presented_ = picture_;
+  lastLook_ = std::move(look);
+
+  SDL_SetRenderDrawColor(renderer_, bar_[0], bar_[1], bar_[2], 255);
+  if (windowFormat_ && !frame.empty() && texture_ && !newTexture) {
+    // The picture covers its part of the window whole: only the bars beside it are filled.
+    const SDL_Rect bars[4] = {{0, 0, ow, dest.y},
+                              {0, dest.y + dest.h, ow, oh - dest.y - dest.h},
+                              {0, dest.y, dest.x, dest.h},
+                              {dest.x + dest.w, dest.y, ow - dest.x - dest.w, dest.h}};
+    for (const SDL_Rect& r : bars)
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   if (!frame.empty()) {
-    // The rows redrawn since the last upload (all of them after a whole redraw); the texture
-    // keeps the others from before.
-    int first = 0, end = 0;
-    const bool changed = Director::instance().frameRedraw().takeChangedRows(first, end);
     bool whole = !changedRowsOnly_ || reupload_;
     reupload_ = false;
-    if (!texture_ || textureW_ != frame.width || textureH_ != frame.height) {
+    if (newTexture) {
       whole = true;
       if (texture_) SDL_DestroyTexture(texture_);
       // RGBA32 is the byte order R, G, B, A whatever the machine's endianness: the frame's own.
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                   frame.width, frame.height);
-      textureW_ = frame.width;
-      textureH_ = frame.height;
+      texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, tw, th);
+      if (!texture_ && format != SDL_PIXELFORMAT_RGBA32) {
+        format = SDL_PIXELFORMAT_RGBA32;
+        tw = frame.width;
+        th = frame.height;
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, tw, th);
+      }
+      textureFormat_ = format;
+      textureW_ = tw;
+      textureH_ = th;
       if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
+    scaled_ = textureW_ != frame.width || textureH_ != frame.height;
+    if (scaled_) scaler_.resize(frame.width, frame.height, textureW_, textureH_);
     if (texture_) {
       if (whole) {
-        SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * 4);
+        upload(frame, RectI{0, 0, frame.width, frame.height});
+      } else if (changed && textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+        int first = frame.height, end = 0;
+        for (const RectI& b : changedBoxes_) {
+          first = std::min(first, b.y);
+          end = std::max(end, b.y + b.h);
+        }
+        upload(frame, RectI{0, first, frame.width, end - first});
       } else if (changed) {
-        const SDL_Rect rows{0, first, frame.width, end - first};
-        SDL_UpdateTexture(texture_, &rows, frame.row(first), frame.width * 4);
+        for (const RectI& b : changedBoxes_) upload(frame, b);
       }
       SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     }
@@ -310,6 +425,7 @@ void SdlPlatform::present() {
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
   }
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 void SdlPlatform::run(const AppCallbacks& app) {
@@ -344,15 +460,17 @@ void SdlPlatform::run(const AppCallbacks& app) {
     if (now() >= next + interval) next = now();
     director.setDrawEveryFrame(true);
     director.stepFrame();
-    present();
+    const bool presented = present();
     next += interval;
 
-    // With vsync the present has already waited for the display; wait on only where the display
-    // runs faster than the game (a 120 Hz screen), so frames keep to the frame interval.
+    // With vsync a present has already waited for the display; wait on only where the display
+    // runs faster than the game (a 120 Hz screen), so frames keep to the frame interval. A frame
+    // with nothing new to show presented nothing and waits the whole way.
     double ahead = next - now();
-    if (ahead > (vsync_ ? 0.002 : 0.0)) SDL_Delay(static_cast<Uint32>(ahead * 1000.0));
+    if (ahead > (vsync_ && presented ? 0.002 : 0.0)) SDL_Delay(static_cast<Uint32>(ahead * 1000.0));
   }
   if (quit_) director.end();
+  waitForCaptures();  // a photo being written when the window closed is written whole
 }
 
 }  // namespace eng

@@ -14,9 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/picture_scaler.h"
+#include "render/image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -62,7 +65,15 @@ class SdlPlatform {
   // window, in window pixels (the renderer is scaled so that they are its units). The host's
   // desktop stand-ins (banner strip, ad cards) draw here.
   using Overlay = std::function<void(SDL_Renderer* renderer, const Letterbox& picture)>;
-  void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+  // `look` names what the overlay would draw now (called once a frame, before any drawing): while
+  // neither it nor the game's frame changes, the window is left as it stands. Without one the
+  // window is presented anew every frame.
+  using OverlayLook = std::function<std::string()>;
+  void setOverlay(Overlay overlay, OverlayLook look = {}) {
+    overlay_ = std::move(overlay);
+    overlayLook_ = std::move(look);
+    stale_ = true;
+  }
   // Sees every left click on the picture first, in picture pixels; returning true keeps the
   // click (its drag and release too) from the game.
   using ClickFilter = std::function<bool(int x, int y)>;
@@ -70,9 +81,16 @@ class SdlPlatform {
 
   // Shows the director's frame buffer now: what run() does after each frame (a loop of one's
   // own, a benchmark). Only the rows the director redrew since the last call are uploaded.
-  void presentFrame() { present(); }
+  // Nothing is drawn when neither the frame nor the overlay changed since the last present (the
+  // window keeps its picture); true when the window was presented anew.
+  bool presentFrame() { return present(); }
   // Off: every frame uploads the whole frame buffer (the old way; comparisons).
   void setUploadChangedRowsOnly(bool on) { changedRowsOnly_ = on; }
+  // Off: the frame is uploaded as it is (RGBA) and SDL converts it to the window's format at
+  // every present, and every frame is presented, changed or not (the old way; comparisons).
+  void setPresentInWindowFormat(bool on);
+  // The pixel format of the texture the frame is uploaded into (SDL_PIXELFORMAT_...).
+  uint32_t textureFormat() const { return textureFormat_; }
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -89,13 +107,22 @@ class SdlPlatform {
   void handle(const SDL_Event& e, const AppCallbacks& app);
   void goBackground(const AppCallbacks& app);
   void goForeground(const AppCallbacks& app);
-  void present();
+  bool present();
   void relayout();
+  void upload(const Image& frame, const RectI& box);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
+  uint32_t textureFormat_ = 0;
+  bool windowFormat_ = true;  // the texture is in the window's format, unchanged frames skipped
+  bool stale_ = true;         // the window must be presented anew (exposed, resized, reset)
+  std::string lastLook_;      // the overlay's look at the last present
+  Letterbox presented_;       // the picture's place at the last present
+  bool scaled_ = false;       // the texture has the picture's size: the frame is scaled here
+  PictureScaler scaler_;
+  std::vector<RectI> changedBoxes_;
   bool vsync_ = false;
   bool changedRowsOnly_ = true;
   bool reupload_ = false;  // the renderer lost its textures' contents
@@ -108,6 +135,7 @@ class SdlPlatform {
   Letterbox picture_;
   uint8_t bar_[3] = {0, 0, 0};
   Overlay overlay_;
+  OverlayLook overlayLook_;
   ClickFilter clickFilter_;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/makeover/makeover_fixture.h"
+#include "resources/png.h"
 #include "scene/layer.h"
 #include "state/globals.h"
 
@@ -80,6 +81,10 @@ TEST_F(CameraViewTest, ThePhotoIsTakenWithoutTheButtonsAndShownFramed) {
   EXPECT_NE(pixel(picture, camera->photoButton->getPosition()),
             pixel(before, camera->photoButton->getPosition()));
   EXPECT_EQ(pixel(picture, {600, 700}), pixel(before, {600, 700}));
+  // The framed picture is made from the captured pixels, exactly those the gallery's file holds.
+  const auto file = eng::readPng(path);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(picture.pixels == file->pixels);
 
   // Its scale is the frame's height ratio across and its width ratio less 0.16 up.
   const eng::Size f = camera->frame->getContentSize();

@@ -26,6 +26,40 @@ TEST(Png, WriteReadRoundTripKeepsEveryAlphaLevel) {
   EXPECT_EQ(encodePng(img), encodePng(img));
 }
 
+// The libdeflate encoder gives the picture the other encoder gives, at every level, for pictures
+// whose rows want each filter (flat, steps across, steps down, gradients), one pixel wide too.
+TEST(Png, DeflateEncoderGivesTheSamePicture) {
+  std::vector<Image> pictures;
+  pictures.push_back(test::patternImage(64, 33));
+  Image flat(40, 7), across(40, 7), down(40, 7), thin(1, 9);
+  std::fill(flat.pixels.begin(), flat.pixels.end(), Image::pack(9, 99, 199, 255));
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 40; ++x) {
+      across.at(x, y) = Image::pack(uint8_t(x * 6), uint8_t(x * 3), 40, 255);
+      down.at(x, y) = Image::pack(uint8_t(y * 30), 7, uint8_t(y * 11), uint8_t(80 + y * 20));
+    }
+  for (int y = 0; y < 9; ++y)
+    thin.at(0, y) = Image::pack(uint8_t(y), uint8_t(y), uint8_t(y), uint8_t(y + 10));
+  pictures.push_back(flat);
+  pictures.push_back(across);
+  pictures.push_back(down);
+  pictures.push_back(thin);
+  for (const Image& img : pictures) {
+    const auto reference = decodePng(encodePng(img));
+    ASSERT_TRUE(reference);
+    for (int level : {1, 6, 12}) {
+      std::string error;
+      const auto bytes = encodePngDeflate(img, level, &error);
+      ASSERT_FALSE(bytes.empty()) << error;
+      const auto back = decodePng(bytes, &error);
+      ASSERT_TRUE(back) << error;
+      EXPECT_EQ(back->width, img.width);
+      EXPECT_EQ(back->pixels, reference->pixels) << img.width << "x" << img.height << " " << level;
+      EXPECT_EQ(bytes, encodePngDeflate(img, level));
+    }
+  }
+}
+
 TEST(Png, StraightAlphaConversionIsLosslessForPremultipliedPixels) {
   for (uint32_t a = 0; a < 256; ++a)
     for (uint32_t c = 0; c <= a; ++c) {

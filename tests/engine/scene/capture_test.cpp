@@ -57,6 +57,7 @@ TEST_F(CaptureTest, CapturesTheNextDrawnFrameAndCallsBackAfterIt) {
   EXPECT_EQ(r.calls, 0) << "called only on the main thread's next turn";
   EXPECT_FALSE(hasPendingFrameWork());
   completeFrameWork(earlier);  // later frames no longer touch this capture
+  waitForCaptures();
   TaskQueue::main().runPending();
   ASSERT_EQ(r.calls, 1);
   EXPECT_TRUE(r.ok);
@@ -72,10 +73,12 @@ TEST_F(CaptureTest, CaptureAskedForFromACallbackTakesTheFollowingFrame) {
     captureScreen(nullptr, "b.png", recordInto(second));
   });
   completeFrameWork(filled(Image::pack(1, 2, 3, 255)));
+  waitForCaptures();
   TaskQueue::main().runPending();
   EXPECT_EQ(second.calls, 0);
   const Image next = filled(Image::pack(9, 8, 7, 255));
   completeFrameWork(next);
+  waitForCaptures();
   TaskQueue::main().runPending();
   ASSERT_EQ(second.calls, 1);
   EXPECT_EQ(readPng(second.path)->pixels, next.pixels);
@@ -88,6 +91,7 @@ TEST_F(CaptureTest, FailureReportsFalseAndNamesTheFile) {
   LogCapture log;
   captureScreen(nullptr, "screenshot.png", recordInto(r));
   completeFrameWork(filled(Image::pack(0, 0, 0, 255)));
+  waitForCaptures();
   TaskQueue::main().runPending();
   ASSERT_EQ(r.calls, 1);
   EXPECT_FALSE(r.ok);
@@ -119,6 +123,7 @@ TEST_F(CaptureTest, ACaptureWhoseNodeIsGoneWritesNothingAndNeverCallsBack) {
     if (gone == Gone::BeforeTheFrame) owner->release();
     completeFrameWork(filled(Image::pack(0, 0, 255, 255)));
     if (gone == Gone::BeforeTheCallback) owner->release();
+    waitForCaptures();
     TaskQueue::main().runPending();
     setTraceEnabled(false);
     EXPECT_EQ(r.calls, gone == Gone::Never ? 1 : 0);
@@ -154,6 +159,7 @@ TEST_F(CaptureTest, FrameLoopDrawsTheFrameItWasAskedInAndCallsBackInTheNext) {
   EXPECT_TRUE(director.isDrawRequested());
   director.stepFrame();
   EXPECT_EQ(r.calls, 0);
+  waitForCaptures();  // as a headless platform waits before each frame
   EXPECT_TRUE(std::filesystem::exists(dir_ / "screenshot.png"));
   director.stepFrame();
   ASSERT_EQ(r.calls, 1);
@@ -163,6 +169,41 @@ TEST_F(CaptureTest, FrameLoopDrawsTheFrameItWasAskedInAndCallsBackInTheNext) {
   EXPECT_EQ(shot->width, 32);
   EXPECT_EQ(shot->at(16, 16), Image::pack(0, 0, 0, 255));
   director.reset();
+}
+
+// The file is written on the worker while the frames go on: its bytes are those the main thread
+// would encode, the callback comes in a later frame with the very pixels the file holds, a second
+// capture taken meanwhile is written after the first, and an owner gone while its file is written
+// is never called.
+TEST_F(CaptureTest, FilesWrittenBehindTheFramesKeepTheirOrderBytesAndOwners) {
+  const Image first = filled(Image::pack(10, 20, 30, 255));
+  const Image second = filled(Image::pack(200, 100, 50, 128));
+  std::vector<std::string> calls;
+  ImagePtr firstPixels;
+  auto* leaving = new Node();
+  captureScreen(nullptr, "one.png", [&](bool ok, const std::string& path, const ImagePtr& pixels) {
+    calls.push_back(std::string(ok ? "ok " : "failed ") +
+                    std::filesystem::path(path).filename().string());
+    firstPixels = pixels;
+  });
+  captureScreen(leaving, "gone.png", [&](bool, const std::string&) { calls.push_back("gone"); });
+  completeFrameWork(first);
+  captureScreen(nullptr, "one.png", [&](bool ok, const std::string&) {
+    calls.push_back(ok ? "ok again" : "failed again");
+  });
+  leaving->release();  // the screen leaves while its file is being written
+  completeFrameWork(second);
+  waitForCaptures();
+  TaskQueue::main().runPending();
+  EXPECT_EQ(calls, (std::vector<std::string>{"ok one.png", "ok again"}));
+  ASSERT_TRUE(firstPixels);
+  EXPECT_EQ(firstPixels->pixels, first.pixels);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "gone.png"));
+  // The later capture replaced the file whole, with the bytes the main thread would write.
+  auto bytes = readFile((dir_ / "one.png").string());
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, encodePngDeflate(second, 6));
+  EXPECT_EQ(readPng((dir_ / "gone.png").string())->pixels, first.pixels);
 }
 
 }  // namespace
