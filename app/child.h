@@ -45,6 +45,11 @@ struct ChildFigures {
   uint32_t seed = 0;
   double gameTime = 0;
   long frames = 0, strokes = 0, taps = 0, pageTurns = 0, leaves = 0, lifecycles = 0, backs = 0;
+  long sameFrame = 0;       // a second finger or the back key in the frame of another touch
+  long abandoned = 0;       // strokes given up half way
+  long leavesAfterJob = 0;  // leaves in the moves after a job finished
+  long repicks = 0;         // an item or a category tapped again, a panel re-opened mid-slide
+  long videos = 0, refused = 0;
   std::vector<ChildActivity> activities;  // in the order played
   int finished() const;
   int stalls() const;
