@@ -16,6 +16,7 @@
 #include "activities/makeover/Dressup.h"
 #include "activities/makeover/MakeupView.h"
 #include "activities/photo/CameraView.h"
+#include "audio/audio.h"
 #include "base/log.h"
 #include "host/entry_points.h"
 #include "input/touch.h"
@@ -269,6 +270,29 @@ class Child {
         move(finger_ + (to - finger_) * 0.3f);
     }
     up();
+    if (screen() == s) checkLetGo(s);
+  }
+
+  // Every finger is off: no tool may stay in hand and no tool's loop may play on.
+  void checkLetGo(eng::Node* s) {
+    const std::string name = kindOf(s);
+    int held = 0;
+    if (name == "SpaView") {
+      held = static_cast<SpaView*>(s)->selectedTool;
+      if (held == 12) held = 0;  // the cream jar's selection stays by design
+    } else if (name == "LagSpaView") {
+      held = static_cast<LagSpaView*>(s)->selectedTool;
+    } else {
+      return;
+    }
+    const bool loop = eng::Audio::shared().hasLoopingEffects();
+    if ((!held && !loop) || faultThisVisit_) return;
+    faultThisVisit_ = true;  // once a visit: a loop left on plays until the screen goes
+    char what[200];
+    std::snprintf(what, sizeof what, "%s: no finger down, yet tool %d in hand%s", name.c_str(),
+                  held, loop ? " and a loop playing" : "");
+    eng::warn("child fault: seed %u: %s", o_.seed, what);
+    f_.faults.push_back(what);
   }
 
   // What a child does with the other hand, or at once, while a tool is held: in the frame of the
@@ -353,6 +377,12 @@ class Child {
     tap(forward ? next : prev);
     ++f_.pageTurns;
     ++visitPages_;
+    if (chance(0.2)) {  // again at once, inside the page's input hold, or just after it
+      frames(between(0, 20));
+      tap(chance(0.7) == forward ? next : prev);
+      ++f_.pageTurns;
+      ++f_.inHold;
+    }
     watch(uniform(0.35, 0.6));
   }
 
@@ -398,6 +428,7 @@ class Child {
     ++current_->visits;
     visitStart_ = now();
     visitPages_ = 0;
+    faultThisVisit_ = false;
     lastProgress_ = now();
     progress_ = -1;
   }
@@ -495,7 +526,7 @@ class Child {
     if (last) {
       leave(s);  // the photo has no next button
     } else {
-      tap(nextButtonOf(s));
+      tap(nextButtonOf(s), true);
       waitForChange(s, 2.5);
     }
     return true;
@@ -683,13 +714,15 @@ class Child {
   std::vector<const eng::Node*> barItemsOf(eng::Node* s) {
     std::vector<const eng::Node*> items;
     const std::string name = kindOf(s);
+    // The items on show, and the empty place of one in hand.
+    auto onPage = [](const eng::Sprite* item) { return item->getScale() > 0.99f; };
     if (name == "SpaView")
       for (int i = 1; i <= SpaView::kBarItems; ++i)
-        if (shown(static_cast<SpaView*>(s)->barItems[i]))
+        if (onPage(static_cast<SpaView*>(s)->barItems[i]))
           items.push_back(static_cast<SpaView*>(s)->barItems[i]);
     if (name == "LagSpaView")
       for (int i = 1; i <= LagSpaView::kBarItems; ++i)
-        if (shown(static_cast<LagSpaView*>(s)->barItems[i]))
+        if (onPage(static_cast<LagSpaView*>(s)->barItems[i]))
           items.push_back(static_cast<LagSpaView*>(s)->barItems[i]);
     return items;
   }
@@ -785,12 +818,27 @@ class Child {
     watch(0.2);
   }
 
+  // The video after a tap on something locked: it rewards, or there is none (the message
+  // box), now and then the reward comes twice, or none first and a reward after all.
   void video() {
+    ++f_.videos;
     watch(uniform(0.1, 1.5));
-    if (chance(0.75))
-      native::rewarded::giveReward(nullptr, nullptr);
-    else
+    const double r = uniform(0, 100);
+    if (r < 25) {
+      ++f_.refused;
       native::rewarded::rewardNotAvailable(nullptr, nullptr);
+    } else if (r < 35) {
+      native::rewarded::giveReward(nullptr, nullptr);
+      frames(between(0, 3));
+      native::rewarded::giveReward(nullptr, nullptr);
+    } else if (r < 45) {
+      ++f_.refused;
+      native::rewarded::rewardNotAvailable(nullptr, nullptr);
+      frames(between(1, 30));
+      native::rewarded::giveReward(nullptr, nullptr);
+    } else {
+      native::rewarded::giveReward(nullptr, nullptr);
+    }
     frames(2);
   }
 
@@ -1109,10 +1157,33 @@ class Child {
     const int page = (n - 1) / 2;
     if (v->toolPage != page)
       return turnTowards(v->tools[n], page > v->toolPage, v->toolLeftArrow, v->toolRightArrow);
-    if (v->currentCategory != n) {
+    if (v->currentCategory != n || chance(0.03)) {
       if (!shown(v->tools[n])) return watch(0.2);
       tap(v->tools[n]);
+      if (chance(0.3)) {  // mid-slide, mostly inside its input hold: the tool again, another,
+        frames(between(0, 50));  // a bar or a panel arrow
+        ++f_.repicks;
+        ++f_.inHold;
+        const double r = uniform(0, 4);
+        if (r < 1)
+          tap(v->tools[n]);
+        else if (r < 2)
+          tap(v->tools[between(1, MakeupView::kCategories)]);
+        else if (r < 3)
+          tap(chance(0.5) ? v->toolLeftArrow : v->toolRightArrow);
+        else
+          tap(chance(0.5) ? v->panelDownArrows[n] : v->panelUpArrows[n]);
+        if (screen() != v) return;
+      }
       return watch(uniform(0.6, 1.2));
+    }
+    if (chance(0.12)) {  // the panel paged to some page
+      for (int k = between(1, 3); k > 0 && screen() == v; --k) {
+        tap(chance(0.6) ? v->panelDownArrows[n] : v->panelUpArrows[n]);
+        ++f_.pageTurns;
+        frames(between(0, 30));
+      }
+      return watch(uniform(0.3, 0.8));
     }
     std::vector<const eng::Node*> thumbs;
     for (int m = 1; m <= MakeupView::itemCount(n); ++m) {
@@ -1123,7 +1194,13 @@ class Child {
       if (chance(0.3)) tap(v->tools[n]);
       return watch(0.5);
     }
-    tap(thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]);
+    const eng::Node* thumb = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
+    tap(thumb, true);
+    if (screen() == v && chance(0.25)) {  // the same item again; it wobbles, so it is ignored
+      frames(between(0, 60));
+      ++f_.repicks;
+      tap(thumb);
+    }
     watch(uniform(0.2, 1.0));
   }
 
@@ -1136,7 +1213,28 @@ class Child {
                               : left[static_cast<std::size_t>(between(0, int(left.size()) - 1))];
     if (panel.currentCategory != c || !shown(panel.button(c)) || chance(0.02)) {
       tap(panel.button(c));
+      if (chance(0.25)) {  // mid-slide: the same or another category again, or a page arrow
+        frames(between(0, 40));
+        ++f_.repicks;
+        const double r = uniform(0, 3);
+        if (r < 1)
+          tap(panel.button(c));
+        else if (r < 2)
+          tap(panel.button(between(0, panel.categories() - 1)));
+        else
+          tap(chance(0.5) ? panel.downArrow() : panel.upArrow());
+        if (screen() != s) return;
+      }
       if (panel.currentCategory == c) return watch(uniform(1.0, 1.6));
+      return watch(0.3);
+    }
+    if (chance(0.15)) {  // the side panel paged to some page, at a child's pace
+      for (int k = between(1, 4); k > 0 && screen() == s; --k) {
+        tap(chance(0.6) ? panel.downArrow() : panel.upArrow());
+        ++f_.pageTurns;
+        frames(between(0, 45));
+      }
+      return watch(uniform(0.5, 1.2));
     }
     std::vector<int> thumbs;
     for (int i = 0; i < ItemPanel::kItems; ++i) {
@@ -1151,10 +1249,17 @@ class Child {
     const int i = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
     eng::Sprite* thumb = panel.thumbnail(c, i);
     const bool locked = panel.badge(c, i) && panel.badge(c, i)->getScaleX() == 1.0f;
-    tap(thumb);
+    tap(thumb, true);
     if (screen() != s) return;
     if (locked) return video();
     if (thumb->getNumberOfRunningActions() > 0) dressed_.insert(c);  // applied: it pulses
+    if (chance(0.25)) {  // the same item again: at once (it pulses and ignores it) or later
+      frames(chance(0.5) ? between(0, 30) : between(40, 90));
+      ++f_.repicks;
+      if (screen() != s) return;
+      tap(thumb);
+      if (screen() != s) return;
+    }
     watch(uniform(0.2, 1.0));
   }
 
@@ -1165,7 +1270,7 @@ class Child {
       watch(uniform(0.1, 0.8));
     }
     if (screen() != v) return;
-    tap(v->photoButton);
+    tap(v->photoButton, true);
     watch(uniform(0.3, 1.5));
   }
 
@@ -1183,9 +1288,9 @@ class Child {
   double firstEntry_ = 0, visitStart_ = 0, lastProgress_ = 0;
   long progress_ = -1;
   int leavesHere_ = 0;
-  int faceTool_ = 0;
-  int visitPages_ =
-      0;  // page arrows tapped on this visit  // the face spa's tool the bar is being turned to
+  int faceTool_ = 0;    // the face spa's tool the bar is being turned to
+  int visitPages_ = 0;  // page arrows tapped on this visit
+  bool faultThisVisit_ = false;
   bool midDrag_ = false;
   std::optional<Vec2> second_;  // the second finger, while it is down
   int secondMoves_ = 0;
@@ -1222,12 +1327,14 @@ std::string describe(const ChildFigures& f) {
                 "finished %d of %zu; game time an activity %.0f/%.0f/%.0f s (min/median/max); "
                 "stalls %d; game time %.0f s, %ld frames; strokes=%ld taps=%ld pages=%ld "
                 "leaves=%ld backs=%ld lifecycles=%ld same-frame=%ld abandoned=%ld "
-                "leaves-after-job=%ld repicks=%ld videos=%ld refused=%ld",
+                "leaves-after-job=%ld repicks=%ld in-hold=%ld videos=%ld refused=%ld",
                 f.finished(), f.activities.size(), times.empty() ? 0 : times.front(), median,
                 times.empty() ? 0 : times.back(), f.stalls(), f.gameTime, f.frames, f.strokes,
                 f.taps, f.pageTurns, f.leaves, f.backs, f.lifecycles, f.sameFrame, f.abandoned,
-                f.leavesAfterJob, f.repicks, f.videos, f.refused);
+                f.leavesAfterJob, f.repicks, f.inHold, f.videos, f.refused);
   std::string out = buf;
+  if (!f.faults.empty())
+    out += "\n  faults " + std::to_string(f.faults.size()) + ", the first: " + f.faults.front();
   for (const ChildActivity& a : f.activities)
     if (!a.finished)
       out +=

@@ -317,7 +317,7 @@ int runProgram(int argc, char** argv) {
       const std::string text = describe(figures);
       eng::log("child seed %u: %s", o.seed, text.c_str());
       std::printf("child seed %u: %s\n", o.seed, text.c_str());
-      if (figures.stalls() > 0) status = 1;
+      if (figures.stalls() > 0 || !figures.faults.empty()) status = 1;
     } else if (commands.empty()) {
       platform.advance(3.0);
     } else {

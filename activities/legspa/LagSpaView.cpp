@@ -345,17 +345,23 @@ void LagSpaView::onTouchMoved(eng::Touch* touch, eng::Event*) {
 
 void LagSpaView::onTouchEnded(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
-  if (selectedTool != 0) {
-    const int tool = selectedTool;
-    selectedTool = 0;
-    releaseTool(tool);
-  }
+  putBackToolInHand();
   logTouchPosition();
+}
+
+void LagSpaView::putBackToolInHand() {
+  if (selectedTool == 0) return;
+  const int tool = selectedTool;
+  selectedTool = 0;
+  releaseTool(tool);
 }
 
 // --- the tool bar ----------------------------------------------------------------------------
 
 void LagSpaView::turnPage(int step) {
+  // A second finger on an arrow: the tool in hand goes back first, as the hold below would
+  // swallow the first finger's lift.
+  putBackToolInHand();
   toolPage += step;
   if (step > 0) {
     TapSound();
@@ -390,6 +396,9 @@ void LagSpaView::pickTool(int tool) {
       &LagSpaView::pickRinse,
       nullptr,
   };
+  // A second finger on the live icon: the tool in hand goes back first, so its loop is not
+  // started twice and left playing.
+  putBackToolInHand();
   if (tool == 10) {
     pickRedCream();  // selects nothing while the tool is locked
     return;

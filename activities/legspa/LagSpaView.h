@@ -118,6 +118,8 @@ class LagSpaView : public Screen {
   void showPage(int page);
   void pickTool(int tool);
   void releaseTool(int tool);
+  // The release of a touch's end, for the tool in hand if there is one.
+  void putBackToolInHand();
   // The first step of every drag: the icon hidden (the strip's stays), the drag image shown and
   // placed for the finger.
   void beginDragStep(int tool);
