@@ -132,8 +132,8 @@ class Child {
   }
   // A quick tap or a short press; where `mayBack` says so, now and then the back key goes in
   // the same frame as the touch's start (a camera press, a thumbnail, a next button).
-  void tapAt(Vec2 w, bool mayBack = false) {
-    const bool withBack = mayBack && leavesHere_ < kMostLeaves && chance(0.05);
+  void tapAt(Vec2 w, double withBackChance = 0) {
+    const bool withBack = leavesHere_ < kMostLeaves && chance(withBackChance);
     const bool backFirst = chance(0.5);
     finger_ = w + jitter(4);
     if (withBack && backFirst) backKeyNow();
@@ -144,7 +144,16 @@ class Child {
     up();
     ++f_.taps;
   }
-  void tap(const eng::Node* n, bool mayBack = false) { tapAt(worldOf(n), mayBack); }
+  void tap(const eng::Node* n, double withBackChance = 0) { tapAt(worldOf(n), withBackChance); }
+  // Two fingers down in one frame, on `a` and `b`, and up together.
+  void tapTwo(const eng::Node* a, const eng::Node* b) {
+    finger_ = worldOf(a) + jitter(4);
+    platform_.touchBeganAt(0, finger_);
+    secondDown(worldOf(b), 0);
+    frame();
+    frames(between(0, 4));
+    up();
+  }
   void back() {
     platform_.keyPressed(eng::KeyCode::Back);
     frame();
@@ -526,7 +535,7 @@ class Child {
     if (last) {
       leave(s);  // the photo has no next button
     } else {
-      tap(nextButtonOf(s), true);
+      tap(nextButtonOf(s), 0.08);
       waitForChange(s, 2.5);
     }
     return true;
@@ -1195,7 +1204,12 @@ class Child {
       return watch(0.5);
     }
     const eng::Node* thumb = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
-    tap(thumb, true);
+    if (chance(0.06))  // with another finger on a tool or another thumbnail
+      tapTwo(thumb, chance(0.5)
+                        ? static_cast<const eng::Node*>(v->tools[between(1, 8)])
+                        : thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]);
+    else
+      tap(thumb, 0.04);
     if (screen() == v && chance(0.25)) {  // the same item again; it wobbles, so it is ignored
       frames(between(0, 60));
       ++f_.repicks;
@@ -1249,7 +1263,16 @@ class Child {
     const int i = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
     eng::Sprite* thumb = panel.thumbnail(c, i);
     const bool locked = panel.badge(c, i) && panel.badge(c, i)->getScaleX() == 1.0f;
-    tap(thumb, true);
+    if (chance(0.06)) {  // with another finger on a category or another thumbnail
+      const int c2 = between(0, panel.categories() - 1);
+      tapTwo(thumb,
+             chance(0.5)
+                 ? static_cast<const eng::Node*>(panel.button(c2))
+                 : panel.thumbnail(
+                       c, thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]));
+    } else {
+      tap(thumb, 0.04);
+    }
     if (screen() != s) return;
     if (locked) return video();
     if (thumb->getNumberOfRunningActions() > 0) dressed_.insert(c);  // applied: it pulses
@@ -1270,7 +1293,7 @@ class Child {
       watch(uniform(0.1, 0.8));
     }
     if (screen() != v) return;
-    tap(v->photoButton, true);
+    tap(v->photoButton, 0.15);
     watch(uniform(0.3, 1.5));
   }
 
