@@ -383,11 +383,13 @@ class Child {
   void turnTowards(const eng::Node* item, bool forward, const eng::Node* prev,
                    const eng::Node* next) {
     (void)item;
+    const eng::Node* s = screen();
     tap(forward ? next : prev);
     ++f_.pageTurns;
     ++visitPages_;
     if (chance(0.2)) {  // again at once, inside the page's input hold, or just after it
       frames(between(0, 20));
+      if (screen() != s) return;  // a leave pressed earlier has come
       tap(chance(0.7) == forward ? next : prev);
       ++f_.pageTurns;
       ++f_.inHold;
@@ -524,8 +526,8 @@ class Child {
     if (!finished(s)) return false;
     current_->finished = true;
     current_->gameTime = now() - firstEntry_;
-    eng::log("child: %s finished in %.1f s (%d visits)", current_->name.c_str(), current_->gameTime,
-             current_->visits);
+    eng::log("child: %s finished in %.1f s (%d visits, the latest %.1f s)", current_->name.c_str(),
+             current_->gameTime, current_->visits, now() - visitStart_);
     f_.activities.push_back(*current_);
     const bool last = goal_ == kActivities - 1;
     nextGoal();
@@ -1170,7 +1172,8 @@ class Child {
       if (!shown(v->tools[n])) return watch(0.2);
       tap(v->tools[n]);
       if (chance(0.3)) {  // mid-slide, mostly inside its input hold: the tool again, another,
-        frames(between(0, 50));  // a bar or a panel arrow
+        frames(between(0, 50));     // a bar or a panel arrow
+        if (screen() != v) return;  // a leave pressed earlier has come
         ++f_.repicks;
         ++f_.inHold;
         const double r = uniform(0, 4);
@@ -1213,6 +1216,7 @@ class Child {
     if (screen() == v && chance(0.25)) {  // the same item again; it wobbles, so it is ignored
       frames(between(0, 60));
       ++f_.repicks;
+      if (screen() != v) return;
       tap(thumb);
     }
     watch(uniform(0.2, 1.0));
@@ -1227,8 +1231,10 @@ class Child {
                               : left[static_cast<std::size_t>(between(0, int(left.size()) - 1))];
     if (panel.currentCategory != c || !shown(panel.button(c)) || chance(0.02)) {
       tap(panel.button(c));
-      if (chance(0.25)) {  // mid-slide: the same or another category again, or a page arrow
+      if (screen() != s) return;  // a leave pressed earlier has come
+      if (chance(0.25)) {         // mid-slide: the same or another category again, or a page arrow
         frames(between(0, 40));
+        if (screen() != s) return;
         ++f_.repicks;
         const double r = uniform(0, 3);
         if (r < 1)
