@@ -17,6 +17,7 @@
 #include "activities/makeover/MakeupView.h"
 #include "activities/photo/CameraView.h"
 #include "app/entry_points.h"
+#include "audio/audio.h"
 #include "base/log.h"
 #include "input/touch.h"
 #include "platform/headless/headless_platform.h"
@@ -38,6 +39,8 @@ struct Activity {
 constexpr Activity kChain[] = {{"SpaView", 1}, {"LagSpaView", 2},  {"MakeupView", 3},
                                {"Dressup", 4}, {"Boy_Dressup", 5}, {"CameraView", 6}};
 constexpr int kActivities = 6;
+// Leaves an activity on its way (the next and menu buttons, the back key) at most.
+constexpr int kMostLeaves = 3;
 
 // The face spa's required jobs in the order a child meets them on the bar.
 constexpr int kFaceJobs[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
@@ -116,6 +119,7 @@ class Child {
   void move(Vec2 w) {
     finger_ = w;
     platform_.touchMovedAt(0, w);
+    secondTick();
     frame();
   }
   void up() {
@@ -123,21 +127,67 @@ class Child {
       platform_.touchCancelledAt(0, finger_);
     else
       platform_.touchEndedAt(0, finger_);
+    liftSecond();  // both fingers off in one frame
     frame();
   }
-  void tapAt(Vec2 w) {
-    down(w + jitter(4));
-    frames(chance(0.7) ? 0 : between(1, 8));  // a quick tap or a short press
+  // A quick tap or a short press; where `mayBack` says so, now and then the back key goes in
+  // the same frame as the touch's start (a camera press, a thumbnail, a next button).
+  void tapAt(Vec2 w, double withBackChance = 0) {
+    const bool withBack = leavesHere_ < kMostLeaves && chance(withBackChance);
+    const bool backFirst = chance(0.5);
+    finger_ = w + jitter(4);
+    if (withBack && backFirst) backKeyNow();
+    platform_.touchBeganAt(0, finger_);
+    if (withBack && !backFirst) backKeyNow();
+    frame();
+    frames(chance(0.7) ? 0 : between(1, 8));
     up();
     ++f_.taps;
   }
-  void tap(const eng::Node* n) { tapAt(worldOf(n)); }
+  void tap(const eng::Node* n, double withBackChance = 0) { tapAt(worldOf(n), withBackChance); }
+  // Two fingers down in one frame, on `a` and `b`, and up together.
+  void tapTwo(const eng::Node* a, const eng::Node* b) {
+    finger_ = worldOf(a) + jitter(4);
+    platform_.touchBeganAt(0, finger_);
+    secondDown(worldOf(b), 0);
+    frame();
+    frames(between(0, 4));
+    up();
+  }
   void back() {
     platform_.keyPressed(eng::KeyCode::Back);
     frame();
     platform_.keyReleased(eng::KeyCode::Back);
     frame();
     ++f_.backs;
+  }
+  // The back key pressed and let go within the coming frame, with whatever else it brings.
+  void backKeyNow() {
+    platform_.keyPressed(eng::KeyCode::Back);
+    platform_.keyReleased(eng::KeyCode::Back);
+    ++f_.backs;
+    ++f_.leaves;
+    ++f_.sameFrame;
+    ++leavesHere_;
+  }
+  // A second finger (id 1) coming down in the coming frame, beside the first; it stays for
+  // `moves` of the first finger's moves.
+  void secondDown(Vec2 w, int moves) {
+    liftSecond();
+    second_ = w + jitter(5);
+    secondMoves_ = moves;
+    platform_.touchBeganAt(1, *second_);
+    ++f_.sameFrame;
+    ++f_.taps;
+  }
+  void liftSecond() {
+    if (!second_) return;
+    platform_.touchEndedAt(1, *second_);
+    second_.reset();
+  }
+  // Counts the second finger down by one of the first finger's moves.
+  void secondTick() {
+    if (second_ && --secondMoves_ <= 0) liftSecond();
   }
   void leaveAndReturn() {
     if (o_.background) o_.background();
@@ -161,19 +211,29 @@ class Child {
   // moves and come back; `holding` says whether the screen still holds the tool.
   using TipFn = std::function<const eng::Node*()>;
   void toolStroke(eng::Node* s, const eng::Node* item, const eng::Node* tip, const TargetFn& target,
-                  int moves, float rub, const std::function<bool()>& holding) {
-    toolStroke(s, item, TipFn([tip] { return tip; }), target, moves, rub, holding);
+                  int moves, float rub, const std::function<bool()>& holding,
+                  double abandon = 0.1) {
+    toolStroke(s, item, TipFn([tip] { return tip; }), target, moves, rub, holding, abandon);
   }
+  // `abandon`: the chance that the child gives up half way and takes the tool off somewhere
+  // else before letting go.
   void toolStroke(eng::Node* s, const eng::Node* item, const TipFn& tipOf, const TargetFn& target,
-                  int moves, float rub, const std::function<bool()>& holding) {
+                  int moves, float rub, const std::function<bool()>& holding,
+                  double abandon = 0.1) {
     ++f_.strokes;
     down(worldOf(item) + jitter(6));
     if (screen() != s) return up();
     const float stepLength = chance(0.4) ? static_cast<float>(uniform(60, 220))  // fast
                                          : static_cast<float>(uniform(4, 24));   // slow
+    const bool gaveUp = chance(abandon);
+    if (gaveUp) {
+      moves = between(1, std::max(1, moves / 2));
+      ++f_.abandoned;
+    }
     Vec2 offset{0, 0};
     int wander = 0;
     Vec2 away{};
+    int jobs = jobsOf(s);
     for (int i = 0; i < moves; ++i) {
       std::optional<Vec2> t = target();
       if (!t) break;
@@ -187,20 +247,105 @@ class Child {
       const float len = d.length();
       if (len > stepLength) d = d * (stepLength / len);
       if (len < 0.5f) d = jitter(2);  // a finger held still still moves a little
+      strokeMischief(s, jobs);
       move(finger_ + d);
       if (screen() != s) return up();
       if (const eng::Node* tip = tipOf()) {
         const Vec2 seen = worldOf(tip, s) - finger_;
         if (seen.length() < 600) offset = seen;
       }
-      if (chance(0.002)) {  // the app leaves while the finger is down
+      if (chance(0.004)) {  // the app leaves while the finger is down
         midDrag_ = true;
         leaveAndReturn();
         if (screen() != s) return up();
       }
       if (holding && !holding()) break;
     }
+    if (screen() == s && jobsOf(s) != jobs && leavesHere_ < kMostLeaves && chance(0.15)) {
+      // A job done: off at once, by the back key or the menu button in the frame of the lift.
+      ++f_.leavesAfterJob;
+      if (const eng::Node* menu = menuButtonOf(s); menu && chance(0.5)) {
+        ++leavesHere_;
+        ++f_.leaves;
+        secondDown(worldOf(menu), 0);
+      } else {
+        backKeyNow();
+      }
+      return up();
+    }
+    if (gaveUp && chance(0.5)) {  // off somewhere before letting go
+      const Vec2 to = finger_ + jitter(250);
+      for (int k = between(2, 8); k > 0 && screen() == s; --k)
+        move(finger_ + (to - finger_) * 0.3f);
+    }
     up();
+    if (screen() == s) checkLetGo(s);
+  }
+
+  // Every finger is off: no tool may stay in hand and no tool's loop may play on.
+  void checkLetGo(eng::Node* s) {
+    const std::string name = kindOf(s);
+    int held = 0;
+    if (name == "SpaView") {
+      held = static_cast<SpaView*>(s)->selectedTool;
+      if (held == 12) held = 0;  // the cream jar's selection stays by design
+    } else if (name == "LagSpaView") {
+      held = static_cast<LagSpaView*>(s)->selectedTool;
+    } else {
+      return;
+    }
+    const bool loop = eng::Audio::shared().hasLoopingEffects();
+    if ((!held && !loop) || faultThisVisit_) return;
+    faultThisVisit_ = true;  // once a visit: a loop left on plays until the screen goes
+    char what[200];
+    std::snprintf(what, sizeof what, "%s: no finger down, yet tool %d in hand%s", name.c_str(),
+                  held, loop ? " and a loop playing" : "");
+    eng::warn("child fault: seed %u: %s", o_.seed, what);
+    f_.faults.push_back(what);
+  }
+
+  // What a child does with the other hand, or at once, while a tool is held: in the frame of the
+  // coming move, now and then a second finger comes down (on the bar, an arrow, the menu or
+  // the next button, the face) or the back key goes; a job just finished is a moment to run.
+  void strokeMischief(eng::Node* s, int& jobs) {
+    const int nowJobs = jobsOf(s);
+    const bool justDone = nowJobs != jobs;
+    jobs = nowJobs;
+    const bool mayLeave = leavesHere_ < kMostLeaves;
+    if (justDone && mayLeave && chance(0.12)) {
+      ++f_.leavesAfterJob;
+      if (chance(0.5)) return backKeyNow();
+      if (const eng::Node* menu = menuButtonOf(s)) {
+        ++leavesHere_;
+        ++f_.leaves;
+        return secondDown(worldOf(menu), between(0, 6));
+      }
+    }
+    if (second_ || !chance(0.006)) {
+      if (mayLeave && chance(0.0015)) backKeyNow();
+      return;
+    }
+    const double r = uniform(0, 100);
+    std::vector<const eng::Node*> spots;
+    if (r < 50) {
+      spots = barItemsOf(s);
+    } else if (r < 75) {
+      spots = arrowsOf(s);
+      ++f_.pageTurns;
+      ++visitPages_;
+    } else if (r < 88 && mayLeave) {
+      const eng::Node* b = chance(0.5) ? menuButtonOf(s) : nextButtonOf(s);
+      if (b) {
+        spots.push_back(b);
+        ++leavesHere_;
+        ++f_.leaves;
+      }
+    }
+    const Vec2 at =
+        spots.empty()
+            ? Vec2{static_cast<float>(uniform(150, 620)), static_cast<float>(uniform(300, 900))}
+            : worldOf(spots[static_cast<std::size_t>(between(0, int(spots.size()) - 1))]);
+    secondDown(at, chance(0.5) ? 0 : between(1, 20));
   }
 
   // A touch with no tool that rubs around a point, one move a frame.
@@ -238,8 +383,17 @@ class Child {
   void turnTowards(const eng::Node* item, bool forward, const eng::Node* prev,
                    const eng::Node* next) {
     (void)item;
+    const eng::Node* s = screen();
     tap(forward ? next : prev);
     ++f_.pageTurns;
+    ++visitPages_;
+    if (chance(0.2)) {  // again at once, inside the page's input hold, or just after it
+      frames(between(0, 20));
+      if (screen() != s) return;  // a leave pressed earlier has come
+      tap(chance(0.7) == forward ? next : prev);
+      ++f_.pageTurns;
+      ++f_.inHold;
+    }
     watch(uniform(0.35, 0.6));
   }
 
@@ -261,7 +415,7 @@ class Child {
     if (checkFinished(s) || checkStalled(s)) return;
     if (chance(0.10)) return mischief(s);
     play(s);
-    trackProgress(s);
+    if (screen() == s) trackProgress(s);  // a leave during the play frees the screen
   }
 
   static int activityIndex(const std::string& name) {
@@ -274,6 +428,7 @@ class Child {
     const int a = activityIndex(kindOf(s));
     dressed_.clear();
     midDrag_ = false;
+    faceTool_ = 0;
     if (a != goal_) return;
     if (!current_) {
       current_ = ChildActivity{};
@@ -283,6 +438,8 @@ class Child {
     }
     ++current_->visits;
     visitStart_ = now();
+    visitPages_ = 0;
+    faultThisVisit_ = false;
     lastProgress_ = now();
     progress_ = -1;
   }
@@ -369,8 +526,8 @@ class Child {
     if (!finished(s)) return false;
     current_->finished = true;
     current_->gameTime = now() - firstEntry_;
-    eng::log("child: %s finished in %.1f s (%d visits)", current_->name.c_str(), current_->gameTime,
-             current_->visits);
+    eng::log("child: %s finished in %.1f s (%d visits, the latest %.1f s)", current_->name.c_str(),
+             current_->gameTime, current_->visits, now() - visitStart_);
     f_.activities.push_back(*current_);
     const bool last = goal_ == kActivities - 1;
     nextGoal();
@@ -380,7 +537,7 @@ class Child {
     if (last) {
       leave(s);  // the photo has no next button
     } else {
-      tap(nextButtonOf(s));
+      tap(nextButtonOf(s), 0.08);
       waitForChange(s, 2.5);
     }
     return true;
@@ -392,6 +549,7 @@ class Child {
     if (inVisit < o_.bound && still < o_.stillLimit) return false;
     std::string what = describeState(s);
     const std::string known = knownFault(s);
+    what += "; " + std::to_string(visitPages_) + " page arrows tapped on this visit";
     if (midDrag_) what += "; the app left mid-drag on this visit";
     current_->stall = (known.empty() ? "unknown: " : known + ": ") + what;
     current_->gameTime = now() - firstEntry_;
@@ -454,11 +612,14 @@ class Child {
       }
       int bubblesUp = 0;
       for (const eng::Sprite* b : v->bubbles) bubblesUp += b->getOpacity() >= 41;
+      std::string hidden;
+      for (int i = 1; i <= SpaView::kBarItems; ++i)
+        if (!v->barItems[i]->isVisible()) hidden += std::to_string(i) + " ";
       std::snprintf(buf, sizeof buf,
                     "jobs done [%s], left [%s] (tool@icon opacity), page %d, bubbles at 41+ %d, "
-                    "rinse hits %d, wipes %d/%d, markers %d",
+                    "rinse hits %d, wipes %d/%d, markers %d, tool in hand %d, icons hidden [%s]",
                     done.c_str(), items.c_str(), v->toolPage, bubblesUp, v->rinseHits, v->wipeCount,
-                    v->wipeCount2, v->markerCount);
+                    v->wipeCount2, v->markerCount, v->selectedTool, hidden.c_str());
     } else if (name == "LagSpaView") {
       auto* v = static_cast<LagSpaView*>(s);
       std::string items;
@@ -493,27 +654,12 @@ class Child {
     return buf;
   }
 
-  // The faults being mended elsewhere, told by what the screen shows.
+  // What the screen shows that points at a cause: a designed lock the child should have met.
   std::string knownFault(eng::Node* s) {
-    const std::string name = kindOf(s);
-    if (name == "SpaView") {
-      auto* v = static_cast<SpaView*>(s);
-      if (!v->taskDone[3] && v->taskDone[4])
-        return "known: the mask's finish greyed the drop wiper";
-      int bubblesUp = 0;
-      for (const eng::Sprite* b : v->bubbles) bubblesUp += b->getOpacity() >= 41;
-      if (v->taskDone[1] && !v->taskDone[2] && bubblesUp == 0)
-        return "known: a page turn after the wash hid the bubbles, the wash greyed";
-    } else if (name == "LagSpaView") {
+    if (kindOf(s) == "LagSpaView") {
       auto* v = static_cast<LagSpaView*>(s);
-      int redShown = 0;
-      for (int i = 1; i <= LagSpaView::kStrips; ++i) redShown += v->redParts[i]->isVisible();
-      if (v->barItems[2]->getOpacity() == 255 && v->soapCount == 2)
-        return "known: the shower held one move a frame never ends phase 2 (fade step rounding)";
-      if (v->stripsPulled != redShown && v->barItems[6]->getOpacity() >= 254)
-        return "known: a strip stroked twice counted twice";
-      if (v->creamPhaseDone && v->barItems[7]->getOpacity() == 255)
-        return "known: the cream tube lights up after phase 7";
+      if (v->lockBadge->isVisible() && v->barItems[11]->getOpacity() == 255)
+        return "designed: the red cream waits for a rewarded video";
     }
     return {};
   }
@@ -521,7 +667,7 @@ class Child {
   // --- mischief: what children do besides the job ---------------------------------------------
   void mischief(eng::Node* s) {
     const double r = uniform(0, 100);
-    const bool mayLeave = leavesHere_ < 2;
+    const bool mayLeave = leavesHere_ < kMostLeaves;
     if (r < 35) {
       randomPageTurn(s);
     } else if (r < 55) {
@@ -563,6 +709,41 @@ class Child {
     if (name == "Boy_Dressup") return static_cast<Boy_Dressup*>(s)->menuButton;
     if (name == "CameraView") return static_cast<CameraView*>(s)->menuButton;
     return nullptr;
+  }
+
+  // Finished jobs: the face spa's tasks, the leg spa's greyed icons.
+  int jobsOf(eng::Node* s) {
+    const std::string name = kindOf(s);
+    int n = 0;
+    if (name == "SpaView")
+      for (bool done : static_cast<SpaView*>(s)->taskDone) n += done;
+    if (name == "LagSpaView")
+      for (const eng::Sprite* item : static_cast<LagSpaView*>(s)->barItems)
+        n += item && item->getOpacity() == 150;
+    return n;
+  }
+  std::vector<const eng::Node*> barItemsOf(eng::Node* s) {
+    std::vector<const eng::Node*> items;
+    const std::string name = kindOf(s);
+    // The items on show, and the empty place of one in hand.
+    auto onPage = [](const eng::Sprite* item) { return item->getScale() > 0.99f; };
+    if (name == "SpaView")
+      for (int i = 1; i <= SpaView::kBarItems; ++i)
+        if (onPage(static_cast<SpaView*>(s)->barItems[i]))
+          items.push_back(static_cast<SpaView*>(s)->barItems[i]);
+    if (name == "LagSpaView")
+      for (int i = 1; i <= LagSpaView::kBarItems; ++i)
+        if (onPage(static_cast<LagSpaView*>(s)->barItems[i]))
+          items.push_back(static_cast<LagSpaView*>(s)->barItems[i]);
+    return items;
+  }
+  std::vector<const eng::Node*> arrowsOf(eng::Node* s) {
+    const std::string name = kindOf(s);
+    if (name == "SpaView")
+      return {static_cast<SpaView*>(s)->prevArrow, static_cast<SpaView*>(s)->nextArrow};
+    if (name == "LagSpaView")
+      return {static_cast<LagSpaView*>(s)->prevArrow, static_cast<LagSpaView*>(s)->nextArrow};
+    return {};
   }
 
   void randomPageTurn(eng::Node* s) {
@@ -648,12 +829,27 @@ class Child {
     watch(0.2);
   }
 
+  // The video after a tap on something locked: it rewards, or there is none (the message
+  // box), now and then the reward comes twice, or none first and a reward after all.
   void video() {
+    ++f_.videos;
     watch(uniform(0.1, 1.5));
-    if (chance(0.75))
-      native::rewarded::giveReward(nullptr, nullptr);
-    else
+    const double r = uniform(0, 100);
+    if (r < 25) {
+      ++f_.refused;
       native::rewarded::rewardNotAvailable(nullptr, nullptr);
+    } else if (r < 35) {
+      native::rewarded::giveReward(nullptr, nullptr);
+      frames(between(0, 3));
+      native::rewarded::giveReward(nullptr, nullptr);
+    } else if (r < 45) {
+      ++f_.refused;
+      native::rewarded::rewardNotAvailable(nullptr, nullptr);
+      frames(between(1, 30));
+      native::rewarded::giveReward(nullptr, nullptr);
+    } else {
+      native::rewarded::giveReward(nullptr, nullptr);
+    }
     frames(2);
   }
 
@@ -670,29 +866,68 @@ class Child {
   }
 
   // Turns the face spa's bar one page towards `item`, by the bar items now on show.
+  // On the page of the item but the item not on show (a tool left in hand with no finger on
+  // it): the child waits for it to come back, and a stall tells the rest.
   bool faceBarShows(SpaView* v, int item) {
     if (shown(v->barItems[item])) return true;
-    int lowest = SpaView::kBarItems + 1;
-    for (int i = 1; i <= SpaView::kBarItems; ++i)
-      if (shown(v->barItems[i])) lowest = std::min(lowest, i);
-    turnTowards(v->barItems[item], item > lowest, v->prevArrow, v->nextArrow);
+    const int page = item <= 16 ? (item - 1) / 4 : 4;
+    if (page == v->toolPage) {
+      watch(uniform(0.2, 0.5));
+      return false;
+    }
+    turnTowards(v->barItems[item], page > v->toolPage, v->prevArrow, v->nextArrow);
+    return false;
+  }
+
+  // The face spa's tool of this go: any tool whose icon can be picked now, on any page, the
+  // finished ones and the two no job needs included; open jobs weigh most, those on the page
+  // on show more. The tool chosen is kept until its page shows.
+  int faceTool(SpaView* v) {
+    if (faceTool_ && v->barItems[SpaView::barItemOf(faceTool_)]->getOpacity() == 255)
+      return faceTool_;
+    std::vector<std::pair<int, double>> weights;
+    double total = 0;
+    for (int tool = 1; tool <= SpaView::kTools; ++tool) {
+      const eng::Sprite* item = v->barItems[SpaView::barItemOf(tool)];
+      if (item->getOpacity() != 255) continue;
+      const bool needed =
+          std::find(std::begin(kFaceJobs), std::end(kFaceJobs), tool) != std::end(kFaceJobs);
+      // A page turn clears half-done foam and a half-rinsed mask, so a child who sees her
+      // work on the face keeps at it more than she wanders off.
+      double w = needed && !v->taskDone[tool] ? 4 : tool == 12 ? 0.2 : 0.5;
+      if (shown(item)) w *= 3;
+      if ((tool == 1 && foaming(v)) || (tool == 5 && v->maskRinseValue != 0)) w *= 4;
+      weights.emplace_back(tool, w);
+      total += w;
+    }
+    faceTool_ = 0;
+    double r = uniform(0, total);
+    for (auto [tool, w] : weights) {
+      faceTool_ = tool;
+      if ((r -= w) < 0) break;
+    }
+    return faceTool_;
+  }
+
+  static bool foaming(const SpaView* v) {
+    for (int level : v->bubbleLevel)
+      if (level > 0) return true;
     return false;
   }
 
   void faceSpa(SpaView* v) {
-    int tool = 0;
-    for (int t : kFaceJobs)
-      if (!v->taskDone[t]) {
-        tool = t;
-        break;
-      }
-    if (!tool) return watch(0.5);
+    const int tool = faceTool(v);
+    if (!tool) return watch(uniform(0.3, 1.0));  // pads fading, nothing to pick
     const int itemNo = SpaView::barItemOf(tool);
     eng::Sprite* item = v->barItems[itemNo];
-    if (item->getOpacity() != 255) return watch(uniform(0.3, 1.0));  // a pad fading, or stuck
     if (!faceBarShows(v, itemNo)) return;
+    faceTool_ = 0;
+    if (tool == 12) {  // the cream jar only wobbles
+      tap(item);
+      return watch(uniform(0.1, 0.6));
+    }
     auto holding = [v, tool] { return v->selectedTool == tool; };
-    const int moves = between(20, 160);
+    int moves = between(20, 160);
     auto in = [this](const auto& nodes, auto pred) { return nearest(nodes, pred); };
     TargetFn target;
     const eng::Node* tip = v->dragImages[tool];
@@ -742,6 +977,7 @@ class Child {
         break;
       case 9:
       case 14:
+      case 15:
         target = [v] { return std::optional<Vec2>(worldOf(v->faceTarget)); };
         rub = 25;
         break;
@@ -773,7 +1009,12 @@ class Child {
         return watch(0.2);
     }
     if (!tipOf) tipOf = [tip] { return tip; };
-    toolStroke(v, item, tipOf, target, moves, rub, holding);
+    if (!target()) {  // a finished tool, or nothing of its kind left: waved over the face
+      target = [v] { return std::optional<Vec2>(worldOf(v->faceTarget)); };
+      rub = 90;
+      moves = between(5, 60);
+    }
+    toolStroke(v, item, tipOf, target, moves, rub, holding, 0.2);
     if (tool == 7 || tool == 8) watch(uniform(0, 1));
   }
 
@@ -927,10 +1168,34 @@ class Child {
     const int page = (n - 1) / 2;
     if (v->toolPage != page)
       return turnTowards(v->tools[n], page > v->toolPage, v->toolLeftArrow, v->toolRightArrow);
-    if (v->currentCategory != n) {
+    if (v->currentCategory != n || chance(0.03)) {
       if (!shown(v->tools[n])) return watch(0.2);
       tap(v->tools[n]);
+      if (chance(0.3)) {  // mid-slide, mostly inside its input hold: the tool again, another,
+        frames(between(0, 50));     // a bar or a panel arrow
+        if (screen() != v) return;  // a leave pressed earlier has come
+        ++f_.repicks;
+        ++f_.inHold;
+        const double r = uniform(0, 4);
+        if (r < 1)
+          tap(v->tools[n]);
+        else if (r < 2)
+          tap(v->tools[between(1, MakeupView::kCategories)]);
+        else if (r < 3)
+          tap(chance(0.5) ? v->toolLeftArrow : v->toolRightArrow);
+        else
+          tap(chance(0.5) ? v->panelDownArrows[n] : v->panelUpArrows[n]);
+        if (screen() != v) return;
+      }
       return watch(uniform(0.6, 1.2));
+    }
+    if (chance(0.12)) {  // the panel paged to some page
+      for (int k = between(1, 3); k > 0 && screen() == v; --k) {
+        tap(chance(0.6) ? v->panelDownArrows[n] : v->panelUpArrows[n]);
+        ++f_.pageTurns;
+        frames(between(0, 30));
+      }
+      return watch(uniform(0.3, 0.8));
     }
     std::vector<const eng::Node*> thumbs;
     for (int m = 1; m <= MakeupView::itemCount(n); ++m) {
@@ -941,7 +1206,19 @@ class Child {
       if (chance(0.3)) tap(v->tools[n]);
       return watch(0.5);
     }
-    tap(thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]);
+    const eng::Node* thumb = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
+    if (chance(0.06))  // with another finger on a tool or another thumbnail
+      tapTwo(thumb, chance(0.5)
+                        ? static_cast<const eng::Node*>(v->tools[between(1, 8)])
+                        : thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]);
+    else
+      tap(thumb, 0.04);
+    if (screen() == v && chance(0.25)) {  // the same item again; it wobbles, so it is ignored
+      frames(between(0, 60));
+      ++f_.repicks;
+      if (screen() != v) return;
+      tap(thumb);
+    }
     watch(uniform(0.2, 1.0));
   }
 
@@ -954,7 +1231,30 @@ class Child {
                               : left[static_cast<std::size_t>(between(0, int(left.size()) - 1))];
     if (panel.currentCategory != c || !shown(panel.button(c)) || chance(0.02)) {
       tap(panel.button(c));
+      if (screen() != s) return;  // a leave pressed earlier has come
+      if (chance(0.25)) {         // mid-slide: the same or another category again, or a page arrow
+        frames(between(0, 40));
+        if (screen() != s) return;
+        ++f_.repicks;
+        const double r = uniform(0, 3);
+        if (r < 1)
+          tap(panel.button(c));
+        else if (r < 2)
+          tap(panel.button(between(0, panel.categories() - 1)));
+        else
+          tap(chance(0.5) ? panel.downArrow() : panel.upArrow());
+        if (screen() != s) return;
+      }
       if (panel.currentCategory == c) return watch(uniform(1.0, 1.6));
+      return watch(0.3);
+    }
+    if (chance(0.15)) {  // the side panel paged to some page, at a child's pace
+      for (int k = between(1, 4); k > 0 && screen() == s; --k) {
+        tap(chance(0.6) ? panel.downArrow() : panel.upArrow());
+        ++f_.pageTurns;
+        frames(between(0, 45));
+      }
+      return watch(uniform(0.5, 1.2));
     }
     std::vector<int> thumbs;
     for (int i = 0; i < ItemPanel::kItems; ++i) {
@@ -969,10 +1269,26 @@ class Child {
     const int i = thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))];
     eng::Sprite* thumb = panel.thumbnail(c, i);
     const bool locked = panel.badge(c, i) && panel.badge(c, i)->getScaleX() == 1.0f;
-    tap(thumb);
+    if (chance(0.06)) {  // with another finger on a category or another thumbnail
+      const int c2 = between(0, panel.categories() - 1);
+      tapTwo(thumb,
+             chance(0.5)
+                 ? static_cast<const eng::Node*>(panel.button(c2))
+                 : panel.thumbnail(
+                       c, thumbs[static_cast<std::size_t>(between(0, int(thumbs.size()) - 1))]));
+    } else {
+      tap(thumb, 0.04);
+    }
     if (screen() != s) return;
     if (locked) return video();
     if (thumb->getNumberOfRunningActions() > 0) dressed_.insert(c);  // applied: it pulses
+    if (chance(0.25)) {  // the same item again: at once (it pulses and ignores it) or later
+      frames(chance(0.5) ? between(0, 30) : between(40, 90));
+      ++f_.repicks;
+      if (screen() != s) return;
+      tap(thumb);
+      if (screen() != s) return;
+    }
     watch(uniform(0.2, 1.0));
   }
 
@@ -983,7 +1299,7 @@ class Child {
       watch(uniform(0.1, 0.8));
     }
     if (screen() != v) return;
-    tap(v->photoButton);
+    tap(v->photoButton, 0.15);
     watch(uniform(0.3, 1.5));
   }
 
@@ -1001,7 +1317,12 @@ class Child {
   double firstEntry_ = 0, visitStart_ = 0, lastProgress_ = 0;
   long progress_ = -1;
   int leavesHere_ = 0;
+  int faceTool_ = 0;    // the face spa's tool the bar is being turned to
+  int visitPages_ = 0;  // page arrows tapped on this visit
+  bool faultThisVisit_ = false;
   bool midDrag_ = false;
+  std::optional<Vec2> second_;  // the second finger, while it is down
+  int secondMoves_ = 0;
   std::set<int> dressed_;  // dress-up categories given an item on this visit
 };
 
@@ -1026,7 +1347,7 @@ std::string describe(const ChildFigures& f) {
   for (const ChildActivity& a : f.activities)
     if (a.finished) times.push_back(a.gameTime);
   std::sort(times.begin(), times.end());
-  char buf[512];
+  char buf[768];
   const double median = times.empty() ? 0
                         : times.size() % 2
                             ? times[times.size() / 2]
@@ -1034,11 +1355,15 @@ std::string describe(const ChildFigures& f) {
   std::snprintf(buf, sizeof buf,
                 "finished %d of %zu; game time an activity %.0f/%.0f/%.0f s (min/median/max); "
                 "stalls %d; game time %.0f s, %ld frames; strokes=%ld taps=%ld pages=%ld "
-                "leaves=%ld backs=%ld lifecycles=%ld",
+                "leaves=%ld backs=%ld lifecycles=%ld same-frame=%ld abandoned=%ld "
+                "leaves-after-job=%ld repicks=%ld in-hold=%ld videos=%ld refused=%ld",
                 f.finished(), f.activities.size(), times.empty() ? 0 : times.front(), median,
                 times.empty() ? 0 : times.back(), f.stalls(), f.gameTime, f.frames, f.strokes,
-                f.taps, f.pageTurns, f.leaves, f.backs, f.lifecycles);
+                f.taps, f.pageTurns, f.leaves, f.backs, f.lifecycles, f.sameFrame, f.abandoned,
+                f.leavesAfterJob, f.repicks, f.inHold, f.videos, f.refused);
   std::string out = buf;
+  if (!f.faults.empty())
+    out += "\n  faults " + std::to_string(f.faults.size()) + ", the first: " + f.faults.front();
   for (const ChildActivity& a : f.activities)
     if (!a.finished)
       out +=

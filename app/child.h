@@ -10,7 +10,8 @@
 // last came into it, and something must move on (a task, a counter) at least every
 // `stillLimit` seconds; otherwise that is a stall: it is logged ("child stall: ...") with the
 // activity, what it showed and the seed, the child leaves for the next activity, and the run's
-// figures say so.
+// figures say so. Once every finger is off after a stroke no spa tool may stay in hand and no
+// loop play on; otherwise that is a fault ("child fault: ..."), also in the figures.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,14 @@ struct ChildFigures {
   uint32_t seed = 0;
   double gameTime = 0;
   long frames = 0, strokes = 0, taps = 0, pageTurns = 0, leaves = 0, lifecycles = 0, backs = 0;
+  long sameFrame = 0;       // a second finger or the back key in the frame of another touch
+  long abandoned = 0;       // strokes given up half way
+  long leavesAfterJob = 0;  // leaves in the moves after a job finished
+  long repicks = 0;         // an item or a category tapped again, a panel re-opened mid-slide
+  long videos = 0, refused = 0;
+  long inHold = 0;  // taps inside an input hold (a page or a panel still turning)
   std::vector<ChildActivity> activities;  // in the order played
+  std::vector<std::string> faults;        // what was wrong once every finger was off
   int finished() const;
   int stalls() const;
 };

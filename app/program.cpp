@@ -46,7 +46,8 @@ constexpr const char* kUsage =
     "                        monkey's choices from --seed; figures on the terminal at the end\n"
     "  --child SECONDS       a headless run of a goal-directed child for SECONDS of game time:\n"
     "                        the whole route, each activity finished in turn, round after\n"
-    "                        round, its choices from --seed; status 1 on a stall\n"
+    "                        round, its choices from --seed; status 1 on a stall or\n"
+    "                        a tool left in hand\n"
     "  --shots DIR           where \"shot NAME\" writes its pictures\n"
     "  --log FILE            the debug log, one line each (default: quillmere.log in the\n"
     "                        data dir, with all but the touch lines shown on the terminal)\n"
@@ -347,7 +348,7 @@ int runProgram(int argc, char** argv) {
       const std::string text = describe(figures);
       eng::log("child seed %u: %s", o.seed, text.c_str());
       std::printf("child seed %u: %s\n", o.seed, text.c_str());
-      if (figures.stalls() > 0) status = 1;
+      if (figures.stalls() > 0 || !figures.faults.empty()) status = 1;
     } else if (commands.empty()) {
       platform.advance(3.0);
     } else {

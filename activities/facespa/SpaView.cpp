@@ -237,6 +237,9 @@ void SpaView::RedirectView() {
 // --- the tool bar ----------------------------------------------------------------------------
 
 void SpaView::turnPage(int delta) {
+  // A second finger on an arrow: the tool still in hand goes back first, as the hold below would
+  // swallow the first finger's lift and leave its icon off the bar.
+  releaseTool(selectedTool);
   toolPage += delta;
   reset();
   TapSound();

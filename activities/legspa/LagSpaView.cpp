@@ -306,17 +306,23 @@ void LagSpaView::dragStepBefore(L::Check check) {
 
 void LagSpaView::onTouchEnded(eng::Touch* touch, eng::Event*) {
   refreshTouchPoint(touch);
-  if (selectedTool != 0) {
-    const int tool = selectedTool;
-    selectedTool = 0;
-    releaseTool(tool);
-  }
+  putBackToolInHand();
   logTouchPosition();
+}
+
+void LagSpaView::putBackToolInHand() {
+  if (selectedTool == 0) return;
+  const int tool = selectedTool;
+  selectedTool = 0;
+  releaseTool(tool);
 }
 
 // --- the tool bar ----------------------------------------------------------------------------
 
 void LagSpaView::turnPage(int step) {
+  // A second finger on an arrow: the tool in hand goes back first, as the hold below would
+  // swallow the first finger's lift.
+  putBackToolInHand();
   toolPage += step;
   if (step > 0) {
     TapSound();
@@ -338,6 +344,9 @@ void LagSpaView::showPage(int page) {
 
 // The locked tool asks for a rewarded video while its badge shows, and selects nothing.
 void LagSpaView::pickTool(int tool) {
+  // A second finger on the live icon: the tool in hand goes back first, so its loop is not
+  // started twice and left playing.
+  putBackToolInHand();
   if (L::rowOf(tool).locked && lockBadge->isVisible()) {
     host().showRewardedVideo();
     return;

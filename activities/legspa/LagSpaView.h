@@ -125,6 +125,8 @@ class LagSpaView : public Screen {
   // The selected tool's drag step, when its row puts it before `check`.
   void dragStepBefore(legspa_layout::Check check);
   void releaseTool(int tool);
+  // The release of a touch's end, for the tool in hand if there is one.
+  void putBackToolInHand();
   // The first step of every drag: the icon hidden (the strip's stays), the drag image shown and
   // placed for the finger as the tool's row says.
   void beginDragStep(int tool);

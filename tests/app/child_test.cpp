@@ -1,5 +1,6 @@
 // The child player on the real game: a round of the six activities from the main menu, each
-// finished within its bound, seed after seed; and the same seed plays the same game. The long
+// finished within its bound with no tool left in hand or loop left on, seed after seed; and the
+// same seed plays the same game. The long
 // runs are scripts/soak --child.
 #include "app/child.h"
 
@@ -37,9 +38,13 @@ TEST_P(ChildTest, FinishesEachOfTheSixActivitiesOfARoundWithinItsBound) {
     EXPECT_TRUE(f.activities[i].finished) << describe(f);
   }
   EXPECT_EQ(f.stalls(), 0) << describe(f);
+  EXPECT_TRUE(f.faults.empty()) << describe(f);
   EXPECT_GT(f.pageTurns, 0);
   EXPECT_GT(f.lifecycles + f.leaves, 0);
+  EXPECT_GT(f.sameFrame, 0) << describe(f);  // second fingers, the back key in a tap's frame
+  EXPECT_GT(f.abandoned + f.repicks, 0) << describe(f);
   EXPECT_EQ(log->count("child stall"), 0u);
+  EXPECT_EQ(log->count("child fault"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChildTest, ::testing::Values(2u, 3u, 5u, 6u),

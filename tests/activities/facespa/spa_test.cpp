@@ -354,6 +354,32 @@ TEST_F(SpaToolsTest, ASecondFingerPickingAToolPutsTheFirstBack) {
   EXPECT_EQ(spa->selectedTool, 0);
 }
 
+// A second finger turns the page while a tool is in hand, and the first finger lifts during the
+// page's input hold: the tool has gone back with the turn, its icon on the bar and its loop
+// stopped, instead of staying in hand with no finger on it.
+TEST_F(SpaToolsTest, APageTurnWithAToolInHandPutsItBack) {
+  auto on = [&](const eng::Node* n) { return world(n->getPosition() + Vec2{3, 2}); };
+  platform->touchBeganAt(0, on(spa->barItems[3]));  // the shower, looping
+  step();
+  platform->touchMovedAt(0, world({420, 620}));
+  step();
+  ASSERT_FALSE(spa->barItems[3]->isVisible());
+  platform->touchBeganAt(1, on(spa->nextArrow));
+  step();
+  platform->touchEndedAt(0, world({420, 620}));  // inside the hold: never heard
+  platform->touchEndedAt(1, on(spa->nextArrow));
+  step(30);
+  EXPECT_EQ(spa->toolPage, 1);
+  EXPECT_EQ(spa->selectedTool, 0);
+  EXPECT_TRUE(spa->barItems[3]->isVisible());
+  EXPECT_FALSE(spa->dragImages[2]->isVisible());
+  EXPECT_TRUE(audio->loopingEffects().empty());
+  turnPages(-1);
+  stroke(4, {{300, 600}, {320, 610}});  // the bar works as before
+  EXPECT_EQ(spa->selectedTool, 0);
+  EXPECT_TRUE(spa->barItems[4]->isVisible());
+}
+
 TEST_F(SpaToolsTest, EyePadsCompleteFourSecondsAfterLaying) {
   turnPages(2);
   stroke(10, {{250, 500}}, true);  // released short of an eye: back on the bar, still pickable

@@ -143,6 +143,38 @@ TEST_F(LegSpaTest, PickedAndReleasedShortOfTheLegLeavesEverythingAsItWas) {
   EXPECT_EQ(opacityOf(2), 255);
 }
 
+// The shower in hand and a second finger on the bar: on the shower's own place (a second
+// pick), or on the page arrow, whose input hold swallows the first finger's lift. Either way the
+// shower goes back first: one loop at most, stopped once the fingers are off, the icon on the
+// bar and nothing left in hand.
+TEST_F(LegSpaTest, ASecondFingerOnTheBarPutsTheToolInHandBack) {
+  soapBothLegs();
+  advance(2);
+  auto on = [&](const eng::Node* n) { return world(n->getPosition() + Vec2{3, 2}); };
+  for (bool arrow : {false, true}) {
+    SCOPED_TRACE(arrow ? "the page arrow" : "the shower's place");
+    platform->touchBeganAt(0, on(spa->barItems[2]));
+    step();
+    platform->touchMovedAt(0, world({400, 300}));
+    step();
+    ASSERT_EQ(spa->selectedTool, 2);
+    platform->touchBeganAt(1, on(arrow ? spa->nextArrow : spa->barItems[2]));
+    step();
+    EXPECT_LE(audio->loopingEffects().size(), 1u);
+    platform->touchEndedAt(1, on(arrow ? spa->nextArrow : spa->barItems[2]));
+    platform->touchEndedAt(0, world({400, 300}));
+    step(30);
+    EXPECT_TRUE(audio->loopingEffects().empty());
+    EXPECT_EQ(spa->selectedTool, 0);
+    EXPECT_TRUE(spa->barItems[2]->isVisible());
+    EXPECT_FALSE(spa->dragImages[2]->isVisible());
+  }
+  EXPECT_EQ(spa->toolPage, 1);
+  turnPages(-1);
+  showerUntilDone();  // the phase goes on as before
+  EXPECT_EQ(opacityOf(3), 255);
+}
+
 TEST_F(LegSpaTest, LockedBottleAsksForAVideoUntilARewardHidesItsBadgeForGood) {
   doPhases(9);
   ASSERT_EQ(opacityOf(11), 255);
