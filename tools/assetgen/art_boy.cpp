@@ -25,7 +25,6 @@ namespace pal = palette;
 namespace L = boy_dressup_layout;
 using eng::Vec2;
 
-constexpr int kSheet = 8;
 constexpr const char* kBoth = "Boy_Dressup CameraView";
 constexpr const char* kScreen = "Boy_Dressup";
 
@@ -1486,7 +1485,6 @@ Art layerFrame(const CharacterLayer& at, std::string name, std::string note,
   const double cx = look::written(at.at.x), cy = look::written(at.at.y);
   Art a;
   a.name = std::move(name);
-  a.sheet = kSheet;
   a.cx = cx;
   a.cy = cy;
   a.screens = kBoth;
@@ -1653,7 +1651,7 @@ void registerBoyArt(Catalogue& cat) {
     for (int n = 1; n <= 10; ++n) {
       const Vec2 slot = L::kPanel.slots[static_cast<std::size_t>((n - 1) % 3)];
       add(look::frame(
-          numbered(L::kThumbFrames[static_cast<std::size_t>(c)], n), kSheet, 104, 116,
+          numbered(L::kThumbFrames[static_cast<std::size_t>(c)], n), 104, 116,
           look::written(slot.x), look::written(slot.y), kScreen,
           "Thumbnail: the item on a rounded card, 104 x 116 as seen (104 x 137 frame). "
           "The slots are 170 and 154 points apart, so the three cards of a page never "
@@ -1669,7 +1667,7 @@ void registerBoyArt(Catalogue& cat) {
   static const int kIconItem[6] = {1, 1, 4, 1, 5, 1};
   for (int c = 0; c < 6; ++c) {
     const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
-    add(look::frame(numbered(L::kPanel.buttonFrame, c + 1), kSheet, 106, 104, look::written(at.x),
+    add(look::frame(numbered(L::kPanel.buttonFrame, c + 1), 106, 104, look::written(at.x),
                     look::written(at.y), kScreen,
                     "Category button: a candy button showing the category's item, 106 x 104 as "
                     "seen (106 x 123 frame). The buttons stand 126 points apart, so their boxes "

@@ -914,11 +914,10 @@ void dressingRoom(cairo_t* cr) {
 
 // An icon frame of `lookW` x `lookH` as seen, centred on the layer point (cx, cy); draw gets the
 // look-space centre.
-Art iconFrame(std::string name, int sheet, double lookW, double lookH, double cx, double cy,
-              std::string note, std::function<void(cairo_t*, double, double)> draw) {
+Art iconFrame(std::string name, double lookW, double lookH, double cx, double cy, std::string note,
+              std::function<void(cairo_t*, double, double)> draw) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = static_cast<int>(std::ceil(lookW));
   a.height = static_cast<int>(std::ceil(lookH / kSq));
   a.cx = cx;
@@ -1003,15 +1002,15 @@ void drawItem(cairo_t* cr, int category, int v) {
 void registerDressupArt(Catalogue& cat) {
   auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
   // `name` is the layer's frame, or the frame of one of its items.
-  auto layer = [&](const CharacterLayer& at, std::string name, int sheet, std::string note,
+  auto layer = [&](const CharacterLayer& at, std::string name, std::string note,
                    std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), sheet, look::written(at.at.x), look::written(at.at.y), kSq,
-                  kShared, std::move(note), std::move(draw)));
+    add(girl::cut(std::move(name), look::written(at.at.x), look::written(at.at.y), kSq, kShared,
+                  std::move(note), std::move(draw)));
   };
   using girl::Part;
 
   add(fullScreen(
-      L::kBackground.frame, 6, "Dressup Boy_Dressup",  // the boy's dressing room too
+      L::kBackground.frame, "Dressup Boy_Dressup",  // the boy's dressing room too
       "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
       "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
       "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
@@ -1024,64 +1023,64 @@ void registerDressupArt(Catalogue& cat) {
   const char* faceNote =
       " Drawn on the small head of the standing girl (0.385 of the makeup "
       "portrait), in look space for the 0.9 squeeze.";
-  layer(L::kWhitePart, L::kWhitePart.frame, 7,
+  layer(L::kWhitePart, L::kWhitePart.frame,
         std::string("Whites of both eyes, a little larger than the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
   for (int v = 0; v <= 9; ++v)
-    layer(L::kEyeballs, numbered(L::kEyeballs.frame, v), 7,
+    layer(L::kEyeballs, numbered(L::kEyeballs.frame, v),
           std::string(v == 0 ? "Eye colour before one is chosen: sky blue irises, as in the spas."
                              : "Eye colour " + std::to_string(v) +
                                    " of the makeup: its own iris colour and pupil shape.") +
               faceNote,
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Eyeballs, v); });
-  layer(L::kBody, L::kBody.frame, 6,
+  layer(L::kBody, L::kBody.frame,
         "The standing girl without clothes on top: face with eye holes, ears, neck, arms, legs "
         "and bare feet in a white slip; the dress, socks and shoes are drawn over her.",
         drawBody);
-  layer(L::kLine, L::kLine.frame, 7,
+  layer(L::kLine, L::kLine.frame,
         std::string("Upper lid lines and faint lower lids over the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeLine); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEyeShadow, numbered(L::kEyeShadow.frame, v), 7,
+    layer(L::kEyeShadow, numbered(L::kEyeShadow.frame, v),
           "Eye shadow " + std::to_string(v) + " of the makeup on the lids (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeShadow, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(L::kBlush, numbered(L::kBlush.frame, v), 7,
+    layer(L::kBlush, numbered(L::kBlush.frame, v),
           "Blush " + std::to_string(v) + " of the makeup on both cheeks (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Blush, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEyelashes, numbered(L::kEyelashes.frame, v), 7,
+    layer(L::kEyelashes, numbered(L::kEyelashes.frame, v),
           "Eyelashes " + std::to_string(v) + " of the makeup along the upper lids.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lashes, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(L::kLips, numbered(L::kLips.frame, v), 7,
+    layer(L::kLips, numbered(L::kLips.frame, v),
           "Lipstick " + std::to_string(v) +
               " of the makeup over the smile; 1 is a soft pink gloss, always shown here.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lips, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kSocks, numbered(L::kSocks.frame, v), 7,
+    layer(L::kSocks, numbered(L::kSocks.frame, v),
           "Socks " + std::to_string(v) + " over both feet and up the legs.",
           [v](cairo_t* cr) { drawSocks(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kShoes, numbered(L::kShoes.frame, v), 7,
+    layer(L::kShoes, numbered(L::kShoes.frame, v),
           "Shoes " + std::to_string(v) + " on both feet, over the socks.",
           [v](cairo_t* cr) { drawShoes(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kDress, numbered(L::kDress.frame, v), 6,
+    layer(L::kDress, numbered(L::kDress.frame, v),
           "Dress " + std::to_string(v) + " from the shoulders down over the socks' tops.",
           [v](cairo_t* cr) { drawDress(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kGlasses, numbered(L::kGlasses.frame, v), 7,
+    layer(L::kGlasses, numbered(L::kGlasses.frame, v),
           "Glasses " + std::to_string(v) + " over the eyes, arms running under the hair.",
           [v](cairo_t* cr) { drawGlasses(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kHair, numbered(L::kHair.frame, v), 6,
+    layer(L::kHair, numbered(L::kHair.frame, v),
           "Hair style " + std::to_string(v) +
               " (the same style as on the makeup screen), with the face and neck left free. The "
               "photo places it 1 right and 4 up of where the dress-up does, which does not show.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Hair, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEarrings, numbered(L::kEarrings.frame, v), 7,
+    layer(L::kEarrings, numbered(L::kEarrings.frame, v),
           "Earrings " + std::to_string(v) +
               " of the makeup hanging from both ear lobes. The photo places this frame 11 points "
               "higher than the dress-up, so there they sit a little up on the ears.",
@@ -1090,25 +1089,24 @@ void registerDressupArt(Catalogue& cat) {
   // Category buttons, the side panel, the page arrow and the thumbnails.
   for (int c = 0; c < 5; ++c) {
     const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
-    add(iconFrame(numbered(L::kPanel.buttonFrame, c + 1), 6, 108, 108, look::written(at.x),
-                  look::written(at.y),
-                  std::string("Category button: a round candy button showing a ") +
-                      kCategories[c].what +
-                      ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
-                      "buttons, 113 points apart as seen, leave a small gap between their boxes.",
-                  [c](cairo_t* cr, double x, double y) {
-                    look::roundButton(cr, x, y, 48, kCategories[c].tint);
-                    girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
-                  }));
+    add(iconFrame(
+        numbered(L::kPanel.buttonFrame, c + 1), 108, 108, look::written(at.x), look::written(at.y),
+        std::string("Category button: a round candy button showing a ") + kCategories[c].what +
+            ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
+            "buttons, 113 points apart as seen, leave a small gap between their boxes.",
+        [c](cairo_t* cr, double x, double y) {
+          look::roundButton(cr, x, y, 48, kCategories[c].tint);
+          girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
+        }));
   }
-  add(bleeding(iconFrame(L::kPanel.sideFrame, 6, 204, 660, look::written(L::kPanel.sideShown.x),
+  add(bleeding(iconFrame(L::kPanel.sideFrame, 204, 660, look::written(L::kPanel.sideShown.x),
                          look::written(L::kPanel.sideShown.y),
                          "Side panel: a cream board with a dashed pink seam and rails between "
                          "the three thumbnail slots, reaching past the screen's right edge. "
                          "204 x 660 as seen.",
                          sidePanel),
                kBleedRight));
-  add(iconFrame(L::kPanel.arrowFrame, 7, 96, 60, look::written(L::kPanel.upShown.x),
+  add(iconFrame(L::kPanel.arrowFrame, 96, 60, look::written(L::kPanel.upShown.x),
                 look::written(L::kPanel.upShown.y),
                 "Page arrow pointing up (the screen flips it for the down arrow): a rose pill "
                 "96 x 60 as seen (96 x 67 frame), wide enough for a thumb; the up arrow's box "
@@ -1119,7 +1117,7 @@ void registerDressupArt(Catalogue& cat) {
     for (int i = 0; i < 10; ++i) {
       const int v = i + 1;
       const Vec2 at = L::kPanel.slots[static_cast<std::size_t>(i % 3)];
-      add(iconFrame(numbered(L::kThumbFrames[static_cast<std::size_t>(c)], v), 7, 108, 138,
+      add(iconFrame(numbered(L::kThumbFrames[static_cast<std::size_t>(c)], v), 108, 138,
                     look::written(at.x), look::written(at.y),
                     std::string("Thumbnail: ") + kCategories[c].what + " " + std::to_string(v) +
                         " on a card. 108 x 138 as seen (108 x 154 frame): as wide as the strip "

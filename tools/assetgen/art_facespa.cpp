@@ -817,11 +817,9 @@ void brushStamp(cairo_t* cr, double x, double y) {
 // ---------------------------------------------------------------------------------------------
 
 // A face layer, cut where the screen places its part.
-Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* note,
-               int sheet = 1) {
+Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* note) {
   Art a;
   a.name = part.frame;
-  a.sheet = sheet;
   a.width = w;
   a.height = h;
   a.cx = part.at.x;
@@ -833,11 +831,10 @@ Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* 
 }
 
 // An unsqueezed frame drawn directly in layer space (for sprites the game rotates).
-Art plainFrame(std::string name, int sheet, int w, int h, std::string note,
+Art plainFrame(std::string name, int w, int h, std::string note,
                std::function<void(cairo_t*, double, double)> draw) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = w;
   a.height = h;
   a.cx = 384;
@@ -849,10 +846,10 @@ Art plainFrame(std::string name, int sheet, int w, int h, std::string note,
 }
 
 // A drag image or bar icon whose frame has a vertical scale besides the layer's squeeze.
-Art stretchedFrame(std::string name, int sheet, double lookW, double lookH, double sy,
-                   std::string note, std::function<void(cairo_t*, double, double)> draw) {
-  Art a = look::frame(std::move(name), sheet, lookW, lookH / sy, 384, 512, kScreen, std::move(note),
-                      nullptr);
+Art stretchedFrame(std::string name, double lookW, double lookH, double sy, std::string note,
+                   std::function<void(cairo_t*, double, double)> draw) {
+  Art a =
+      look::frame(std::move(name), lookW, lookH / sy, 384, 512, kScreen, std::move(note), nullptr);
   a.draw = [sy, d = std::move(draw)](cairo_t* cr) {
     look::begin(cr);
     look::unscale(cr, 384, 512, 1, sy);
@@ -870,18 +867,18 @@ void registerFaceSpaArt(Catalogue& cat) {
                   std::function<void(cairo_t*, double, double)> draw) {
     // The frame is cut where the icon stands after the tool bar's drop.
     const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
-    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", 2, lookW, lookH, at.x,
+    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", lookW, lookH, at.x,
                     at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
   };
 
   // Room, panel.
   add(fullScreen(
-      L::kBackground.frame, 2, kScreen,
+      L::kBackground.frame, kScreen,
       "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
       "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
       "as seen because the screen stretches it 1.35 inside the 0.85 layer.",
       spaRoom));
-  add(bleeding(look::frame(L::kToolPanel.frame, 2, 768, 280, L::kToolPanel.at.x,
+  add(bleeding(look::frame(L::kToolPanel.frame, 768, 280, L::kToolPanel.at.x,
                            L::kToolPanel.at.y - L::kLayoutOffset, kScreen,
                            "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 "
                            "frame); it runs off the screen's sides and bottom and its lip sits "
@@ -926,7 +923,7 @@ void registerFaceSpaArt(Catalogue& cat) {
 
   // Things placed many times, drawn around their frame centre.
   add(look::frame(
-      L::kPimpleFrame, 1, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
+      L::kPimpleFrame, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
       "A red spot, 15 points across, in a 40 x 48 frame: the remover's tip box (14 x 17) "
       "takes it when the finger comes within about 27 points, so a rub near it is enough.",
       pimple));
@@ -937,7 +934,7 @@ void registerFaceSpaArt(Catalogue& cat) {
       add(look::frame(
           std::string(side ? "spa_eyebrow_hairR" : "spa_eyebrow_hairL") + std::to_string(i) +
               ".png",
-          1, 36, 40, p.x, p.y, kScreen,
+          36, 40, p.x, p.y, kScreen,
           "A stray hair sticking up from the brow, in a 36 x 48 frame so that the plucker's "
           "tip box (14 x 17) catches it within about 25 points.",
           [lean](cairo_t* cr, double x, double y) {
@@ -951,19 +948,19 @@ void registerFaceSpaArt(Catalogue& cat) {
     }
   }
   add(look::frame(
-      L::kDropFrame, 1, 26, 36, L::kDrops[0].x, L::kDrops[0].y, "SpaView LagSpaView",
+      L::kDropFrame, 26, 36, L::kDrops[0].x, L::kDrops[0].y, "SpaView LagSpaView",
       "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
       "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
       "37 points, so a sweep across the face collects the drops.",
       [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y + 0.5, 0.74); }, 0.7));
   add(look::frame(
-      L::kBubbleFrame, 1, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
+      L::kBubbleFrame, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
       "A cluster of foam bubbles, 84 x 94 frame; the sponge's box (150 x 150) covers one "
       "bubble from a palm's width away, so 85 rubs of one bubble take a few back-and-forth "
       "strokes, and the shower's box (about 89 x 100) rinses two or three at a time.",
       [](cairo_t* cr, double x, double y) { foam(cr, x, y, 1.05); }));
   Art stamp = plainFrame(
-      "Brush copy.png", 1, 80, 80,
+      "Brush copy.png", 80, 80,
       "Mask brush stamp and the mask markers. White and opaque at the corners (keeps the "
       "snapshot of the bare face), transparent in a soft disc 53 points wide (wipes it away). "
       "80 x 80: every marker box (80 x 80) is hit by a stamp within about 80 points, so the 33 "
@@ -975,79 +972,79 @@ void registerFaceSpaArt(Catalogue& cat) {
   add(stamp);
 
   // Drag images.
-  add(look::frame("spa_Move_Tool1.png", 1, 150, 150, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool1.png", 150, 150, 384, 512, kScreen,
                   "Bubble wash: a yellow sponge with foam, 150 x 177 frame, held 50 left and 40 "
                   "above the finger. The box is wide so that a stroke keeps a bubble under it "
                   "for many moves.",
                   [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 1.2); }));
   add(stretchedFrame(
-      "spa_Move_Tool2.png", 1, 340, 520, 1.3,
+      "spa_Move_Tool2.png", 340, 520, 1.3,
       "Shower: the head sits under the finger (150 right, 250 up of the centre) looking "
       "up-left at the spray and the water target, hose trailing down-left. The sprite has "
       "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 471, tall enough for the "
       "whole head.",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
-  add(look::frame("spa_Move_Tool3.png", 1, 130, 100, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool3.png", 130, 100, 384, 512, kScreen,
                   "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
                   "box is the wiper target's); the fringe ends inside the frame.",
                   [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::pink); }));
-  add(look::frame("spa_Move_Tool4.png", 1, 170, 214, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool4.png", 170, 214, 384, 512, kScreen,
                   "Mask brush: green-tipped brush, its tip 40 left and 10 up of the centre "
                   "where the stamps land, its handle under the finger (80 below the centre).",
                   [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
   add(look::frame(
-      "spa_Move_Tool5.png", 1, 340, 560, 384, 512, kScreen,
+      "spa_Move_Tool5.png", 340, 560, 384, 512, kScreen,
       "Mask shower: a mint shower head, like the shower but unscaled, so the frame is 340 x "
       "659, tall enough for the whole head; the head sits under the finger (150 right, 250 up "
       "of the centre).",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
-  add(look::frame("spa_Move_Tool6.png", 1, 130, 100, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool6.png", 130, 100, 384, 512, kScreen,
                   "Second drop wiper: a folded mint towel, like the first in a new colour.",
                   [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::mint); }));
   const char* padNote =
       "Cucumber slice eye pad, 104 x 90 as seen (104 x 106 frame): also the two pads on the "
       "eyes, whose boxes take the pad when the finger is anywhere over the eye.";
-  add(look::frame(L::kEyePadFrame, 1, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
+  add(look::frame(L::kEyePadFrame, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
                   [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
-  add(look::frame("spa_Move_Tool8.png", 1, 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
+  add(look::frame("spa_Move_Tool8.png", 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
                   padNote, [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
-  add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool9.png", 150, 150, 384, 512, kScreen,
                   "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
                   "steamer is over the face, so 150 moves are a few seconds of steaming.",
                   [](cairo_t* cr, double x, double y) { steamer(cr, x, y - 8, 0.9); }));
-  add(plainFrame("spa_Move_Tool10.png", 1, 220, 90,
+  add(plainFrame("spa_Move_Tool10.png", 220, 90,
                  "Pimple remover, drawn flat because the game turns it 50 degrees: its loop "
                  "sits at (-95, +27) of the centre, which the turn brings to the remover's tip "
                  "point (40 left, 90 up of the finger).",
                  extractor));
-  add(look::frame(L::kPatchLeft.frame, 1, 110, 56, L::kPatchLeft.at.x, L::kPatchLeft.at.y, kScreen,
+  add(look::frame(L::kPatchLeft.frame, 110, 56, L::kPatchLeft.at.x, L::kPatchLeft.at.y, kScreen,
                   "Left under-eye gel patch (also the patch laid on the left eye), 110 x 66 "
                   "frame: it meets a dark circle's box when held over the eye.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 0); }));
-  add(look::frame(L::kPatchRight.frame, 1, 110, 56, L::kPatchRight.at.x, L::kPatchRight.at.y,
-                  kScreen,
+  add(look::frame(L::kPatchRight.frame, 110, 56, L::kPatchRight.at.x, L::kPatchRight.at.y, kScreen,
                   "Right under-eye gel patch, laid on the right eye; mirror of the left one.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 1); }));
-  auto pluckerFrame = [&](const char* name, int sheet, bool closed) {
+  auto pluckerFrame = [&](const char* name, bool closed) {
     Art a = look::frame(
-        name, sheet, 170, 100, 384, 512, kScreen,
+        name, 170, 100, 384, 512, kScreen,
         "Tweezers, tips 65 left and 30 up of the centre where the plucker's "
         "tip box is, grip under the finger. 170 x 118 frame.",
         [closed](cairo_t* cr, double x, double y) { tweezers(cr, x - 65, y + 25, 1.0, closed); });
     return a;
   };
-  Art tw = pluckerFrame("spa_Move_Tool13.png", 1, false);
+  Art tw = pluckerFrame("spa_Move_Tool13.png", false);
   tw.alsoFile = true;
   tw.note += " Also written as a file, the first frame of the plucking animation.";
   add(tw);
-  Art tw2 = pluckerFrame("Spa_Plucker2.png", -1, true);
+  Art tw2 = pluckerFrame("Spa_Plucker2.png", true);
+  tw2.store = Store::File;
   tw2.note += " Tips pinched shut: the second frame of the plucking animation (a file).";
   add(tw2);
-  add(look::frame("spa_Move_Tool14.png", 1, 110, 170, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool14.png", 110, 170, 384, 512, kScreen,
                   "Star wand, 110 x 200 frame: the box meets the face box on every pass over "
                   "the face, so 80 moves are a short polish.",
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, false); }));
-  add(look::frame("spa_Move_Tool15.png", 1, 110, 170, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool15.png", 110, 170, 384, 512, kScreen,
                   "Heart wand, like the star wand in lilac.",
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, true); }));
 

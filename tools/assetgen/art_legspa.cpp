@@ -1390,15 +1390,15 @@ void hintArrow(cairo_t* cr) {
 
 using Draw = std::function<void(cairo_t*)>;
 
-void add(Catalogue& cat, const std::string& name, int sheet, int w, int h, double cx, double cy,
+void add(Catalogue& cat, const std::string& name, int w, int h, double cx, double cy,
          const std::string& screens, const std::string& note, Draw draw) {
-  cat.art.push_back(Art{name, sheet, w, h, cx, cy, screens, note, std::move(draw)});
+  cat.art.push_back(Art{name, Store::Atlas, w, h, cx, cy, screens, note, std::move(draw)});
 }
 
 // A layer frame cut around its drawing: centred on the layer's place, as big as the ink the
 // drawing leaves (plus a margin for the outline's soft edge) in every direction from there.
-void addCut(Catalogue& cat, const std::string& name, int sheet, double cx, double cy,
-            const std::string& note, Draw draw, const std::string& screens = kScreen) {
+void addCut(Catalogue& cat, const std::string& name, double cx, double cy, const std::string& note,
+            Draw draw, const std::string& screens = kScreen) {
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* cr = cairo_create(rec);
   draw(cr);
@@ -1410,7 +1410,7 @@ void addCut(Catalogue& cat, const std::string& name, int sheet, double cx, doubl
   double halfW = std::max(cx - x, x + w - cx) + margin;
   double halfH = std::max(cy - y, y + h - cy) + margin;
   int fw = 2 * static_cast<int>(std::ceil(halfW)), fh = 2 * static_cast<int>(std::ceil(halfH));
-  add(cat, name, sheet, fw, fh, cx, cy, screens, note, std::move(draw));
+  add(cat, name, fw, fh, cx, cy, screens, note, std::move(draw));
 }
 
 // An icon or tool of the given frame size drawn around its own centre in look units.
@@ -1435,19 +1435,19 @@ void registerLegSpaArt(Catalogue& cat) {
 
   // --- Scenery (sheet 3) ---
   cat.art.push_back(fullScreen(
-      lay::kBackground.frame, 3, kScreen,
+      lay::kBackground.frame, kScreen,
       "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
       "candles, a lamp, a plant and a tiled floor going back to the wall. Full design size; the "
       "screen stretches it 1.25 inside the 0.85 layer, so it is drawn 1/1.0625 tall and fills "
       "the frame edge to edge.",
       spaRoom));
-  addCut(cat, lay::kBed.frame, 3, lay::kBed.at.x, lay::kBed.at.y,
+  addCut(cat, lay::kBed.frame, lay::kBed.at.x, lay::kBed.at.y,
          "The lilac pedicure chair the girl sits on (backrest, seat, quilted front, footrest "
          "with a towel under her feet, pedestal), drawn in the screen's own space and cut "
          "around its place; not hit-tested.",
          spaChair);
   const lay::Pos shelf{lay::kToolPanel.at.x, lay::kToolPanel.at.y - lay::kLayoutOffset};
-  addCut(cat, lay::kToolPanel.frame, 3, shelf.x, shelf.y,
+  addCut(cat, lay::kToolPanel.frame, shelf.x, shelf.y,
          "The cream shelf under the tool bar, the full width of the screen; not hit-tested.",
          [shelf](cairo_t* cr) { toolShelf(cr, shelf.x, shelf.y + 8); });
 
@@ -1455,46 +1455,45 @@ void registerLegSpaArt(Catalogue& cat) {
   const std::string girlNote =
       " Drawn once with the whole girl in the screen's space and cut around this layer's place "
       "(the sprite's centre), so it lines up with the other layers.";
-  addCut(cat, lay::kWhites.frame, 3, lay::kWhites.at.x, lay::kWhites.at.y,
+  addCut(cat, lay::kWhites.frame, lay::kWhites.at.x, lay::kWhites.at.y,
          "Whites of both eyes, under the face's eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
-  addCut(cat, lay::kEyeballs.frame, 3, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
+  addCut(cat, lay::kEyeballs.frame, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
          "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
-  addCut(cat, lay::kCharacter.frame, 3, lay::kCharacter.at.x, lay::kCharacter.at.y,
+  addCut(cat, lay::kCharacter.frame, lay::kCharacter.at.x, lay::kCharacter.at.y,
          "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
          "lap and the two bare lower legs with feet, the work area of every tool." +
              girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
-  addCut(cat, lay::kEyelashes.frame, 3, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
+  addCut(cat, lay::kEyelashes.frame, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
          "Lid lines and lashes round both eye openings." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
-  addCut(cat, lay::kEyeBlink.frame, 3, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
+  addCut(cat, lay::kEyeBlink.frame, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
          "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
-  addCut(cat, lay::kLips.frame, 3, lay::kLips.at.x, lay::kLips.at.y,
-         "A small rosy smile." + girlNote, [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
-  addCut(cat, lay::kHair.frame, 3, lay::kHair.at.x, lay::kHair.at.y,
+  addCut(cat, lay::kLips.frame, lay::kLips.at.x, lay::kLips.at.y, "A small rosy smile." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
+  addCut(cat, lay::kHair.frame, lay::kHair.at.x, lay::kHair.at.y,
          "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
          [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
 
   // --- On the legs (sheet 3) ---
   addCut(
-      cat, lay::kLegMarks[0].frame, 3, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
+      cat, lay::kLegMarks[0].frame, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
       "Mud smudges and a little scrape on the left leg, washed off with the green mask." + girlNote,
       [](cairo_t* cr) { legMarks(cr, kLeftLeg); });
-  addCut(cat, lay::kLegMarks[1].frame, 3, lay::kLegMarks[1].at.x, lay::kLegMarks[1].at.y,
+  addCut(cat, lay::kLegMarks[1].frame, lay::kLegMarks[1].at.x, lay::kLegMarks[1].at.y,
          "Mud smudges and a little scrape on the right leg, washed off with the green mask." +
              girlNote,
          [](cairo_t* cr) { legMarks(cr, kRightLeg); });
-  add(cat, lay::kPluckSpotFrame, 3, 64, 64, lay::kPluck[1].x, lay::kPluck[1].y, kScreen,
+  add(cat, lay::kPluckSpotFrame, 64, 64, lay::kPluck[1].x, lay::kPluck[1].y, kScreen,
       "A dark hair tuft on a pink bump, the plucker's target (six of them). 64 x 64: the "
       "plucker's tip box (30 x 30) hits it anywhere within 47 points, an easy aim for a child; "
       "spots 1 and 4 also take the soap, whose 84 x 84 target then hits anywhere within 74 "
       "points, which covers the upper shin where the soap arrow points.",
       iconAt(lay::kPluck[1].x, lay::kPluck[1].y, [](cairo_t* cr) { pluckSpot(cr, 0, 0); }));
-  add(cat, lay::kSoapBubbleFrame, 3, 110, 240, lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
-      kScreen,
+  add(cat, lay::kSoapBubbleFrame, 110, 240, lay::kSoapBubble[0].x, lay::kSoapBubble[0].y, kScreen,
       "A column of soap foam over a shin, used on both legs (right one 15 higher). 110 x 240: "
       "grown to 1.1 it covers the whole shin (121 x 264), so the shower's nozzle box meets the "
       "left foam wherever the head passes over the leg, for the five seconds of rinsing the "
@@ -1503,7 +1502,7 @@ void registerLegSpaArt(Catalogue& cat) {
              [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
   for (int n = 1; n <= 8; ++n) {
     const lay::Pos at = lay::kWaxMasks[n <= 4 ? 0 : 1].at;
-    addCut(cat, "Wax_mask" + std::to_string(n) + ".png", 3, at.x, at.y,
+    addCut(cat, "Wax_mask" + std::to_string(n) + ".png", at.x, at.y,
            "Honey wax on the " + std::string(n <= 4 ? "left" : "right") +
                " shin under the strip places still to be pulled (" +
                (n == 1 || n == 5 ? std::string("all four") : "from strip " + std::to_string(n)) +
@@ -1511,7 +1510,7 @@ void registerLegSpaArt(Catalogue& cat) {
            [n](cairo_t* cr) { waxLayer(cr, n); });
   }
   for (int n = 1; n <= 8; ++n) {
-    addCut(cat, "Red_part" + std::to_string(n) + ".png", 3, lay::kRedPart[n].x, lay::kRedPart[n].y,
+    addCut(cat, "Red_part" + std::to_string(n) + ".png", lay::kRedPart[n].x, lay::kRedPart[n].y,
            "Warm pink skin left where strip " + std::to_string(n) +
                " was pulled, drawn at that strip's place." + girlNote,
            [n](cairo_t* cr) { redPart(cr, n); });
@@ -1522,28 +1521,28 @@ void registerLegSpaArt(Catalogue& cat) {
       "transparent margin included, is what the pull test uses, and a stroke down it gives far "
       "more than the 11 moves of a pull.";
   const lay::Pos strip1 = lay::kWaxStrip[1];
-  add(cat, lay::kWaxStripFrame, 4, 92, 140, strip1.x, strip1.y, kScreen,
+  add(cat, lay::kWaxStripFrame, 92, 140, strip1.x, strip1.y, kScreen,
       "A white wax strip with a rose pull tab: the strip that follows the finger and the strips "
       "laid on the legs. Laying needs its box to touch the next spot, which happens with the "
       "strip anywhere within 46 x 70 of it." +
           stripNote,
       [strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, 0); });
   for (int k = 1; k <= 3; ++k) {
-    add(cat, lay::kStripPullFrames[k - 1], 4, 92, 260, strip1.x, strip1.y, kScreen,
+    add(cat, lay::kStripPullFrames[k - 1], 92, 260, strip1.x, strip1.y, kScreen,
         std::string(k == 1   ? "The strip's lower third peeling down, sticky side up with hairs."
                     : k == 2 ? "The strip two thirds off, hanging below what is still stuck."
                              : "The strip off the leg, dangling with the hairs it took.") +
             " Same cloth place as the laid strip; taller so the hanging part fits below it.",
         [k, strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, k); });
   }
-  add(cat, lay::kCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
+  add(cat, lay::kCreamDotFrame, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft white dab of cream (a low glossy mound), at the middle of a 100 x 240 frame that "
       "covers the "
       "whole shin: rubbing counts every move inside the box, so 30 moves come from about one "
       "second of back-and-forth rubbing anywhere on the leg.",
       iconAt(lay::kDotLeft.x, lay::kDotLeft.y,
              [](cairo_t* cr) { dollop(cr, 0, 0, pal::cream.mix(pal::peach, 0.5)); }));
-  add(cat, lay::kRedCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
+  add(cat, lay::kRedCreamDotFrame, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft rose dab of cream, framed like the white one (100 x 240, the whole shin) so that its "
       "20 "
       "rubbing moves come from any stroke over the leg.",
@@ -1571,12 +1570,12 @@ void registerLegSpaArt(Catalogue& cat) {
           "of the shower head over the legs counts, 205 moves are a few seconds of rinsing.";
     const Leg* leg = c.leg;
     Coat coat = c.coat;
-    addCut(cat, c.part.frame, 3, c.part.at.x, c.part.at.y, note + girlNote,
+    addCut(cat, c.part.frame, c.part.at.x, c.part.at.y, note + girlNote,
            [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
   }
 
   // --- Hidden targets (sheet 4) ---
-  add(cat, "CloseNormal.png", 4, 120, 120, 384, 512, kScreen,
+  add(cat, "CloseNormal.png", 120, 120, 384, 512, kScreen,
       "Hidden target, never seen (off-screen, behind the background or under the leg): a round "
       "button so the pixels are not empty. 120 x 120 sets its uses: the soap's target at 0.7 "
       "(84 x 84), the towel's at 0.5 (60 x 60, wipes each drop within about 40 points of the "
@@ -1588,7 +1587,7 @@ void registerLegSpaArt(Catalogue& cat) {
         line(cr, -20, -20, 20, 20, pal::white, 10);
         line(cr, -20, 20, 20, -20, pal::white, 10);
       }));
-  add(cat, "Sower_dumy.png", 4, 120, 120, 384, 512, kScreen,
+  add(cat, "Sower_dumy.png", 120, 120, 384, 512, kScreen,
       "Hidden nozzle target of both showers (drawn behind the background): a faint spray of "
       "drops. At scale 1.5 x 0.3 its box is 180 x 36 at the shower head, wide enough that every "
       "pass of the head over a leg hits the foam or the mask.",
@@ -1679,14 +1678,14 @@ void registerLegSpaArt(Catalogue& cat) {
     if (n == 11)
       note += " The lock badge sits at (80, 50) in this frame, over the bottle's lower right.";
     if (n == 9) note += " Drawn where the bowl's frame is, 22 left and 22 below this one's centre.";
-    add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 4, 124, 124, x, y, kScreen, note,
+    add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 124, 124, x, y, kScreen, note,
         iconAt(x, y, barArt[n]));
   }
 
   // --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
   auto tool = [&](int n, int w, int h, double cx, double cy, const std::string& note,
                   std::function<void(cairo_t*)> body) {
-    add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", 4, w, h, cx, cy, kScreen, note,
+    add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", w, h, cx, cy, kScreen, note,
         iconAt(cx, cy, std::move(body)));
   };
   tool(1, 130, 130, lay::kSoapScrub[0].x, lay::kSoapScrub[0].y,
@@ -1731,7 +1730,7 @@ void registerLegSpaArt(Catalogue& cat) {
       "tip target sits.";
   tool(4, 140, 120, 350, 452, "Open tweezers." + pluckerNote,
        [](cairo_t* cr) { tweezers(cr, -40, 30 * kSqueeze, 52, -40, false); });
-  add(cat, "Lag_Spa_plucke_close.png", 4, 140, 120, 350, 452, kScreen,
+  add(cat, "Lag_Spa_plucke_close.png", 140, 120, 350, 452, kScreen,
       "The same tweezers pinched shut on a plucked hair." + pluckerNote,
       iconAt(350, 452, [](cairo_t* cr) {
         tweezers(cr, -40, 30 * kSqueeze, 52, -40, true);
@@ -1766,7 +1765,7 @@ void registerLegSpaArt(Catalogue& cat) {
        [](cairo_t* cr) { roseBottle(cr, -56, -50 * kSqueeze, 0.9); });
 
   // --- Hint overlay (sheet 4) ---
-  add(cat, "Hand.png", 4, 150, 110, 450, 600, kHints,
+  add(cat, "Hand.png", 150, 110, 450, 600, kHints,
       "A pointing hand in a blue cuff, fingertip at the middle of the frame's left edge (the "
       "hand's anchor), so the finger touches the spot it is placed at and the hand reaches in "
       "from the right.",
@@ -1774,7 +1773,7 @@ void registerLegSpaArt(Catalogue& cat) {
         cairo_translate(cr, -75 + 2, -4);
         pointingHand(cr);
       }));
-  add(cat, "Arrow.png", 4, 130, 90, 300, 600, kHints,
+  add(cat, "Arrow.png", 130, 90, 300, 600, kHints,
       "A fat lemon arrow pointing right, tip at the middle of the frame's right edge (the "
       "arrow's anchor), so it points exactly at the spot it is placed at.",
       iconAt(300, 600, [](cairo_t* cr) {

@@ -415,11 +415,11 @@ void registerMakeupArt(Catalogue& cat) {
   auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
   auto layer = [&](std::string name, double cx, double cy, std::string note,
                    std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), 5, cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
+    add(girl::cut(std::move(name), cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
   };
 
   add(fullScreen(
-      "BG.png", 5, kScreen,
+      "BG.png", kScreen,
       "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
       "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
       "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
@@ -476,7 +476,6 @@ void registerMakeupArt(Catalogue& cat) {
     const double h = 250, cy = -110 + h / 2;
     Art bar;
     bar.name = "Makeup_down-panel.png";
-    bar.sheet = 5;
     bar.width = 768;
     bar.height = static_cast<int>(h);
     bar.cx = 384;
@@ -497,19 +496,19 @@ void registerMakeupArt(Catalogue& cat) {
                               "eye shadow palette", "blush compact",    "lipstick",
                               "earrings",           "necklace"};
   for (int n = 1; n <= 8; ++n)
-    add(look::frame(numbered(L::kToolFrame, n), 5, 170, 120, L::kTools[n].x,
+    add(look::frame(numbered(L::kToolFrame, n), 170, 120, L::kTools[n].x,
                     L::kTools[n].y - L::kLayoutOffset, kScreen,
                     std::string("Tool ") + std::to_string(n) + ": a " + toolNames[n - 1] +
                         ", 170 x 120 as seen (170 x 142 frame): a palm-sized target; the two "
                         "tools of a page stand 340 points apart, clear of the page arrows.",
                     [n](cairo_t* cr, double x, double y) { toolIcon(cr, n, x, y); }));
   add(look::frame(
-      L::kPanelFrame, 5, 240, 629, L::kPanelShown.x, L::kPanelShown.y, "MakeupView Boy_Dressup",
+      L::kPanelFrame, 240, 629, L::kPanelShown.x, L::kPanelShown.y, "MakeupView Boy_Dressup",
       "Side panel, 240 x 740 frame (629 as seen): its node space holds the three thumbnail slots "
       "at x 120 and y 563, 340 and 156 and the page arrows at y 51 and 679, so it is as tall as "
       "the arrows reach; the boy dress-up uses it at (690.53, 507.52) behind its own slots.",
       [](cairo_t* cr, double x, double y) { sidePanel(cr, x, y); }));
-  add(look::frame(L::kPanelArrowFrame, 5, 100, 40, L::kPanelShown.x, L::kPanelShown.y,
+  add(look::frame(L::kPanelArrowFrame, 100, 40, L::kPanelShown.x, L::kPanelShown.y,
                   "MakeupView Boy_Dressup",
                   "Page arrow pointing up (flipped for the down arrow): a lilac pill 100 x 40 as "
                   "seen (100 x 48 frame). 48 high so that in the panel the down arrow's box ends "
@@ -521,7 +520,7 @@ void registerMakeupArt(Catalogue& cat) {
     for (int v = 1; v <= c.count; ++v) {
       const L::Pos s = L::kSlots[(v - 1) % 3];
       add(look::frame(
-          numbered(c.thumb, v), 5, 150, 136, panelX + s.x, panelY + s.y, kScreen,
+          numbered(c.thumb, v), 150, 136, panelX + s.x, panelY + s.y, kScreen,
           std::string("Thumbnail: ") + c.what + " " + std::to_string(v) +
               " on a card, 150 x 136 as seen (150 x 160 frame): nearly the panel's width, and "
               "as tall as the slots allow with their boxes and the arrows' kept apart (slots "

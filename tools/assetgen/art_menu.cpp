@@ -761,45 +761,45 @@ void windowIcon(cairo_t* cr) {
 
 void registerMenuArt(Catalogue& cat) {
   cat.art.push_back(fullScreen(
-      "MS_bg.png", 0, "Main_screen Level_screen",
+      "MS_bg.png", "Main_screen Level_screen",
       "Salon background, full design size. The screens stretch it 1.35 inside their 0.85 "
       "layer, so it is drawn 1/1.1475 as tall as seen and shows undistorted, with the top and "
       "bottom 75 points beyond the screen edge.",
       salonBackground));
 
   cat.art.push_back(look::frame(
-      "title.png", 0, 620, 190, 386, 892.83, "Main_screen",
+      "title.png", 620, 190, 386, 892.83, "Main_screen",
       "Title lettering on a ribbon, 620 x 190 as seen; the wide frame leaves room for the "
       "1.2 pop and 3D turn of its idle loop without reaching the screen edge.",
       titleLettering));
   cat.art.push_back(look::frame(
-      "MS_girls.png", 0, 560, 420, 384, 324.35, "Main_screen",
+      "MS_girls.png", 560, 420, 384, 324.35, "Main_screen",
       "Two smiling girls between hearts, 560 x 420 as seen, filling the space between the side "
       "buttons (x < 110) and under the title; the play button sits in front of them.",
       girlsPicture));
   cat.art.push_back(look::frame(
-      "MS_play.png", 0, 200, 200, 350.06, 176.98, "Main_screen",
+      "MS_play.png", 200, 200, 350.06, 176.98, "Main_screen",
       "Big play button, 200 points as seen (200 x 236 frame): the largest tap target of the "
       "menu. The sparkle carrier uses the same frame at opacity 0; its emitter sits on the top "
       "centre and circles the button while the carrier spins.",
       playButton));
   cat.art.push_back(look::frame(
-      "MS_sound-on.png", 0, 100, 100, 60.53, 796.51, "Main_screen",
+      "MS_sound-on.png", 100, 100, 60.53, 796.51, "Main_screen",
       "Sound on: blue button with a speaker and two waves, 100 points as seen (100 x 118).",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, true); }));
   cat.art.push_back(look::frame(
-      "MS_sound-off.png", 0, 100, 100, 60.53, 796.51, "Main_screen",
+      "MS_sound-off.png", 100, 100, 60.53, 796.51, "Main_screen",
       "Sound off: the same speaker greyed with a cross instead of waves, same size as sound on "
       "so the tap target does not change.",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, false); }));
   cat.art.push_back(look::frame(
-      "more-apps.png", 0, 100, 100, 57.54, 701.28, "Main_screen",
+      "more-apps.png", 100, 100, 57.54, 701.28, "Main_screen",
       "More apps: orange button with a plus, 100 points as seen (100 x 118).", moreApps));
-  cat.art.push_back(look::frame("MS_share.png", 0, 100, 100, 53.54, 596.2, "Main_screen",
+  cat.art.push_back(look::frame("MS_share.png", 100, 100, 53.54, 596.2, "Main_screen",
                                 "Share: coral button with the share sign, 100 points as seen.",
                                 shareGlyph));
   cat.art.push_back(look::frame(
-      "home.png", 0, 96, 96, 68.52, 1064.26, "Level_screen",
+      "home.png", 96, 96, 68.52, 1064.26, "Level_screen",
       "Home button: pink candy button with a house, 96 points as seen (96 x 113 frame), "
       "like the menu button of the activities.",
       homeButton));
@@ -815,7 +815,7 @@ void registerMenuArt(Catalogue& cat) {
   {
     Art icon;
     icon.name = "window_icon.png";
-    icon.sheet = -1;
+    icon.store = Store::File;
     icon.width = icon.height = 256;
     icon.cx = icon.cy = 128;
     icon.screens = "desktop window";
@@ -828,8 +828,7 @@ void registerMenuArt(Catalogue& cat) {
   for (int i = 0; i < 6; ++i) {
     const int level = i + 1;
     cat.art.push_back(look::frame(
-        "Level_" + std::to_string(level) + ".png", 0, 290, 230, pos[i][0], pos[i][1],
-        "Level_screen",
+        "Level_" + std::to_string(level) + ".png", 290, 230, pos[i][0], pos[i][1], "Level_screen",
         std::string("Level card ") + std::to_string(level) + ": " + what[i] +
             " with its number, 290 x 230 as seen (290 x 271 frame). The cards fill the 2 x 3 "
             "grid with a small gap, so a tap anywhere on a card picks it and never two cards.",

@@ -22,7 +22,6 @@ using look::kPi;
 namespace pal = palette;
 namespace L = camera_layout;
 
-constexpr int kSheet = 9;
 constexpr const char* kScreen = "CameraView";
 constexpr double kBackdropStretch = 1.25 * look::kSqueeze;
 
@@ -753,7 +752,7 @@ void registerPhotoArt(Catalogue& cat) {
       "a flower garden at dusk with a picket fence, a rose arch, bushes and butterflies",
       "a starry stage with velvet curtains, spotlights and footlights"};
   for (int i = 0; i < 5; ++i) {
-    add(fullScreen(numbered(L::kBackgroundFrames, i + 1), kSheet, kScreen,
+    add(fullScreen(numbered(L::kBackgroundFrames, i + 1), kScreen,
                    std::string("Photo backdrop: ") + kWhat[i] +
                        ". Full design size, drawn 1/1.0625 as tall as seen because the screen "
                        "stretches it 1.25 inside the 0.85 layer; the ground lies where both "
@@ -764,8 +763,7 @@ void registerPhotoArt(Catalogue& cat) {
                      cairo_restore(cr);
                    }));
   }
-  add(look::frame(L::kBackgroundButton.frame, kSheet, 100, 100,
-                  look::written(L::kBackgroundButton.at.x),
+  add(look::frame(L::kBackgroundButton.frame, 100, 100, look::written(L::kBackgroundButton.at.x),
                   look::written(L::kBackgroundButton.at.y), kScreen,
                   "Background button: a sky candy button with a little landscape and a turning "
                   "arrow, 100 points as seen (100 x 118 frame); it stands 126 points below the "
@@ -774,7 +772,7 @@ void registerPhotoArt(Catalogue& cat) {
                     look::roundButton(cr, x, y, 46, pal::sky);
                     backgroundGlyph(cr, x - 2, y - 2);
                   }));
-  add(look::frame(L::kPhotoButton.frame, kSheet, 100, 100, look::written(L::kPhotoButton.at.x),
+  add(look::frame(L::kPhotoButton.frame, 100, 100, look::written(L::kPhotoButton.at.x),
                   look::written(L::kPhotoButton.at.y), kScreen,
                   "Photo button: a rose candy button with a white camera, 100 points as seen (100 "
                   "x 118 frame), a thumb-sized target like the background button under it.",
@@ -783,7 +781,7 @@ void registerPhotoArt(Catalogue& cat) {
                     cameraGlyph(cr, x, y - 2);
                   }));
   Art frame = look::frame(
-      "Frame.png", kSheet, kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
+      "Frame.png", kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
       "Picture frame over the photo: a candy-pink border with hearts, and a lilac ribbon with "
       "stars and a bow in the band above the picture. 633 x 794 because the photo is scaled from "
       "this frame's size, (794 / 1024) across and (633 / 768 - 0.16) up, and placed 46.55 below "
@@ -795,12 +793,13 @@ void registerPhotoArt(Catalogue& cat) {
   add(frame);
   // The veil lies in the screen layer, squeezed to 0.85 about its middle: 1206 high (1024 / 0.85
   // and a point to spare) it reaches the window's top and bottom.
-  Art tbg = look::frame("Frame_TBg.png", -1, 768, 1206 * look::kSqueeze, 384, 512, kScreen,
+  Art tbg = look::frame("Frame_TBg.png", 768, 1206 * look::kSqueeze, 384, 512, kScreen,
                         "Veil behind the framed photo, loaded as a file and shown at opacity "
                         "200: a lilac glow with light rays and sparkles round the edge. 768 x "
                         "1206, so inside the screen's 0.85 squeeze it still covers the whole "
                         "window.",
                         veil);
+  tbg.store = Store::File;
   tbg.width = 768;
   tbg.height = 1206;
   tbg.bleed = kBleedAll;

@@ -1067,7 +1067,7 @@ void fitInto(cairo_t* cr, double x, double y, double w, double h,
   cairo_surface_destroy(rec);
 }
 
-Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::string screens,
+Art cut(std::string name, double cx, double cy, double squeeze, std::string screens,
         std::string note, std::function<void(cairo_t*)> look) {
   auto layerDraw = [squeeze, look = std::move(look)](cairo_t* cr) {
     look::begin(cr, squeeze);
@@ -1083,7 +1083,6 @@ Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::
   cairo_surface_destroy(rec);
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   const double margin = 3;
   a.width = static_cast<int>(std::ceil(2 * std::max({cx - x0, x0 + w - cx, 1.0}) + 2 * margin));
   a.height = static_cast<int>(std::ceil(2 * std::max({cy - y0, y0 + h - cy, 1.0}) + 2 * margin));

@@ -65,7 +65,7 @@ void fitInto(cairo_t* cr, double x, double y, double w, double h,
 // whose layer is squeezed by `squeeze` about y = 512. `look` draws in look space. The frame is made
 // just big enough (symmetric about the centre) for the drawing's ink plus a small margin, so the
 // layer, placed at (cx, cy), shows the drawing where it was drawn.
-Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::string screens,
+Art cut(std::string name, double cx, double cy, double squeeze, std::string screens,
         std::string note, std::function<void(cairo_t*)> look);
 
 // Converts a layer-space height to look space for the squeeze.

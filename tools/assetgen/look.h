@@ -55,12 +55,11 @@ inline void unscale(cairo_t* cr, double x, double y, double sx, double sy) {
 // An atlas frame whose drawing is made in look space: `lookW` x `lookH` is the size the player
 // sees (at the sprite's scale `scale`), the frame is `lookW / scale` x `lookH / (0.85 * scale)`
 // pixels, centred on the layer-space point (cx, cy). `draw` receives the look-space centre.
-inline Art frame(std::string name, int sheet, double lookW, double lookH, double cx, double cy,
+inline Art frame(std::string name, double lookW, double lookH, double cx, double cy,
                  std::string screens, std::string note,
                  std::function<void(cairo_t*, double, double)> draw, double scale = 1.0) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = static_cast<int>(std::ceil(lookW / scale));
   a.height = static_cast<int>(std::ceil(lookH / (kSqueeze * scale)));
   a.cx = cx;

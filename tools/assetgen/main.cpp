@@ -67,11 +67,6 @@ bool checkNames(const Catalogue& cat) {
                    a.height);
       ok = false;
     }
-    if (a.sheet < -1 || a.sheet > 9) {
-      std::fprintf(stderr, "assetgen: \"%s\" names sheet %d (0..9 or -1 for a file)\n",
-                   a.name.c_str(), a.sheet);
-      ok = false;
-    }
   }
   for (const Sound& s : cat.sounds) add(s.name);
   for (const Particle& p : cat.particles) add(p.name);

@@ -239,7 +239,7 @@ void addTexture(Catalogue& cat, const char* name, int w, int h, std::string note
                 void (*draw)(cairo_t*)) {
   Art a;
   a.name = name;
-  a.sheet = -1;
+  a.store = Store::File;
   a.width = w;
   a.height = h;
   a.cx = w / 2.0;
