@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "girl.h"
 #include "look.h"
 #include "style.h"
 
@@ -190,124 +191,6 @@ void salonBackground(cairo_t* cr) {
 // ---------------------------------------------------------------------------------------------
 // The two girls of the menu.
 
-struct GirlLook {
-  Rgb hair, top;
-  bool ponytail;
-  Rgb bow;
-};
-
-void girlBust(cairo_t* cr, double x, double y, double s, const GirlLook& g) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  // Hair behind the head.
-  if (g.ponytail) {
-    cairo_move_to(cr, 60, 60);
-    cairo_curve_to(cr, 150, 90, 160, -40, 110, -110);
-    cairo_curve_to(cr, 120, -30, 90, 10, 50, 20);
-    cairo_close_path(cr);
-    fillSoft(cr, g.hair.lighter(0.2), g.hair.darker(0.1), -110, 90);
-  } else {
-    cairo_move_to(cr, -92, 10);
-    cairo_curve_to(cr, -110, -80, -100, -140, -70, -160);
-    cairo_line_to(cr, 70, -160);
-    cairo_curve_to(cr, 100, -140, 110, -80, 92, 10);
-    cairo_close_path(cr);
-    fillSoft(cr, g.hair.lighter(0.1), g.hair.darker(0.1), -160, 10);
-  }
-  // Shoulders and top.
-  cairo_move_to(cr, -128, -200);
-  cairo_curve_to(cr, -130, -150, -90, -120, -30, -112);
-  cairo_line_to(cr, 30, -112);
-  cairo_curve_to(cr, 90, -120, 130, -150, 128, -200);
-  cairo_curve_to(cr, 90, -236, -90, -236, -128, -200);
-  cairo_close_path(cr);
-  fillSoft(cr, g.top.lighter(0.25), g.top, -230, -112);
-  for (int i = -2; i <= 2; ++i) {
-    heartPath(cr, i * 38, -175 - std::abs(i) * 6, 8);
-    setColor(cr, pal::white, 0.6);
-    cairo_fill(cr);
-  }
-  // Neck.
-  roundedRectPath(cr, -20, -125, 40, 60, 12);
-  fillSoft(cr, pal::skinShade, pal::skin, -125, -65);
-  cairo_move_to(cr, -36, -116);
-  cairo_curve_to(cr, -20, -140, 20, -140, 36, -116);
-  setColor(cr, pal::white, 0.7);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  // Ears and head.
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, side * 80, -5, 14, 18);
-    fillSoft(cr, pal::skin, pal::skinShade, -23, 13);
-  }
-  ellipsePath(cr, 0, 0, 80, 84);
-  fillSoft(cr, pal::skin, pal::skin.mix(pal::skinShade, 0.5), -84, 84);
-  // Bangs.
-  cairo_move_to(cr, -84, 10);
-  cairo_curve_to(cr, -96, 80, -40, 104, 0, 100);
-  cairo_curve_to(cr, 50, 104, 100, 70, 84, 10);
-  cairo_curve_to(cr, 60, 50, 30, 44, 10, 60);
-  cairo_curve_to(cr, -10, 40, -50, 44, -84, 10);
-  cairo_close_path(cr);
-  fillSoft(cr, g.hair.lighter(0.25), g.hair, 10, 104);
-  // Eyes.
-  for (int side : {-1, 1}) {
-    double ex = side * 32, ey = -6;
-    ellipsePath(cr, ex, ey, 15, 19);
-    fillSoft(cr, pal::white, hex(0xeef0ff), ey - 19, ey + 19, 3);
-    ellipsePath(cr, ex, ey - 3, 11, 14);
-    fillSoft(cr, hex(0x8a5a3c), hex(0x4a2a1c), ey - 17, ey + 11, 0);
-    cairo_arc(cr, ex - 4, ey + 3, 4.5, 0, 2 * kPi);
-    cairo_arc(cr, ex + 4, ey - 8, 2, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_move_to(cr, ex - 17 * side * -1, ey + 10);
-    cairo_line_to(cr, ex + side * 22, ey + 18);
-    look::strokeOutline(cr, 4);
-  }
-  // Blush, nose and smile.
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, side * 50, -34, 14, 8);
-    setColor(cr, pal::rose, 0.35);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, 0, -24, 3, 0, 2 * kPi);
-  setColor(cr, pal::skinShade.darker(0.2));
-  cairo_fill(cr);
-  cairo_move_to(cr, -20, -42);
-  cairo_curve_to(cr, -10, -60, 10, -60, 20, -42);
-  cairo_close_path(cr);
-  fillFlat(cr, pal::rose, 3);
-  // Bow or hairband.
-  if (g.ponytail) {
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, 62, 70);
-      cairo_line_to(cr, 62 + side * 34, 70 + 20);
-      cairo_line_to(cr, 62 + side * 30, 70 - 22);
-      cairo_close_path(cr);
-      fillSoft(cr, g.bow.lighter(0.3), g.bow, 48, 92, 3);
-    }
-    cairo_arc(cr, 62, 70, 10, 0, 2 * kPi);
-    fillFlat(cr, g.bow.darker(0.1), 3);
-  } else {
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 8, 92, kPi * 0.22, kPi * 0.78);
-    setColor(cr, pal::outline);
-    cairo_set_line_width(cr, 16);
-    cairo_stroke_preserve(cr);
-    setColor(cr, g.bow);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-      double a = kPi * (0.38 + 0.12 * i);
-      starPath(cr, 92 * std::cos(a), 8 + 92 * std::sin(a), 10, 4.5);
-      fillFlat(cr, pal::lemon, 2);
-    }
-  }
-  cairo_restore(cr);
-}
-
 void girlsPicture(cairo_t* cr, double x, double y) {
   look::glow(cr, x, y + 30, 260, pal::white, 0.55);
   // Hearts floating around.
@@ -318,8 +201,8 @@ void girlsPicture(cairo_t* cr, double x, double y) {
   }
   look::sparkle(cr, x - 240, y + 186, 14, pal::white);
   look::sparkle(cr, x + 200, y + 110, 10, pal::white);
-  girlBust(cr, x - 112, y + 20, 0.9, {pal::hair, pal::lilac, true, pal::rose});
-  girlBust(cr, x + 118, y + 34, 0.9, {hex(0xf2c45c), pal::sky, false, pal::pink});
+  girl::portrait(cr, x - 112, y + 20, 0.9, girl::kOwnPortrait);
+  girl::portrait(cr, x + 118, y + 34, 0.9, {hex(0xf2c45c), pal::sky, false, pal::pink});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -745,7 +628,7 @@ void windowIcon(cairo_t* cr) {
   roundedRectPath(cr, m, m, size, size, r);
   cairo_clip(cr);
   look::glow(cr, 128, 150, 120, pal::white, 0.6);
-  girlBust(cr, 120, 88, 0.76, {pal::hair, pal::lilac, true, pal::rose});
+  girl::portrait(cr, 120, 88, 0.76, girl::kOwnPortrait);
   cairo_restore(cr);
   roundedRectPath(cr, m, m, size, size, r);
   setColor(cr, pal::outline);

@@ -588,11 +588,8 @@ void drawNecklace(cairo_t* cr, int v) {
 
 // ---- Hair -------------------------------------------------------------------------------------
 
-struct HairColour {
-  Rgb base, shade;
-};
 const HairColour kHair[10] = {
-    {hex(0x8a4b2f), hex(0x6a3520)},
+    kOwnHair,
     {hex(0xf7d26a), hex(0xd9a83a)},
     {hex(0x3a3048), hex(0x241c30)},
     {hex(0xc8483a), hex(0x98302a)},

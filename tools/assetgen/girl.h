@@ -18,6 +18,17 @@
 
 namespace assetgen::girl {
 
+// ---- Who she is, on every screen ----------------------------------------------------------------
+
+// Her own hair: the colour of hair style 1, of her hair on the leg spa's chair and in the menu's
+// portrait. A change here shows on every screen that draws her.
+struct HairColour {
+  Rgb base, shade;
+};
+inline constexpr HairColour kOwnHair{hex(0x8a4b2f), hex(0x6a3520)};
+
+// ---- Close-up and standing: the head in head space ----------------------------------------------
+
 struct Head {
   double x = 0, y = 0;  // look-space position of the point between the eyes
   double s = 1;         // head-space units to look points
@@ -72,5 +83,43 @@ Art cut(std::string name, double cx, double cy, double squeeze, std::string scre
 constexpr double lookY(double layerY, double squeeze) {
   return 512 + (layerY - 512) * squeeze;
 }
+
+// ---- The menu's portrait: a bust in a y-up space around the middle of the face ------------------
+
+struct PortraitLook {
+  Rgb hair, top;
+  bool ponytail;  // else hair to the shoulders under a hairband
+  Rgb bow;        // the ponytail's bow or the hairband
+};
+inline constexpr PortraitLook kOwnPortrait{kOwnHair.base, palette::lilac, true, palette::rose};
+
+// Her bust (or, in other colours, her friend's) with the middle of the face at (x, y), `s` points
+// to a unit.
+void portrait(cairo_t* cr, double x, double y, double s, const PortraitLook& look);
+
+// ---- Seated: on the leg spa's chair, in look units of its 0.85 squeezed layer ------------------
+
+namespace seated {
+
+// Her lower legs, from the knee to the ankle. The left leg hangs straight down from the knee; the
+// right one is kicked a little outwards, as the strip, spot and drop places of the screen say.
+struct Leg {
+  double kx, ky;  // knee centre
+  double ax, ay;  // ankle centre
+};
+constexpr Leg kLeftLeg{326, 552, 324, 388};
+constexpr Leg kRightLeg{420, 554, 440, 392};
+
+// The lower leg from just above the knee to just below the ankle, grown outwards by `grow`.
+void legPath(cairo_t* cr, const Leg& g, double grow = 0);
+
+// Everything below the hem of the robe over her lap: what lies on the shins stops at the hem.
+void belowHemPath(cairo_t* cr);
+
+// The layers the leg spa stacks at their own places.
+enum class Layer { Whites, Eyeballs, Body, Lashes, Blink, Lips, Hair };
+void draw(cairo_t* cr, Layer layer);
+
+}  // namespace seated
 
 }  // namespace assetgen::girl

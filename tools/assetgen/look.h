@@ -145,14 +145,7 @@ inline void roundButton(cairo_t* cr, double x, double y, double r, Rgb c) {
   gloss(cr, x, y + r * 0.45, r * 0.62, r * 0.32);
 }
 
-// Strokes the current path with the outline colour at width `w`, then fills nothing.
-inline void strokeOutline(cairo_t* cr, double w = kOutline) {
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
+using assetgen::strokeOutline;
 
 // Fills the current path flat with `c` and outlines it.
 inline void fillFlat(cairo_t* cr, Rgb c, double outline = kOutline, double alpha = 1.0) {
