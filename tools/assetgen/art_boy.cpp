@@ -15,6 +15,7 @@
 #include "activities/makeover/Boy_Dressup_layout.h"
 #include "catalogue.h"
 #include "look.h"
+#include "patterns.h"
 #include "style.h"
 
 namespace assetgen {
@@ -350,23 +351,14 @@ void shirtPrint(cairo_t* cr, const Shirt& sh) {
     case Print::Plain:
       break;
     case Print::Stripes:
-      for (double y = 500; y < 700; y += 30) {
-        cairo_rectangle(cr, kX - 140, y, 280, 13);
-        setColor(cr, a, 0.9);
-        cairo_fill(cr);
-      }
+      pattern::stripes(cr, {kX - 140, 500, kX + 140, 700}, pattern::Bands::Horizontal, 30, 13, a,
+                       0.9);
       break;
     case Print::Checks:
-      for (double x = kX - 140; x < kX + 140; x += 28) {
-        cairo_rectangle(cr, x, 470, 12, 240);
-        setColor(cr, a, 0.35);
-        cairo_fill(cr);
-      }
-      for (double y = 490; y < 710; y += 28) {
-        cairo_rectangle(cr, kX - 140, y, 280, 12);
-        setColor(cr, a, 0.35);
-        cairo_fill(cr);
-      }
+      pattern::stripes(cr, {kX - 140, 470, kX + 140, 710}, pattern::Bands::Vertical, 28, 12, a,
+                       0.35);
+      pattern::stripes(cr, {kX - 140, 490, kX + 140, 710}, pattern::Bands::Horizontal, 28, 12, a,
+                       0.35);
       break;
     case Print::Star:
       starPath(cr, kX, 596, 32, 14);
@@ -376,9 +368,7 @@ void shirtPrint(cairo_t* cr, const Shirt& sh) {
     case Print::Pocket:
       break;
     case Print::Dots:
-      for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col)
-          dot(cr, kX - 100 + col * 28 + (row % 2) * 14, 500 + row * 26, 5, a, 0.9);
+      pattern::scatter(cr, {kX - 100, 500, 28, 26, 8, 0, 7, 14}, pattern::Motif::Dot, 5, a, 0.9);
       break;
     case Print::Bolt:
       cairo_move_to(cr, kX + 8, 646);
@@ -605,16 +595,7 @@ void trousersLayer(cairo_t* cr, int n) {
       }
       break;
     case Look::Checks:
-      for (double x = kX - 90; x < kX + 90; x += 24) {
-        cairo_rectangle(cr, x, hem, 8, kWaistY - hem);
-        setColor(cr, t.accent, 0.35);
-        cairo_fill(cr);
-      }
-      for (double y = hem; y < kWaistY; y += 24) {
-        cairo_rectangle(cr, kX - 90, y, 180, 8);
-        setColor(cr, t.accent, 0.35);
-        cairo_fill(cr);
-      }
+      pattern::checks(cr, {kX - 90, hem, kX + 90, kWaistY}, 24, 8, t.accent, 0.35);
       break;
     case Look::Cargo:
       for (int s : {-1, 1}) {
@@ -910,16 +891,7 @@ void tiePrint(cairo_t* cr, const Tie& t, double y0, double y1) {
       }
       break;
     case TiePrint::Checks:
-      for (double x = kX - 30; x < kX + 30; x += 12) {
-        cairo_rectangle(cr, x, y0, 5, y1 - y0);
-        setColor(cr, t.accent, 0.5);
-        cairo_fill(cr);
-      }
-      for (double y = y0; y < y1; y += 12) {
-        cairo_rectangle(cr, kX - 30, y, 60, 5);
-        setColor(cr, t.accent, 0.5);
-        cairo_fill(cr);
-      }
+      pattern::checks(cr, {kX - 30, y0, kX + 30, y1}, 12, 5, t.accent, 0.5);
       break;
     case TiePrint::Heart:
       for (int s : {-1, 1}) {

@@ -17,6 +17,7 @@
 #include "catalogue.h"
 #include "girl.h"
 #include "look.h"
+#include "patterns.h"
 #include "style.h"
 
 namespace assetgen {
@@ -170,13 +171,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
   const Rgb trim = hex(d.trim);
   switch (d.pattern) {
     case 1:
-      for (int r = 0; r < 5; ++r)
-        for (int i = -4; i <= 4; ++i) {
-          const double y = kWaistY - 30 - r * 40, x = kC + i * 24 + (r % 2) * 12;
-          cairo_arc(cr, x, y, 6, 0, 2 * kPi);
-          setColor(cr, trim, 0.95);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 30, 24, -40, 5, -4, 4, 12}, pattern::Motif::Dot, 6, trim,
+                       0.95);
       break;
     case 2:
       for (int r = 0; r < 4; ++r)
@@ -194,13 +190,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
         }
       break;
     case 3:
-      for (int r = 0; r < 8; ++r)
-        for (int i = -5; i <= 5; ++i) {
-          const double y = kWaistY - 30 - r * 44, x = kC + i * 30 + (r % 2) * 15;
-          starPath(cr, x, y, 8, 3.5, 0.2 * i);
-          setColor(cr, trim, 0.95);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 30, 30, -44, 8, -5, 5, 15}, pattern::Motif::Star, 8, trim,
+                       0.95, 3.5, 0.2);
       break;
     case 4:
       for (int i = 0; i < 3; ++i) {
@@ -210,12 +201,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
       }
       break;
     case 5:
-      for (int r = 0; r < 4; ++r)
-        for (int i = -3; i <= 3; ++i) {
-          heartPath(cr, kC + i * 30 + (r % 2) * 15, kWaistY - 40 - r * 46, 8);
-          setColor(cr, trim, 0.9);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 40, 30, -46, 4, -3, 3, 15}, pattern::Motif::Heart, 8,
+                       trim, 0.9);
       break;
     default:
       break;
@@ -779,17 +766,10 @@ void dressingRoom(cairo_t* cr) {
   // Wallpaper with soft stripes and little hearts.
   cairo_rectangle(cr, 0, floorY, 768, top - floorY);
   fillSoft(cr, hex(0xfde6ef), hex(0xf6d4e6), floorY, top, 0);
-  for (int i = 0; i < 13; ++i) {
-    cairo_rectangle(cr, i * 64, floorY, 28, top - floorY);
-    setColor(cr, pal::white, 0.35);
-    cairo_fill(cr);
-  }
-  for (int r = 0; r < 10; ++r)
-    for (int i = 0; i < 13; ++i) {
-      heartPath(cr, i * 64 + 46, floorY + 40 + r * 76 + (i % 2) * 38, 6);
-      setColor(cr, pal::pink, 0.45);
-      cairo_fill(cr);
-    }
+  pattern::stripes(cr, {0, floorY, 13 * 64, top}, pattern::Bands::Vertical, 64, 28, pal::white,
+                   0.35);
+  pattern::scatter(cr, {46, floorY + 40, 64, 76, 10, 0, 12, 0, 38}, pattern::Motif::Heart, 6,
+                   pal::pink, 0.45);
   // Window with sky, clouds and a sun, high on the right.
   roundedRectPath(cr, 470, 720, 200, 250, 100);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 720, 970);

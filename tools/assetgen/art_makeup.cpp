@@ -15,6 +15,7 @@
 #include "catalogue.h"
 #include "girl.h"
 #include "look.h"
+#include "patterns.h"
 #include "style.h"
 
 namespace assetgen {
@@ -67,11 +68,8 @@ void drawBody(cairo_t* cr) {
   setColor(cr, pal::white);
   cairo_set_line_width(cr, 8);
   cairo_stroke(cr);
-  for (int i = -3; i <= 3; ++i) {
-    heartPath(cr, x + i * 64, sy - 150 - (i % 2) * 30, 9);
-    setColor(cr, pal::white, 0.6);
-    cairo_fill(cr);
-  }
+  pattern::scatter(cr, {x, sy - 150, 64, 0, 1, -3, 3, 0, -30}, pattern::Motif::Heart, 9, pal::white,
+                   0.6);
   girl::draw(cr, kHead, Part::Face);
 }
 
