@@ -760,17 +760,18 @@ void hanger(cairo_t* cr, double x, double top, Rgb c, double len) {
   fillSoft(cr, c.lighter(0.25), c.darker(0.05), top - len, top - 14, 3);
 }
 
-void dressingRoom(cairo_t* cr) {
-  look::begin(cr, 1.25 * kSq);
-  const double top = 1100, bottom = -80, floorY = 330;
-  // Wallpaper with soft stripes and little hearts.
+// Wallpaper with soft stripes and little hearts.
+void wallpaperSoftStripes(cairo_t* cr, double top, double floorY) {
   cairo_rectangle(cr, 0, floorY, 768, top - floorY);
   fillSoft(cr, hex(0xfde6ef), hex(0xf6d4e6), floorY, top, 0);
   pattern::stripes(cr, {0, floorY, 13 * 64, top}, pattern::Bands::Vertical, 64, 28, pal::white,
                    0.35);
   pattern::scatter(cr, {46, floorY + 40, 64, 76, 10, 0, 12, 0, 38}, pattern::Motif::Heart, 6,
                    pal::pink, 0.45);
-  // Window with sky, clouds and a sun, high on the right.
+}
+
+// Window with sky, clouds and a sun, high on the right.
+void windowSkyClouds(cairo_t* cr) {
   roundedRectPath(cr, 470, 720, 200, 250, 100);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 720, 970);
   cairo_save(cr);
@@ -793,7 +794,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_move_to(cr, 484, 840);
   cairo_line_to(cr, 656, 840);
   look::strokeOutline(cr, 6);
-  // Wardrobe on the left, doors open, dresses on the rail and shoe boxes below.
+}
+
+// Wardrobe on the left, doors open, dresses on the rail and shoe boxes below.
+void wardrobeLeftDoors(cairo_t* cr, double floorY) {
   roundedRectPath(cr, -20, floorY - 10, 230, 620, 16);
   fillSoft(cr, hex(0xfff4e0), hex(0xf0d9c0), floorY, floorY + 610);
   roundedRectPath(cr, 0, floorY + 150, 190, 430, 10);
@@ -820,7 +824,10 @@ void dressingRoom(cairo_t* cr) {
   fillSoft(cr, hex(0xfff4e0), hex(0xe8cfb0), floorY, floorY + 620);
   cairo_arc(cr, 236, floorY + 320, 6, 0, 2 * kPi);
   look::fillFlat(cr, pal::lemon, 2.5);
-  // Pink stage curtains behind the girl.
+}
+
+// Pink stage curtains behind the girl.
+void pinkStageCurtains(cairo_t* cr, double top, double floorY) {
   for (int side : {-1, 1}) {
     const double x0 = 384 + side * 262;
     cairo_move_to(cr, x0 - side * 60, top);
@@ -841,7 +848,10 @@ void dressingRoom(cairo_t* cr) {
     ellipsePath(cr, x0 + side * 30, 560, 20, 12);
     look::fillFlat(cr, pal::lemon, 3);
   }
-  // Pelmet with scallops along the top.
+}
+
+// Pelmet with scallops along the top.
+void pelmetScallopsAlong(cairo_t* cr, double top) {
   cairo_move_to(cr, 0, top);
   cairo_line_to(cr, 0, 1000);
   for (int i = 0; i < 12; ++i)
@@ -849,7 +859,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_line_to(cr, 768, top);
   cairo_close_path(cr);
   fillSoft(cr, pal::lilac.lighter(0.2), pal::lilac, 970, top);
-  // Wooden floor running back to the wall, with a skirting board.
+}
+
+// Wooden floor running back to the wall, with a skirting board.
+void woodenFloorRunning(cairo_t* cr, double bottom, double floorY) {
   cairo_rectangle(cr, 0, bottom, 768, floorY - bottom);
   fillSoft(cr, hex(0xf2c9a0), hex(0xd9a27a), bottom, floorY, 0);
   for (int i = -6; i <= 6; ++i) {
@@ -865,7 +878,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, floorY - 6, 768, 18);
   fillSoft(cr, pal::white, hex(0xeadff0), floorY - 6, floorY + 12, 3);
-  // A round dressing stage under the girl.
+}
+
+// A round dressing stage under the girl.
+void dressingStageGirl(cairo_t* cr) {
   look::shadow(cr, 386, 150, 230, 50, 0.3);
   ellipsePath(cr, 386, 178, 200, 48);
   fillSoft(cr, pal::lilac.lighter(0.3), pal::purple.lighter(0.2), 130, 226);
@@ -875,7 +891,10 @@ void dressingRoom(cairo_t* cr) {
     const double a = kPi * (1.1 + i * 0.1);
     look::sparkle(cr, 386 + 200 * std::cos(a), 178 + 48 * std::sin(a) + 6, 6, pal::white, 0.9);
   }
-  // A plant on the right.
+}
+
+// A plant on the right.
+void plantRight(cairo_t* cr) {
   roundedRectPath(cr, 640, 300, 80, 70, 14);
   fillSoft(cr, pal::coral.lighter(0.2), pal::coral, 300, 370);
   for (int i = 0; i < 5; ++i) {
@@ -887,6 +906,19 @@ void dressingRoom(cairo_t* cr) {
     fillSoft(cr, pal::green.lighter(0.2), pal::green.darker(0.1), 0, 120, 3);
     cairo_restore(cr);
   }
+}
+
+void dressingRoom(cairo_t* cr) {
+  look::begin(cr, 1.25 * kSq);
+  const double top = 1100, bottom = -80, floorY = 330;
+  wallpaperSoftStripes(cr, top, floorY);
+  windowSkyClouds(cr);
+  wardrobeLeftDoors(cr, floorY);
+  pinkStageCurtains(cr, top, floorY);
+  pelmetScallopsAlong(cr, top);
+  woodenFloorRunning(cr, bottom, floorY);
+  dressingStageGirl(cr);
+  plantRight(cr);
   cairo_restore(cr);
 }
 
