@@ -185,9 +185,8 @@ void boyHairPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void boyBody(cairo_t* cr) {
-  look::shadow(cr, kX, kSoleY + 4, 120, 18, 0.28);
-  // Legs in white socks, feet under the shoes.
+// Legs in white socks, feet under the shoes.
+void legs(cairo_t* cr) {
   for (int s : {-1, 1}) {
     roundedRectPath(cr, kX + s * 32 - 20, 150, 40, 340, 18);
     fill(cr, pal::skin, pal::skinShade, 150, 490);
@@ -199,7 +198,10 @@ void boyBody(cairo_t* cr) {
     ellipsePath(cr, footX(s) + s * 2, 116, 30, 21);
     fill(cr, pal::white, hex(0xe6e8f4), 95, 137, 3);
   }
-  // Arms and hands.
+}
+
+// Arms and hands.
+void arms(cairo_t* cr) {
   for (int s : {-1, 1}) {
     limbPath(cr, shoulder(s), wrist(s), 32, 26);
     fill(cr, pal::skin, pal::skinShade, 490, 660);
@@ -209,13 +211,22 @@ void boyBody(cairo_t* cr) {
     ellipsePath(cr, h.x, h.y, 17, 20);
     fill(cr, pal::skin, pal::skinShade, h.y - 20, h.y + 20, 3.5);
   }
-  // Torso (always under a shirt or a top).
+}
+
+// Torso (always under a shirt or a top).
+void torso(cairo_t* cr) {
   torsoPath(cr, 0, 470, 10);
   fill(cr, pal::skin, pal::skinShade, 470, 692);
-  // Neck.
+}
+
+// Neck.
+void neck(cairo_t* cr) {
   roundedRectPath(cr, kX - 19, 670, 38, 52, 14);
   fill(cr, pal::skinShade, pal::skinShade.darker(0.08), 670, 722, 3.5);
-  // Ears.
+}
+
+// Ears.
+void ears(cairo_t* cr) {
   for (int s : {-1, 1}) {
     ellipsePath(cr, kX + s * 84, 790, 14, 19);
     fill(cr, pal::skin, pal::skinShade, 771, 809);
@@ -223,7 +234,10 @@ void boyBody(cairo_t* cr) {
     setColor(cr, pal::skinShade, 0.9);
     cairo_fill(cr);
   }
-  // Face.
+}
+
+// Face.
+void face(cairo_t* cr) {
   ellipsePath(cr, kX, kHeadY, kHeadRx, kHeadRy);
   cairo_pattern_t* p = cairo_pattern_create_radial(kX - 20, kHeadY + 26, 20, kX, kHeadY, 100);
   const Rgb hi = pal::skin.lighter(0.3), mid = pal::skin, lo = pal::skin.mix(pal::skinShade, 0.6);
@@ -234,13 +248,19 @@ void boyBody(cairo_t* cr) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   stroke(cr);
-  // Cheeks and freckles.
+}
+
+// Cheeks and freckles.
+void cheeks(cairo_t* cr) {
   for (int s : {-1, 1}) {
     look::glow(cr, kX + s * 52, 758, 22, pal::coral, 0.45);
     for (int i = 0; i < 3; ++i)
       dot(cr, kX + s * (44 + i * 7), 764 - (i % 2) * 5, 2, pal::brown, 0.55);
   }
-  // Eyes: big and round, looking a little to the side.
+}
+
+// Eyes: big and round, looking a little to the side.
+void eyes(cairo_t* cr) {
   for (int s : {-1, 1}) {
     const double ex = kX + s * kEyeDx;
     ellipsePath(cr, ex, kEyeY, 17, 20);
@@ -263,7 +283,10 @@ void boyBody(cairo_t* cr) {
     cairo_curve_to(cr, ex - 6, 832, ex + 6, 832, ex + 15, 826);
     strokeColor(cr, kBoyHair.darker(0.2), 6);
   }
-  // Nose and a big smile.
+}
+
+// Nose and a big smile.
+void noseAndSmile(cairo_t* cr) {
   cairo_arc(cr, kX, 770, 6, kPi * 1.15, kPi * 1.85);
   strokeColor(cr, pal::skinShade.darker(0.3), 3);
   cairo_move_to(cr, kX - 24, 748);
@@ -282,7 +305,10 @@ void boyBody(cairo_t* cr) {
   setColor(cr, pal::coral.lighter(0.2));
   cairo_fill(cr);
   cairo_restore(cr);
-  // Hair: short, soft and a little tousled, with a tuft on top.
+}
+
+// Hair: short, soft and a little tousled, with a tuft on top.
+void hair(cairo_t* cr) {
   boyHairPath(cr);
   fill(cr, kBoyHair.lighter(0.22), kBoyHair.darker(0.08), 786, 907);
   cairo_move_to(cr, kX + 4, 902);
@@ -294,6 +320,20 @@ void boyBody(cairo_t* cr) {
   cairo_move_to(cr, kX - 50, 870);
   cairo_curve_to(cr, kX - 40, 880, kX - 20, 886, kX, 886);
   strokeColor(cr, kBoyHair.darker(0.25), 3, 0.6);
+}
+
+void boyBody(cairo_t* cr) {
+  look::shadow(cr, kX, kSoleY + 4, 120, 18, 0.28);
+  legs(cr);
+  arms(cr);
+  torso(cr);
+  neck(cr);
+  ears(cr);
+  face(cr);
+  cheeks(cr);
+  eyes(cr);
+  noseAndSmile(cr);
+  hair(cr);
 }
 
 // --- Shirts
@@ -402,15 +442,16 @@ void collarFlaps(cairo_t* cr, Rgb c, double size) {
   }
 }
 
-void shirtLayer(cairo_t* cr, int n) {
-  const Shirt& sh = kShirts[n - 1];
-  const Rgb sleeveC = sh.raglan ? sh.accent : sh.c;
-  // A hood lies bunched round the back of the neck.
+// A hood lies bunched round the back of the neck.
+void hood(cairo_t* cr, const Shirt& sh) {
   if (sh.neck == Neck::Hood) {
     ellipsePath(cr, kX, 684, 60, 20);
     fillC(cr, sh.c.darker(0.12), 664, 704);
   }
-  // Sleeves.
+}
+
+// Sleeves.
+void sleeves(cairo_t* cr, const Shirt& sh, const Rgb& sleeveC) {
   if (sh.sleeve != Sleeve::None) {
     const double t = sleeveEnd(sh.sleeve);
     for (int s : {-1, 1}) {
@@ -425,19 +466,28 @@ void shirtLayer(cairo_t* cr, int n) {
       }
     }
   }
-  // Body of the shirt with its print.
+}
+
+// Body of the shirt with its print.
+void shirtBody(cairo_t* cr, const Shirt& sh) {
   shirtBodyPath(cr, sh);
   fillC(cr, sh.c, 490, 692);
   cairo_save(cr);
   shirtBodyPath(cr, sh);
   cairo_clip(cr);
   shirtPrint(cr, sh);
-  // Soft shading down the sides.
+}
+
+// Soft shading down the sides.
+void shirtShading(cairo_t* cr, const Shirt& sh) {
   for (int s : {-1, 1}) look::glow(cr, kX + s * 80, 560, 50, sh.c.darker(0.3), 0.18);
   cairo_restore(cr);
   shirtBodyPath(cr, sh);
   stroke(cr);
-  // Neck details.
+}
+
+// Neck details.
+void shirtNeck(cairo_t* cr, const Shirt& sh) {
   switch (sh.neck) {
     case Neck::Crew:
     case Neck::Hood:
@@ -493,6 +543,16 @@ void shirtLayer(cairo_t* cr, int n) {
       fillC(cr, sh.accent, 598, 632, 3);
     }
   }
+}
+
+void shirtLayer(cairo_t* cr, int n) {
+  const Shirt& sh = kShirts[n - 1];
+  const Rgb sleeveC = sh.raglan ? sh.accent : sh.c;
+  hood(cr, sh);
+  sleeves(cr, sh, sleeveC);
+  shirtBody(cr, sh);
+  shirtShading(cr, sh);
+  shirtNeck(cr, sh);
 }
 
 // --- Trousers ------------------------------------------------------------------------------------

@@ -667,10 +667,8 @@ void glitterPot(cairo_t* cr, double x, double y, Rgb c) {
 // ---------------------------------------------------------------------------------------------
 // Room and panel.
 
-void spaRoom(cairo_t* cr) {
-  look::begin(cr, look::kBackground);
-  const double top = 1100, bottom = -80, horizon = 300;
-  // Tiled aqua wall.
+// Tiled aqua wall.
+void aquaTiles(cairo_t* cr, double top, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, top - horizon);
   fillSoft(cr, hex(0xd9f4ee), hex(0xbfe8e0), horizon, top, 0);
   setColor(cr, pal::white, 0.5);
@@ -685,7 +683,10 @@ void spaRoom(cairo_t* cr) {
       cairo_line_to(cr, tx, horizon + row * 64 + 64);
     }
   cairo_stroke(cr);
-  // A round window with a garden behind it, top left.
+}
+
+// A round window with a garden behind it, top left.
+void gardenWindow(cairo_t* cr) {
   cairo_arc(cr, 120, 900, 110, 0, 2 * kPi);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 790, 1010);
   cairo_arc(cr, 120, 900, 92, 0, 2 * kPi);
@@ -708,7 +709,10 @@ void spaRoom(cairo_t* cr) {
   cairo_move_to(cr, 28, 900);
   cairo_line_to(cr, 212, 900);
   look::strokeOutline(cr, 6);
-  // Hanging lamps, top right.
+}
+
+// Hanging lamps, top right.
+void hangingLamps(cairo_t* cr, double top) {
   for (int i = 0; i < 2; ++i) {
     double lx = 560 + i * 120, ly = 930 - i * 40;
     cairo_move_to(cr, lx, top);
@@ -720,7 +724,10 @@ void spaRoom(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, pal::peach.lighter(0.3), pal::peach, ly - 10, ly + 26);
   }
-  // Shelf with rolled towels and candles, left; a bamboo plant, right.
+}
+
+// Shelf with rolled towels and candles, left; a bamboo plant, right.
+void towelShelf(cairo_t* cr) {
   roundedRectPath(cr, 0, 520, 200, 18, 6);
   fillSoft(cr, hex(0xd9a27a), pal::brown, 520, 538, 3);
   const Rgb rolls[] = {pal::pink, pal::white, pal::mint};
@@ -757,7 +764,10 @@ void spaRoom(cairo_t* cr) {
   }
   roundedRectPath(cr, 610, 270, 140, 80, 18);
   fillSoft(cr, hex(0xf3d3a8), hex(0xc98f5a), 270, 350);
-  // Floor with boards running back.
+}
+
+// Floor with boards running back.
+void floorBoards(cairo_t* cr, double bottom, double horizon) {
   cairo_rectangle(cr, 0, bottom, 768, horizon - bottom);
   fillSoft(cr, hex(0xf7dcc4), hex(0xe8bf9c), bottom, horizon, 0);
   setColor(cr, pal::white, 0.4);
@@ -770,12 +780,26 @@ void spaRoom(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, horizon - 6, 768, 12);
   fillSoft(cr, pal::white, hex(0xe6eef0), horizon - 6, horizon + 6, 0);
-  // Spa stones, bottom right.
+}
+
+// Spa stones, bottom right.
+void spaStones(cairo_t* cr) {
   const double stones[][3] = {{660, 250, 40}, {670, 300, 30}, {664, 336, 20}};
   for (auto& s : stones) {
     ellipsePath(cr, s[0], s[1], s[2] * 1.5, s[2] * 0.6);
     fillSoft(cr, hex(0xa8a0b8), hex(0x7a7290), s[1] - s[2] * 0.6, s[1] + s[2] * 0.6);
   }
+}
+
+void spaRoom(cairo_t* cr) {
+  look::begin(cr, look::kBackground);
+  const double top = 1100, bottom = -80, horizon = 300;
+  aquaTiles(cr, top, horizon);
+  gardenWindow(cr);
+  hangingLamps(cr, top);
+  towelShelf(cr);
+  floorBoards(cr, bottom, horizon);
+  spaStones(cr);
   cairo_restore(cr);
 }
 

@@ -405,15 +405,21 @@ void legCoat(cairo_t* cr, const Leg& g, Coat coat) {
 // ---------------------------------------------------------------------------------------------
 // Scenery.
 
-void spaRoom(cairo_t* cr) {
-  // The background is stretched 1.25 inside the 0.85 layer: 1.0625 on screen.
+// The background is stretched 1.25 inside the 0.85 layer: 1.0625 on screen.
+void roomBackdrop(cairo_t* cr) {
   cairo_translate(cr, 0, 512);
   cairo_scale(cr, 1, 1 / 1.0625);
   cairo_translate(cr, 0, -512);
-  // Back wall.
+}
+
+// Back wall.
+void backWall(cairo_t* cr) {
   cairo_rectangle(cr, -20, 300, 808, 800);
   fillSoft(cr, pal::peach.lighter(0.55), pal::pink.lighter(0.55), 300, 1100, 0);
-  // Wall panels with a soft pattern.
+}
+
+// Wall panels with a soft pattern.
+void wallPanels(cairo_t* cr) {
   for (int i = 0; i < 6; ++i) {
     double x = -40 + i * 150;
     roundedRectPath(cr, x + 10, 330, 130, 200, 16);
@@ -425,7 +431,10 @@ void spaRoom(cairo_t* cr) {
   }
   cairo_rectangle(cr, -20, 530, 808, 14);
   fillSoft(cr, pal::cream, pal::peach.lighter(0.2), 530, 544, 0);
-  // Arched window with sky, clouds and distant hills behind the girl.
+}
+
+// Arched window with sky, clouds and distant hills behind the girl.
+void archedWindow(cairo_t* cr) {
   auto arch = [&](double grow) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 250 - grow, 600 - grow);
@@ -457,7 +466,10 @@ void spaRoom(cairo_t* cr) {
   cairo_restore(cr);
   strokeLine(cr, 384, 600, 384, 954, pal::cream, 8);
   strokeLine(cr, 250, 780, 518, 780, pal::cream, 8);
-  // Curtains.
+}
+
+// Curtains.
+void curtains(cairo_t* cr) {
   for (double s : {-1.0, 1.0}) {
     double x = 384 + s * 172;
     cairo_move_to(cr, x - s * 34, 990);
@@ -473,7 +485,10 @@ void spaRoom(cairo_t* cr) {
   }
   roundedRectPath(cr, 170, 980, 428, 18, 9);
   fillSoft(cr, pal::brown.lighter(0.3), pal::brown, 980, 998);
-  // Left: a shelf with rolled towels and candles.
+}
+
+// Left: a shelf with rolled towels and candles.
+void towelShelf(cairo_t* cr) {
   roundedRectPath(cr, 30, 690, 160, 14, 6);
   fillSoft(cr, pal::brown.lighter(0.35), pal::brown, 690, 704);
   const Rgb towels[3] = {pal::mint, pal::pink, pal::sky};
@@ -494,7 +509,10 @@ void spaRoom(cairo_t* cr) {
     ellipsePath(cr, x, 574 + h + 9, 4, 7);
     fillSoft(cr, pal::lemon.lighter(0.4), hex(0xffb35a), 574 + h + 2, 574 + h + 16, 2);
   }
-  // Right: a tall plant in a pot and a round wall lamp.
+}
+
+// Right: a tall plant in a pot and a round wall lamp.
+void tallPlant(cairo_t* cr) {
   softBlob(cr, 680, 880, 60, 60, pal::lemon, 0.45);
   ellipsePath(cr, 680, 880, 26, 26);
   fillRadial(cr, pal::white, pal::lemon, 676, 886, 30);
@@ -515,7 +533,10 @@ void spaRoom(cairo_t* cr) {
   fillSoft(cr, pal::coral.lighter(0.3), pal::coral, 340, 440);
   roundedRectPath(cr, 624, 430, 108, 18, 8);
   fillSoft(cr, pal::coral.lighter(0.4), pal::coral, 430, 448);
-  // Floor: tiles in perspective going back to the wall.
+}
+
+// Floor: tiles in perspective going back to the wall.
+void tiledFloor(cairo_t* cr) {
   cairo_rectangle(cr, -20, -80, 808, 382);
   fillSoft(cr, pal::cream.mix(pal::peach, 0.3), pal::peach.mix(pal::brown, 0.15), -80, 302, 0);
   setColor(cr, pal::brown, 0.18);
@@ -532,7 +553,10 @@ void spaRoom(cairo_t* cr) {
   cairo_rectangle(cr, -20, 296, 808, 10);
   setColor(cr, pal::pink.darker(0.05));
   cairo_fill(cr);
-  // A round rug under the chair.
+}
+
+// A round rug under the chair.
+void rug(cairo_t* cr) {
   ellipsePath(cr, 372, 200, 300, 80);
   fillSoft(cr, pal::lilac.lighter(0.4), pal::lilac, 120, 280);
   ellipsePath(cr, 372, 200, 250, 60);
@@ -542,7 +566,10 @@ void spaRoom(cairo_t* cr) {
   cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // A basket of flowers by the chair.
+}
+
+// A basket of flowers by the chair.
+void flowerBasket(cairo_t* cr) {
   roundedRectPath(cr, 60, 250, 100, 70, 20);
   fillSoft(cr, pal::lemon.darker(0.1), pal::brown.lighter(0.2), 250, 320);
   for (int i = 0; i < 4; ++i) {
@@ -558,6 +585,19 @@ void spaRoom(cairo_t* cr) {
     setColor(cr, pal::lemon);
     cairo_fill(cr);
   }
+}
+
+void spaRoom(cairo_t* cr) {
+  roomBackdrop(cr);
+  backWall(cr);
+  wallPanels(cr);
+  archedWindow(cr);
+  curtains(cr);
+  towelShelf(cr);
+  tallPlant(cr);
+  tiledFloor(cr);
+  rug(cr);
+  flowerBasket(cr);
 }
 
 // The pedicure chair: backrest, seat, front panel, footrest and pedestal.

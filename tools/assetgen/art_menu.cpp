@@ -52,15 +52,16 @@ void numberBadge(cairo_t* cr, double x, double y, int n, Rgb c) {
 // Background: a pastel salon with a striped wall, two lit mirrors, a shelf and a tiled floor
 // running back to the wall.
 
-void salonBackground(cairo_t* cr) {
-  look::begin(cr, look::kBackground);
-  const double top = 1100, bottom = -80, horizon = 330;
-  // An opaque base: where the wall's and the floor's soft edges meet on a fractional row, nothing
-  // of what lies behind the background may show through.
+// An opaque base: where the wall's and the floor's soft edges meet on a fractional row, nothing
+// of what lies behind the background may show through.
+void salonBase(cairo_t* cr, double top, double bottom) {
   cairo_rectangle(cr, 0, bottom, 768, top - bottom);
   setColor(cr, hex(0xf6b8d0));
   cairo_fill(cr);
-  // Wall with soft stripes.
+}
+
+// Wall with soft stripes.
+void salonWall(cairo_t* cr, double top, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, top - horizon);
   fillSoft(cr, hex(0xffe3ee), hex(0xffd0e2), horizon, top, 0);
   for (int i = 0; i < 13; ++i) {
@@ -75,7 +76,10 @@ void salonBackground(cairo_t* cr) {
       setColor(cr, pal::rose, 0.16);
       cairo_fill(cr);
     }
-  // Bunting across the top.
+}
+
+// Bunting across the top.
+void bunting(cairo_t* cr) {
   cairo_move_to(cr, -10, 1010);
   cairo_curve_to(cr, 200, 960, 568, 960, 778, 1010);
   setColor(cr, pal::outline, 0.6);
@@ -92,7 +96,10 @@ void salonBackground(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, flags[i % 5].lighter(0.2), flags[i % 5], fy - 44, fy, 3);
   }
-  // Two arched mirrors with bulbs.
+}
+
+// Two arched mirrors with bulbs.
+void archedMirrors(cairo_t* cr) {
   for (double mx : {150.0, 618.0}) {
     look::shadow(cr, mx, 600, 130, 200, 0.18);
     cairo_new_path(cr);
@@ -123,7 +130,10 @@ void salonBackground(cairo_t* cr) {
       fillSoft(cr, pal::white, pal::lemon, by - 6, by + 6, 2);
     }
   }
-  // Shelf with bottles between the mirrors.
+}
+
+// Shelf with bottles between the mirrors.
+void bottleShelf(cairo_t* cr) {
   roundedRectPath(cr, 270, 600, 228, 16, 6);
   fillSoft(cr, hex(0xd9a27a), pal::brown, 600, 616, 3);
   const Rgb bottles[] = {pal::mint, pal::lilac, pal::sky, pal::coral, pal::lemon};
@@ -134,7 +144,10 @@ void salonBackground(cairo_t* cr) {
     roundedRectPath(cr, bx - 6, 614 + h, 12, 12, 3);
     fillSoft(cr, pal::white, pal::cream, 614 + h, 626 + h, 3);
   }
-  // Skirting and the wainscot.
+}
+
+// Skirting and the wainscot.
+void wainscot(cairo_t* cr, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, 90);
   fillSoft(cr, hex(0xf6b8d0), hex(0xee9fbf), horizon, horizon + 90, 0);
   for (int i = 0; i < 6; ++i) {
@@ -146,7 +159,10 @@ void salonBackground(cairo_t* cr) {
   cairo_rectangle(cr, 0, horizon + 88, 768, 8);
   setColor(cr, pal::white, 0.7);
   cairo_fill(cr);
-  // Floor: lilac tiles running back to a vanishing point behind the girls.
+}
+
+// Floor: lilac tiles running back to a vanishing point behind the girls.
+void tiledFloor(cairo_t* cr, double bottom, double horizon) {
   cairo_rectangle(cr, 0, bottom, 768, horizon - bottom);
   fillSoft(cr, hex(0xe6d8fb), hex(0xc4aef0), bottom, horizon, 0);
   const double vx = 384, vy = 760;
@@ -166,7 +182,10 @@ void salonBackground(cairo_t* cr) {
   cairo_rectangle(cr, 0, horizon - 6, 768, 8);
   setColor(cr, pal::outline, 0.25);
   cairo_fill(cr);
-  // A potted plant in each corner for depth.
+}
+
+// A potted plant in each corner for depth.
+void cornerPlant(cairo_t* cr) {
   for (int side = 0; side < 2; ++side) {
     double px = side ? 700 : 68, py = 300;
     for (int l = 0; l < 7; ++l) {
@@ -185,6 +204,19 @@ void salonBackground(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, pal::coral.lighter(0.25), pal::coral.darker(0.1), py - 10, py + 80);
   }
+}
+
+void salonBackground(cairo_t* cr) {
+  look::begin(cr, look::kBackground);
+  const double top = 1100, bottom = -80, horizon = 330;
+  salonBase(cr, top, bottom);
+  salonWall(cr, top, horizon);
+  bunting(cr);
+  archedMirrors(cr);
+  bottleShelf(cr);
+  wainscot(cr, horizon);
+  tiledFloor(cr, bottom, horizon);
+  cornerPlant(cr);
   cairo_restore(cr);
 }
 
