@@ -604,6 +604,74 @@ void trouserPath(cairo_t* cr, const Trousers& t) {
   cairo_close_path(cr);
 }
 
+void trousersOveralls(cairo_t* cr, const Trousers& t, double hem) {
+  // A pressed crease down each leg.
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 33, 500);
+    cairo_line_to(cr, kX + s * 33, hem);
+    strokeColor(cr, t.c.darker(0.2), 2.5, 0.7);
+  }
+}
+
+void trousersJeans(cairo_t* cr, double hem) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 56, 512);
+    cairo_curve_to(cr, kX + s * 50, 490, kX + s * 36, 486, kX + s * 26, 506);
+    strokeColor(cr, pal::lemon, 2.5);
+    cairo_move_to(cr, kX + s * 56, 470);
+    cairo_line_to(cr, kX + s * 54, hem);
+    strokeColor(cr, pal::lemon, 2, 0.8);
+  }
+  cairo_move_to(cr, kX + 8, 512);
+  cairo_curve_to(cr, kX + 10, 470, kX + 6, 460, kX, 450);
+  strokeColor(cr, pal::lemon, 2.5);
+}
+
+void trousersSideStripe(cairo_t* cr, const Trousers& t, double hem) {
+  for (int s : {-1, 1}) {
+    limbPath(cr, {kX + s * 60, kWaistY}, {kX + s * 58, hem}, 10, 10);
+    setColor(cr, t.accent);
+    cairo_fill(cr);
+  }
+}
+
+void trousersChecks(cairo_t* cr, const Trousers& t, double hem) {
+  pattern::checks(cr, {kX - 90, hem, kX + 90, kWaistY}, 24, 8, t.accent, 0.35);
+}
+
+void trousersCargo(cairo_t* cr, const Trousers& t) {
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 40 - 16, 420, 32, 34, 5);
+    fillC(cr, t.accent, 420, 454, 3);
+    cairo_rectangle(cr, kX + s * 40 - 16, 446, 32, 8);
+    stroke(cr, 2.5);
+  }
+}
+
+void trousersCuffs(cairo_t* cr, const Trousers& t, double hem) {
+  cairo_rectangle(cr, kX - 80, hem, 160, 22);
+  setColor(cr, t.accent);
+  cairo_fill(cr);
+  cairo_move_to(cr, kX - 80, hem + 22);
+  cairo_line_to(cr, kX + 80, hem + 22);
+  stroke(cr, 3);
+}
+
+void trousersCords(cairo_t* cr, const Trousers& t, double hem) {
+  for (double x = kX - 64; x < kX + 66; x += 9) {
+    cairo_move_to(cr, x, kWaistY);
+    cairo_line_to(cr, x, hem);
+  }
+  strokeColor(cr, t.accent, 3, 0.55);
+}
+
+void trousersPatches(cairo_t* cr, const Trousers& t) {
+  for (int s : {-1, 1}) {
+    heartPath(cr, kX + s * 32, 300, 16);
+    fillC(cr, t.accent, 284, 318, 3);
+  }
+}
+
 void trousersLayer(cairo_t* cr, int n) {
   const Trousers& t = kTrousers[n - 1];
   const double hem = hemY(t.cut);
@@ -627,64 +695,28 @@ void trousersLayer(cairo_t* cr, int n) {
   switch (t.style) {
     case Look::Plain:
     case Look::Overalls:
-      // A pressed crease down each leg.
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 33, 500);
-        cairo_line_to(cr, kX + s * 33, hem);
-        strokeColor(cr, t.c.darker(0.2), 2.5, 0.7);
-      }
+      trousersOveralls(cr, t, hem);
       break;
     case Look::Jeans:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 56, 512);
-        cairo_curve_to(cr, kX + s * 50, 490, kX + s * 36, 486, kX + s * 26, 506);
-        strokeColor(cr, pal::lemon, 2.5);
-        cairo_move_to(cr, kX + s * 56, 470);
-        cairo_line_to(cr, kX + s * 54, hem);
-        strokeColor(cr, pal::lemon, 2, 0.8);
-      }
-      cairo_move_to(cr, kX + 8, 512);
-      cairo_curve_to(cr, kX + 10, 470, kX + 6, 460, kX, 450);
-      strokeColor(cr, pal::lemon, 2.5);
+      trousersJeans(cr, hem);
       break;
     case Look::SideStripe:
-      for (int s : {-1, 1}) {
-        limbPath(cr, {kX + s * 60, kWaistY}, {kX + s * 58, hem}, 10, 10);
-        setColor(cr, t.accent);
-        cairo_fill(cr);
-      }
+      trousersSideStripe(cr, t, hem);
       break;
     case Look::Checks:
-      pattern::checks(cr, {kX - 90, hem, kX + 90, kWaistY}, 24, 8, t.accent, 0.35);
+      trousersChecks(cr, t, hem);
       break;
     case Look::Cargo:
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 40 - 16, 420, 32, 34, 5);
-        fillC(cr, t.accent, 420, 454, 3);
-        cairo_rectangle(cr, kX + s * 40 - 16, 446, 32, 8);
-        stroke(cr, 2.5);
-      }
+      trousersCargo(cr, t);
       break;
     case Look::Cuffs:
-      cairo_rectangle(cr, kX - 80, hem, 160, 22);
-      setColor(cr, t.accent);
-      cairo_fill(cr);
-      cairo_move_to(cr, kX - 80, hem + 22);
-      cairo_line_to(cr, kX + 80, hem + 22);
-      stroke(cr, 3);
+      trousersCuffs(cr, t, hem);
       break;
     case Look::Cords:
-      for (double x = kX - 64; x < kX + 66; x += 9) {
-        cairo_move_to(cr, x, kWaistY);
-        cairo_line_to(cr, x, hem);
-      }
-      strokeColor(cr, t.accent, 3, 0.55);
+      trousersCords(cr, t, hem);
       break;
     case Look::Patches:
-      for (int s : {-1, 1}) {
-        heartPath(cr, kX + s * 32, 300, 16);
-        fillC(cr, t.accent, 284, 318, 3);
-      }
+      trousersPatches(cr, t);
       break;
   }
   cairo_restore(cr);
@@ -1091,6 +1123,130 @@ void coatPanelPath(cairo_t* cr, const Coat& c, int s) {
   cairo_close_path(cr);
 }
 
+void coatTrench(cairo_t* cr, const Coat& c) {
+  for (int s : {-1, 1}) {
+    // Lapels.
+    cairo_move_to(cr, kX + s * 22, 690);
+    cairo_line_to(cr, kX + s * 46, 690);
+    cairo_line_to(cr, kX + s * 40, 660);
+    cairo_line_to(cr, kX + s * 52, 650);
+    cairo_line_to(cr, kX + s * 28, 580);
+    cairo_close_path(cr);
+    fillC(cr, c.c.lighter(0.15), 580, 690, 3);
+    roundedRectPath(cr, kX + s * 50 - 15, 520, 30, 6, 3);
+    fillC(cr, c.c.darker(0.15), 520, 526, 2.5);
+  }
+  if (c.kind == CoatKind::Blazer) {
+    for (double y : {560.0, 526.0}) button(cr, kX - 38, y, 6, c.accent);
+  } else {
+    roundedRectPath(cr, kX - 80, 470, 160, 20, 6);
+    fillC(cr, c.accent, 470, 490, 3);
+    roundedRectPath(cr, kX - 12, 466, 24, 28, 4);
+    fillC(cr, pal::lemon, 466, 494, 3);
+    for (double y : {560.0, 520.0, 430.0}) {
+      button(cr, kX - 44, y, 6, c.accent);
+      button(cr, kX + 44, y, 6, c.accent);
+    }
+  }
+}
+
+void coatLeather(cairo_t* cr, const Coat& c, double hem) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 24, 686);
+    cairo_line_to(cr, kX + s * 42, hem + 2);
+    strokeColor(cr, c.kind == CoatKind::Leather ? c.accent : c.c.darker(0.2), 4);
+  }
+  if (c.kind == CoatKind::Hoodie) {
+    for (int s : {-1, 1}) {
+      cairo_move_to(cr, kX + s * 30, 684);
+      cairo_line_to(cr, kX + s * 32, 628);
+      strokeColor(cr, c.accent, 3.5);
+      dot(cr, kX + s * 32, 626, 4, c.accent);
+    }
+    cairo_rectangle(cr, kX - 90, hem, 180, 14);
+    for (int s : {-1, 1}) {
+      roundedRectPath(cr, kX + s * 58 - 14, 500, 28, 30, 6);
+      fillC(cr, c.c.darker(0.1), 500, 530, 3);
+    }
+    cairo_new_path(cr);
+  } else {
+    for (int s : {-1, 1}) {
+      // Wide collar and a zipped chest pocket.
+      cairo_move_to(cr, kX + s * 24, 692);
+      cairo_line_to(cr, kX + s * 62, 690);
+      cairo_line_to(cr, kX + s * 44, 640);
+      cairo_close_path(cr);
+      fillC(cr, c.c.darker(0.12), 640, 692, 3);
+      cairo_move_to(cr, kX + s * 50, 610);
+      cairo_line_to(cr, kX + s * 70, 590);
+      strokeColor(cr, c.accent, 3.5);
+    }
+  }
+}
+
+void coatDenim(cairo_t* cr, const Coat& c) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 22, 692);
+    cairo_line_to(cr, kX + s * 58, 692);
+    cairo_line_to(cr, kX + s * 40, 654);
+    cairo_close_path(cr);
+    fillC(cr, c.c.lighter(0.2), 654, 692, 3);
+    roundedRectPath(cr, kX + s * 50 - 16, 598, 32, 30, 5);
+    fillC(cr, c.c.darker(0.1), 598, 628, 3);
+    button(cr, kX + s * 50, 620, 4, c.accent);
+  }
+  for (double y : {640.0, 580.0, 520.0}) button(cr, kX - 30, y, 5, pal::lemon);
+}
+
+void coatRaincoat(cairo_t* cr, const Coat& c) {
+  for (double y : {620.0, 540.0, 460.0}) {
+    roundedRectPath(cr, kX - 48, y - 5, 24, 10, 5);
+    fillC(cr, c.accent, y - 5, y + 5, 2.5);
+    roundedRectPath(cr, kX + 24, y - 5, 24, 10, 5);
+    fillC(cr, c.accent, y - 5, y + 5, 2.5);
+  }
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 60 - 18, 420, 36, 8, 4);
+    fillC(cr, c.c.darker(0.12), 420, 428, 2.5);
+  }
+}
+
+void coatKnitVest(cairo_t* cr, const Coat& c) {
+  cairo_move_to(cr, kX - 28, 698);
+  cairo_line_to(cr, kX, 590);
+  cairo_line_to(cr, kX + 28, 698);
+  strokeColor(cr, c.c.darker(0.2), 6);
+  for (double y : {560.0, 530.0, 500.0}) button(cr, kX, y, 5, c.accent);
+}
+
+void coatCardigan(cairo_t* cr, const Coat& c) {
+  for (double y : {640.0, 600.0, 560.0, 520.0}) button(cr, kX - 30, y, 5.5, c.accent);
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 52 - 16, 490, 32, 30, 6);
+    fillC(cr, c.c.darker(0.12), 490, 520, 3);
+  }
+}
+
+void coatVarsity(cairo_t* cr, const Coat& c) {
+  starPath(cr, kX - 48, 630, 16, 7);
+  fillC(cr, c.accent, 614, 646, 2.5);
+  for (double y : {640.0, 590.0, 540.0}) button(cr, kX - 28, y, 5, c.accent);
+}
+
+void coatPuffer(cairo_t* cr, const Coat& c, double hem) {
+  cairo_move_to(cr, kX, 690);
+  cairo_line_to(cr, kX, hem);
+  strokeColor(cr, c.c.darker(0.25), 3);
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 4, 700);
+    cairo_line_to(cr, kX + s * 36, 698);
+    cairo_line_to(cr, kX + s * 30, 676);
+    cairo_line_to(cr, kX + s * 4, 680);
+    cairo_close_path(cr);
+    fillC(cr, c.c.darker(0.1), 676, 700, 3);
+  }
+}
+
 void coatLayer(cairo_t* cr, int n, bool lining) {
   const Coat& c = kCoats[n - 1];
   const double hem = coatHem(c.kind);
@@ -1172,121 +1328,29 @@ void coatLayer(cairo_t* cr, int n, bool lining) {
   switch (c.kind) {
     case CoatKind::Blazer:
     case CoatKind::Trench:
-      for (int s : {-1, 1}) {
-        // Lapels.
-        cairo_move_to(cr, kX + s * 22, 690);
-        cairo_line_to(cr, kX + s * 46, 690);
-        cairo_line_to(cr, kX + s * 40, 660);
-        cairo_line_to(cr, kX + s * 52, 650);
-        cairo_line_to(cr, kX + s * 28, 580);
-        cairo_close_path(cr);
-        fillC(cr, c.c.lighter(0.15), 580, 690, 3);
-        roundedRectPath(cr, kX + s * 50 - 15, 520, 30, 6, 3);
-        fillC(cr, c.c.darker(0.15), 520, 526, 2.5);
-      }
-      if (c.kind == CoatKind::Blazer) {
-        for (double y : {560.0, 526.0}) button(cr, kX - 38, y, 6, c.accent);
-      } else {
-        roundedRectPath(cr, kX - 80, 470, 160, 20, 6);
-        fillC(cr, c.accent, 470, 490, 3);
-        roundedRectPath(cr, kX - 12, 466, 24, 28, 4);
-        fillC(cr, pal::lemon, 466, 494, 3);
-        for (double y : {560.0, 520.0, 430.0}) {
-          button(cr, kX - 44, y, 6, c.accent);
-          button(cr, kX + 44, y, 6, c.accent);
-        }
-      }
+      coatTrench(cr, c);
       break;
     case CoatKind::Hoodie:
     case CoatKind::Leather:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 24, 686);
-        cairo_line_to(cr, kX + s * 42, hem + 2);
-        strokeColor(cr, c.kind == CoatKind::Leather ? c.accent : c.c.darker(0.2), 4);
-      }
-      if (c.kind == CoatKind::Hoodie) {
-        for (int s : {-1, 1}) {
-          cairo_move_to(cr, kX + s * 30, 684);
-          cairo_line_to(cr, kX + s * 32, 628);
-          strokeColor(cr, c.accent, 3.5);
-          dot(cr, kX + s * 32, 626, 4, c.accent);
-        }
-        cairo_rectangle(cr, kX - 90, hem, 180, 14);
-        for (int s : {-1, 1}) {
-          roundedRectPath(cr, kX + s * 58 - 14, 500, 28, 30, 6);
-          fillC(cr, c.c.darker(0.1), 500, 530, 3);
-        }
-        cairo_new_path(cr);
-      } else {
-        for (int s : {-1, 1}) {
-          // Wide collar and a zipped chest pocket.
-          cairo_move_to(cr, kX + s * 24, 692);
-          cairo_line_to(cr, kX + s * 62, 690);
-          cairo_line_to(cr, kX + s * 44, 640);
-          cairo_close_path(cr);
-          fillC(cr, c.c.darker(0.12), 640, 692, 3);
-          cairo_move_to(cr, kX + s * 50, 610);
-          cairo_line_to(cr, kX + s * 70, 590);
-          strokeColor(cr, c.accent, 3.5);
-        }
-      }
+      coatLeather(cr, c, hem);
       break;
     case CoatKind::Denim:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 22, 692);
-        cairo_line_to(cr, kX + s * 58, 692);
-        cairo_line_to(cr, kX + s * 40, 654);
-        cairo_close_path(cr);
-        fillC(cr, c.c.lighter(0.2), 654, 692, 3);
-        roundedRectPath(cr, kX + s * 50 - 16, 598, 32, 30, 5);
-        fillC(cr, c.c.darker(0.1), 598, 628, 3);
-        button(cr, kX + s * 50, 620, 4, c.accent);
-      }
-      for (double y : {640.0, 580.0, 520.0}) button(cr, kX - 30, y, 5, pal::lemon);
+      coatDenim(cr, c);
       break;
     case CoatKind::Raincoat:
-      for (double y : {620.0, 540.0, 460.0}) {
-        roundedRectPath(cr, kX - 48, y - 5, 24, 10, 5);
-        fillC(cr, c.accent, y - 5, y + 5, 2.5);
-        roundedRectPath(cr, kX + 24, y - 5, 24, 10, 5);
-        fillC(cr, c.accent, y - 5, y + 5, 2.5);
-      }
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 60 - 18, 420, 36, 8, 4);
-        fillC(cr, c.c.darker(0.12), 420, 428, 2.5);
-      }
+      coatRaincoat(cr, c);
       break;
     case CoatKind::KnitVest:
-      cairo_move_to(cr, kX - 28, 698);
-      cairo_line_to(cr, kX, 590);
-      cairo_line_to(cr, kX + 28, 698);
-      strokeColor(cr, c.c.darker(0.2), 6);
-      for (double y : {560.0, 530.0, 500.0}) button(cr, kX, y, 5, c.accent);
+      coatKnitVest(cr, c);
       break;
     case CoatKind::Cardigan:
-      for (double y : {640.0, 600.0, 560.0, 520.0}) button(cr, kX - 30, y, 5.5, c.accent);
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 52 - 16, 490, 32, 30, 6);
-        fillC(cr, c.c.darker(0.12), 490, 520, 3);
-      }
+      coatCardigan(cr, c);
       break;
     case CoatKind::Varsity:
-      starPath(cr, kX - 48, 630, 16, 7);
-      fillC(cr, c.accent, 614, 646, 2.5);
-      for (double y : {640.0, 590.0, 540.0}) button(cr, kX - 28, y, 5, c.accent);
+      coatVarsity(cr, c);
       break;
     case CoatKind::Puffer:
-      cairo_move_to(cr, kX, 690);
-      cairo_line_to(cr, kX, hem);
-      strokeColor(cr, c.c.darker(0.25), 3);
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 4, 700);
-        cairo_line_to(cr, kX + s * 36, 698);
-        cairo_line_to(cr, kX + s * 30, 676);
-        cairo_line_to(cr, kX + s * 4, 680);
-        cairo_close_path(cr);
-        fillC(cr, c.c.darker(0.1), 676, 700, 3);
-      }
+      coatPuffer(cr, c, hem);
       break;
   }
 }
@@ -1372,138 +1436,173 @@ void strap(cairo_t* cr, Rgb c, double y, double half) {
   fillC(cr, c, y - half, y + half, 3);
 }
 
+void glassesRound(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 4);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), cairo_arc(cr, x, y, 24, 0, 2 * kPi); }, 0.3, 5,
+      y - 24, y + 24);
+  bridge(cr, g.frame, y + 4, 10);
+}
+
+void glassesSquare(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 8);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), roundedRectPath(cr, x - 27, y - 20, 54, 40, 9); },
+      0.3, 8, y - 20, y + 20);
+  bridge(cr, g.frame, y + 8, 8, 4);
+}
+
+void glassesStar(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), starPath(cr, x, y, 34, 17); }, 0.45, 5, y - 30,
+      y + 34);
+  bridge(cr, g.frame, y + 4, 8, 4);
+}
+
+void glassesHeart(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), heartPath(cr, x, y - 2, 22); }, 0.5, 5, y - 26,
+      y + 26);
+  bridge(cr, g.frame, y + 4, 8, 4);
+}
+
+void glassesSwim(cairo_t* cr, const Glasses& g, double y) {
+  strap(cr, g.frame.darker(0.1), y, 7);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), ellipsePath(cr, x, y, 24, 19); }, 0.45, 7, y - 19,
+      y + 19);
+  bridge(cr, g.frame, y, 8, 0);
+}
+
+void glassesSki(cairo_t* cr, const Glasses& g, double y) {
+  strap(cr, kSoftBlack, y + 2, 10);
+  roundedRectPath(cr, kX - 76, y - 28, 152, 58, 28);
+  fillC(cr, g.frame, y - 28, y + 30);
+  roundedRectPath(cr, kX - 66, y - 20, 132, 42, 21);
+  cairo_pattern_t* p = cairo_pattern_create_linear(kX - 66, 0, kX + 66, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.82, 0.4, 0.92);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.55, 0.55, 0.92);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.55, 0.95, 0.92);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  stroke(cr, 3);
+  cairo_move_to(cr, kX - 40, y + 10);
+  cairo_line_to(cr, kX - 20, y + 14);
+  cairo_move_to(cr, kX + 16, y - 6);
+  cairo_line_to(cr, kX + 44, y + 2);
+  strokeColor(cr, pal::white, 5, 0.8);
+}
+
+void glassesAviator(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 10);
+  framedLens(
+      cr, g,
+      [&](double x) {
+        cairo_new_path(cr);
+        const double o = x > kX ? 1 : -1;
+        cairo_move_to(cr, x - o * 22, y + 16);
+        cairo_curve_to(cr, x - o * 4, y + 20, x + o * 22, y + 20, x + o * 26, y + 10);
+        cairo_curve_to(cr, x + o * 28, y - 10, x + o * 12, y - 26, x - o * 4, y - 24);
+        cairo_curve_to(cr, x - o * 20, y - 22, x - o * 26, y - 4, x - o * 22, y + 16);
+        cairo_close_path(cr);
+      },
+      0.9, 3.5, y - 24, y + 20);
+  bridge(cr, g.frame, y + 14, 10, 0);
+  bridge(cr, g.frame, y + 6, 10, 4);
+}
+
+void glassesThreeD(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  roundedRectPath(cr, kX - 66, y - 22, 132, 46, 10);
+  fillC(cr, g.frame, y - 22, y + 24);
+  const Rgb lenses[2] = {kRed, hex(0x4fd6e8)};
+  for (int i = 0; i < 2; ++i) {
+    roundedRectPath(cr, kX + (i ? 8 : -58), y - 14, 50, 30, 7);
+    lensFill(cr, lenses[i], y - 14, y + 16, 0.75);
+    stroke(cr, 3);
+  }
+}
+
+void glassesMask(cairo_t* cr, const Glasses& g, double y) {
+  // A hero's eye mask with two eye holes and tails tied at the back.
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 70, y + 8);
+    cairo_curve_to(cr, kX + s * 86, y + 10, kX + s * 96, y, kX + s * 100, y - 14);
+    cairo_curve_to(cr, kX + s * 88, y - 8, kX + s * 80, y - 4, kX + s * 70, y - 4);
+    cairo_close_path(cr);
+    fillC(cr, g.frame.darker(0.1), y - 14, y + 10, 3);
+  }
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_move_to(cr, kX - 74, y + 6);
+  cairo_curve_to(cr, kX - 70, y + 34, kX - 20, y + 36, kX, y + 18);
+  cairo_curve_to(cr, kX + 20, y + 36, kX + 70, y + 34, kX + 74, y + 6);
+  cairo_curve_to(cr, kX + 70, y - 26, kX + 24, y - 30, kX, y - 12);
+  cairo_curve_to(cr, kX - 24, y - 30, kX - 70, y - 26, kX - 74, y + 6);
+  cairo_close_path(cr);
+  for (int s : {-1, 1}) ellipsePath(cr, kX + s * kEyeDx, y, 19, 16);
+  fillC(cr, g.frame, y - 30, y + 36);
+  cairo_restore(cr);
+}
+
+void glassesDiving(cairo_t* cr, const Glasses& g, double y) {
+  // One wide lens in a thick rubber frame, a strap and a snorkel up the side.
+  strap(cr, g.frame.darker(0.15), y + 2, 8);
+  cairo_move_to(cr, kX + 90, y - 10);
+  cairo_line_to(cr, kX + 96, y + 60);
+  cairo_curve_to(cr, kX + 97, y + 72, kX + 104, y + 72, kX + 106, y + 60);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, ow(12 + 2 * kOutline - 1));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::lemon);
+  cairo_set_line_width(cr, ow(12));
+  cairo_stroke(cr);
+  roundedRectPath(cr, kX - 72, y - 30, 144, 62, 26);
+  fillC(cr, g.frame, y - 30, y + 32);
+  roundedRectPath(cr, kX - 60, y - 20, 120, 42, 18);
+  lensFill(cr, g.lens, y - 20, y + 22, 0.45);
+  stroke(cr, 3);
+  lensShine(cr, kX - 36, y + 6, 24);
+}
+
 void glassesLayer(cairo_t* cr, int n) {
   const Glasses& g = kGlasses[n - 1];
   const double y = kEyeY;
   switch (g.kind) {
     case GlassKind::Round:
-      temples(cr, g.frame, y + 4);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), cairo_arc(cr, x, y, 24, 0, 2 * kPi); }, 0.3, 5,
-          y - 24, y + 24);
-      bridge(cr, g.frame, y + 4, 10);
+      glassesRound(cr, g, y);
       break;
     case GlassKind::Square:
-      temples(cr, g.frame, y + 8);
-      framedLens(
-          cr, g,
-          [&](double x) { cairo_new_path(cr), roundedRectPath(cr, x - 27, y - 20, 54, 40, 9); },
-          0.3, 8, y - 20, y + 20);
-      bridge(cr, g.frame, y + 8, 8, 4);
+      glassesSquare(cr, g, y);
       break;
     case GlassKind::Star:
-      temples(cr, g.frame, y + 6);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), starPath(cr, x, y, 34, 17); }, 0.45, 5, y - 30,
-          y + 34);
-      bridge(cr, g.frame, y + 4, 8, 4);
+      glassesStar(cr, g, y);
       break;
     case GlassKind::Heart:
-      temples(cr, g.frame, y + 6);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), heartPath(cr, x, y - 2, 22); }, 0.5, 5, y - 26,
-          y + 26);
-      bridge(cr, g.frame, y + 4, 8, 4);
+      glassesHeart(cr, g, y);
       break;
     case GlassKind::Swim:
-      strap(cr, g.frame.darker(0.1), y, 7);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), ellipsePath(cr, x, y, 24, 19); }, 0.45, 7,
-          y - 19, y + 19);
-      bridge(cr, g.frame, y, 8, 0);
+      glassesSwim(cr, g, y);
       break;
-    case GlassKind::Ski: {
-      strap(cr, kSoftBlack, y + 2, 10);
-      roundedRectPath(cr, kX - 76, y - 28, 152, 58, 28);
-      fillC(cr, g.frame, y - 28, y + 30);
-      roundedRectPath(cr, kX - 66, y - 20, 132, 42, 21);
-      cairo_pattern_t* p = cairo_pattern_create_linear(kX - 66, 0, kX + 66, 0);
-      cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.82, 0.4, 0.92);
-      cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.55, 0.55, 0.92);
-      cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.55, 0.95, 0.92);
-      cairo_set_source(cr, p);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(p);
-      stroke(cr, 3);
-      cairo_move_to(cr, kX - 40, y + 10);
-      cairo_line_to(cr, kX - 20, y + 14);
-      cairo_move_to(cr, kX + 16, y - 6);
-      cairo_line_to(cr, kX + 44, y + 2);
-      strokeColor(cr, pal::white, 5, 0.8);
+    case GlassKind::Ski:
+      glassesSki(cr, g, y);
       break;
-    }
     case GlassKind::Aviator:
-      temples(cr, g.frame, y + 10);
-      framedLens(
-          cr, g,
-          [&](double x) {
-            cairo_new_path(cr);
-            const double o = x > kX ? 1 : -1;
-            cairo_move_to(cr, x - o * 22, y + 16);
-            cairo_curve_to(cr, x - o * 4, y + 20, x + o * 22, y + 20, x + o * 26, y + 10);
-            cairo_curve_to(cr, x + o * 28, y - 10, x + o * 12, y - 26, x - o * 4, y - 24);
-            cairo_curve_to(cr, x - o * 20, y - 22, x - o * 26, y - 4, x - o * 22, y + 16);
-            cairo_close_path(cr);
-          },
-          0.9, 3.5, y - 24, y + 20);
-      bridge(cr, g.frame, y + 14, 10, 0);
-      bridge(cr, g.frame, y + 6, 10, 4);
+      glassesAviator(cr, g, y);
       break;
-    case GlassKind::ThreeD: {
-      temples(cr, g.frame, y + 6);
-      roundedRectPath(cr, kX - 66, y - 22, 132, 46, 10);
-      fillC(cr, g.frame, y - 22, y + 24);
-      const Rgb lenses[2] = {kRed, hex(0x4fd6e8)};
-      for (int i = 0; i < 2; ++i) {
-        roundedRectPath(cr, kX + (i ? 8 : -58), y - 14, 50, 30, 7);
-        lensFill(cr, lenses[i], y - 14, y + 16, 0.75);
-        stroke(cr, 3);
-      }
+    case GlassKind::ThreeD:
+      glassesThreeD(cr, g, y);
       break;
-    }
-    case GlassKind::Mask: {
-      // A hero's eye mask with two eye holes and tails tied at the back.
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 70, y + 8);
-        cairo_curve_to(cr, kX + s * 86, y + 10, kX + s * 96, y, kX + s * 100, y - 14);
-        cairo_curve_to(cr, kX + s * 88, y - 8, kX + s * 80, y - 4, kX + s * 70, y - 4);
-        cairo_close_path(cr);
-        fillC(cr, g.frame.darker(0.1), y - 14, y + 10, 3);
-      }
-      cairo_save(cr);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      cairo_move_to(cr, kX - 74, y + 6);
-      cairo_curve_to(cr, kX - 70, y + 34, kX - 20, y + 36, kX, y + 18);
-      cairo_curve_to(cr, kX + 20, y + 36, kX + 70, y + 34, kX + 74, y + 6);
-      cairo_curve_to(cr, kX + 70, y - 26, kX + 24, y - 30, kX, y - 12);
-      cairo_curve_to(cr, kX - 24, y - 30, kX - 70, y - 26, kX - 74, y + 6);
-      cairo_close_path(cr);
-      for (int s : {-1, 1}) ellipsePath(cr, kX + s * kEyeDx, y, 19, 16);
-      fillC(cr, g.frame, y - 30, y + 36);
-      cairo_restore(cr);
+    case GlassKind::Mask:
+      glassesMask(cr, g, y);
       break;
-    }
-    case GlassKind::Diving: {
-      // One wide lens in a thick rubber frame, a strap and a snorkel up the side.
-      strap(cr, g.frame.darker(0.15), y + 2, 8);
-      cairo_move_to(cr, kX + 90, y - 10);
-      cairo_line_to(cr, kX + 96, y + 60);
-      cairo_curve_to(cr, kX + 97, y + 72, kX + 104, y + 72, kX + 106, y + 60);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, ow(12 + 2 * kOutline - 1));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::lemon);
-      cairo_set_line_width(cr, ow(12));
-      cairo_stroke(cr);
-      roundedRectPath(cr, kX - 72, y - 30, 144, 62, 26);
-      fillC(cr, g.frame, y - 30, y + 32);
-      roundedRectPath(cr, kX - 60, y - 20, 120, 42, 18);
-      lensFill(cr, g.lens, y - 20, y + 22, 0.45);
-      stroke(cr, 3);
-      lensShine(cr, kX - 36, y + 6, 24);
+    case GlassKind::Diving:
+      glassesDiving(cr, g, y);
       break;
-    }
   }
 }
 

@@ -218,126 +218,161 @@ void brush(cairo_t* cr, double x, double y, double turn, Rgb tip) {
   cairo_restore(cr);
 }
 
+// A hairbrush.
+void toolIcon1(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y + 2);
+  cairo_rotate(cr, -0.6);
+  cairo_scale(cr, 0.86, 0.86);  // head and handle end inside the 120-high frame
+  roundedRectPath(cr, -10, -70, 20, 70, 10);
+  fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -70, 0);
+  ellipsePath(cr, 0, 26, 34, 40);
+  fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -14, 66);
+  ellipsePath(cr, 0, 26, 24, 30);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j) {
+      if (std::abs(i) + std::abs(j) > 3) continue;
+      cairo_arc(cr, i * 8, 26 + j * 10, 2.5, 0, 2 * kPi);
+      setColor(cr, pal::rose);
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+// An eye.
+void toolIcon2(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 110, 70, [](cairo_t* rc) {
+    cairo_save(rc);
+    cairo_rectangle(rc, 0, -200, 400, 400);
+    cairo_clip(rc);
+    girl::Head h{0, 0, 1};
+    girl::draw(rc, h, Part::Whites);
+    girl::draw(rc, h, Part::Eyeballs, 2);
+    girl::draw(rc, h, Part::EyeLine);
+    girl::draw(rc, h, Part::Lashes, 2);
+    cairo_restore(rc);
+  });
+}
+
+// Mascara: a tube and its wand.
+void toolIcon3(cairo_t* cr, double x, double y) {
+  roundedRectPath(cr, x - 40, y - 44, 26, 90, 12);
+  fillSoft(cr, pal::purple.lighter(0.2), pal::purple.darker(0.1), y - 44, y + 46);
+  roundedRectPath(cr, x - 40, y + 20, 26, 26, 8);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), y + 20, y + 46);
+  cairo_save(cr);
+  cairo_translate(cr, x + 20, y);
+  cairo_rotate(cr, -0.35);
+  roundedRectPath(cr, -5, -50, 10, 60, 5);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), -50, 10);
+  ellipsePath(cr, 0, 32, 10, 26);
+  fillSoft(cr, hex(0x3a3048), hex(0x1e1420), 6, 58);
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, -10, 14 + i * 8);
+    cairo_line_to(cr, 10, 14 + i * 8);
+  }
+  setColor(cr, pal::white, 0.4);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// An eye shadow palette.
+void toolIcon4(cairo_t* cr, double x, double y) {
+  roundedRectPath(cr, x - 66, y - 40, 132, 80, 16);
+  fillSoft(cr, pal::white, hex(0xe6dcf0), y - 40, y + 40);
+  const uint32_t pans[6] = {0xff8fc0, 0xb68cf0, 0x7cc4ff, 0x6fd8a8, 0xf5c040, 0xffa070};
+  for (int i = 0; i < 6; ++i) {
+    const double px = x - 40 + (i % 3) * 40, py = y + 16 - (i / 3) * 32;
+    ellipsePath(cr, px, py, 16, 12);
+    fillSoft(cr, hex(pans[i]).lighter(0.25), hex(pans[i]), py - 12, py + 12, 3);
+  }
+}
+
+// A blush compact with its brush.
+void toolIcon5(cairo_t* cr, double x, double y) {
+  cairo_arc(cr, x - 14, y - 6, 44, 0, 2 * kPi);
+  fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), y - 50, y + 38);
+  cairo_arc(cr, x - 14, y - 6, 32, 0, 2 * kPi);
+  fillSoft(cr, pal::pink, pal::rose, y - 38, y + 26, 3);
+  heartPath(cr, x - 14, y - 8, 14);
+  setColor(cr, pal::white, 0.6);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x + 44, y + 2);
+  cairo_scale(cr, 0.82, 0.82);  // the handle ends inside the frame
+  brush(cr, 0, 0, -0.4, pal::pink);
+  cairo_restore(cr);
+}
+
+// A lipstick.
+void toolIcon6(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y + 4);
+  cairo_rotate(cr, -0.3);
+  roundedRectPath(cr, -22, -56, 44, 54, 8);
+  fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), -56, -2);
+  roundedRectPath(cr, -17, -4, 34, 26, 4);
+  fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -4, 22);
+  cairo_move_to(cr, -13, 20);
+  cairo_line_to(cr, -13, 44);
+  cairo_line_to(cr, 13, 60);
+  cairo_line_to(cr, 13, 20);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::rose.lighter(0.2), hex(0xd0305a), 20, 60);
+  cairo_restore(cr);
+}
+
+// A pair of heart earrings side by side.
+void toolIcon7(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 120, 84, [](cairo_t* rc) {
+    for (int i : {-1, 1}) {
+      cairo_save(rc);
+      cairo_translate(rc, i * 34 - (girl::kEarX + 4), 0);
+      cairo_rectangle(rc, 100, -300, 200, 400);
+      cairo_clip(rc);
+      girl::draw(rc, girl::Head{0, 0, 1}, Part::Earrings, 4);
+      cairo_restore(rc);
+    }
+  });
+}
+
+// A necklace.
+void toolIconOther(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 120, 90, [](cairo_t* rc) {
+    girl::draw(rc, girl::Head{0, 0, 1}, Part::Necklace, 9);
+  });
+}
+
 // The eight tool icons, drawn around (x, y) as seen.
 void toolIcon(cairo_t* cr, int n, double x, double y) {
   look::shadow(cr, x, y - 40, 70, 12, 0.3);
   switch (n) {
-    case 1: {  // a hairbrush
-      cairo_save(cr);
-      cairo_translate(cr, x, y + 2);
-      cairo_rotate(cr, -0.6);
-      cairo_scale(cr, 0.86, 0.86);  // head and handle end inside the 120-high frame
-      roundedRectPath(cr, -10, -70, 20, 70, 10);
-      fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -70, 0);
-      ellipsePath(cr, 0, 26, 34, 40);
-      fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -14, 66);
-      ellipsePath(cr, 0, 26, 24, 30);
-      setColor(cr, pal::white);
-      cairo_fill(cr);
-      for (int i = -2; i <= 2; ++i)
-        for (int j = -2; j <= 2; ++j) {
-          if (std::abs(i) + std::abs(j) > 3) continue;
-          cairo_arc(cr, i * 8, 26 + j * 10, 2.5, 0, 2 * kPi);
-          setColor(cr, pal::rose);
-          cairo_fill(cr);
-        }
-      cairo_restore(cr);
+    case 1:  // a hairbrush
+      toolIcon1(cr, x, y);
       break;
-    }
     case 2:  // an eye
-      girl::fitInto(cr, x, y, 110, 70, [](cairo_t* rc) {
-        cairo_save(rc);
-        cairo_rectangle(rc, 0, -200, 400, 400);
-        cairo_clip(rc);
-        girl::Head h{0, 0, 1};
-        girl::draw(rc, h, Part::Whites);
-        girl::draw(rc, h, Part::Eyeballs, 2);
-        girl::draw(rc, h, Part::EyeLine);
-        girl::draw(rc, h, Part::Lashes, 2);
-        cairo_restore(rc);
-      });
+      toolIcon2(cr, x, y);
       break;
-    case 3: {  // mascara: a tube and its wand
-      roundedRectPath(cr, x - 40, y - 44, 26, 90, 12);
-      fillSoft(cr, pal::purple.lighter(0.2), pal::purple.darker(0.1), y - 44, y + 46);
-      roundedRectPath(cr, x - 40, y + 20, 26, 26, 8);
-      fillSoft(cr, pal::lemon, hex(0xf5b942), y + 20, y + 46);
-      cairo_save(cr);
-      cairo_translate(cr, x + 20, y);
-      cairo_rotate(cr, -0.35);
-      roundedRectPath(cr, -5, -50, 10, 60, 5);
-      fillSoft(cr, pal::lemon, hex(0xf5b942), -50, 10);
-      ellipsePath(cr, 0, 32, 10, 26);
-      fillSoft(cr, hex(0x3a3048), hex(0x1e1420), 6, 58);
-      for (int i = 0; i < 6; ++i) {
-        cairo_move_to(cr, -10, 14 + i * 8);
-        cairo_line_to(cr, 10, 14 + i * 8);
-      }
-      setColor(cr, pal::white, 0.4);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      cairo_restore(cr);
+    case 3:  // mascara: a tube and its wand
+      toolIcon3(cr, x, y);
       break;
-    }
-    case 4: {  // an eye shadow palette
-      roundedRectPath(cr, x - 66, y - 40, 132, 80, 16);
-      fillSoft(cr, pal::white, hex(0xe6dcf0), y - 40, y + 40);
-      const uint32_t pans[6] = {0xff8fc0, 0xb68cf0, 0x7cc4ff, 0x6fd8a8, 0xf5c040, 0xffa070};
-      for (int i = 0; i < 6; ++i) {
-        const double px = x - 40 + (i % 3) * 40, py = y + 16 - (i / 3) * 32;
-        ellipsePath(cr, px, py, 16, 12);
-        fillSoft(cr, hex(pans[i]).lighter(0.25), hex(pans[i]), py - 12, py + 12, 3);
-      }
+    case 4:  // an eye shadow palette
+      toolIcon4(cr, x, y);
       break;
-    }
-    case 5: {  // a blush compact with its brush
-      cairo_arc(cr, x - 14, y - 6, 44, 0, 2 * kPi);
-      fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), y - 50, y + 38);
-      cairo_arc(cr, x - 14, y - 6, 32, 0, 2 * kPi);
-      fillSoft(cr, pal::pink, pal::rose, y - 38, y + 26, 3);
-      heartPath(cr, x - 14, y - 8, 14);
-      setColor(cr, pal::white, 0.6);
-      cairo_fill(cr);
-      cairo_save(cr);
-      cairo_translate(cr, x + 44, y + 2);
-      cairo_scale(cr, 0.82, 0.82);  // the handle ends inside the frame
-      brush(cr, 0, 0, -0.4, pal::pink);
-      cairo_restore(cr);
+    case 5:  // a blush compact with its brush
+      toolIcon5(cr, x, y);
       break;
-    }
-    case 6: {  // a lipstick
-      cairo_save(cr);
-      cairo_translate(cr, x, y + 4);
-      cairo_rotate(cr, -0.3);
-      roundedRectPath(cr, -22, -56, 44, 54, 8);
-      fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), -56, -2);
-      roundedRectPath(cr, -17, -4, 34, 26, 4);
-      fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -4, 22);
-      cairo_move_to(cr, -13, 20);
-      cairo_line_to(cr, -13, 44);
-      cairo_line_to(cr, 13, 60);
-      cairo_line_to(cr, 13, 20);
-      cairo_close_path(cr);
-      fillSoft(cr, pal::rose.lighter(0.2), hex(0xd0305a), 20, 60);
-      cairo_restore(cr);
+    case 6:  // a lipstick
+      toolIcon6(cr, x, y);
       break;
-    }
     case 7:  // a pair of heart earrings side by side
-      girl::fitInto(cr, x, y, 120, 84, [](cairo_t* rc) {
-        for (int i : {-1, 1}) {
-          cairo_save(rc);
-          cairo_translate(rc, i * 34 - (girl::kEarX + 4), 0);
-          cairo_rectangle(rc, 100, -300, 200, 400);
-          cairo_clip(rc);
-          girl::draw(rc, girl::Head{0, 0, 1}, Part::Earrings, 4);
-          cairo_restore(rc);
-        }
-      });
+      toolIcon7(cr, x, y);
       break;
     default:  // a necklace
-      girl::fitInto(cr, x, y, 120, 90, [](cairo_t* rc) {
-        girl::draw(rc, girl::Head{0, 0, 1}, Part::Necklace, 9);
-      });
+      toolIconOther(cr, x, y);
       break;
   }
 }

@@ -265,84 +265,112 @@ void girlHair(cairo_t* cr) {
 
 }  // namespace
 
+void drawWhites(cairo_t* cr) {
+  for (double ex : {kEyeLX, kEyeRX}) {
+    eyeOpening(cr, ex, 3);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
+  }
+}
+
+void drawEyeballs(cairo_t* cr) {
+  for (double ex : {kEyeLX, kEyeRX}) {
+    ellipsePath(cr, ex + 1, kEyeY - 2, 12, 13);
+    fillRadial(cr, pal::blue.lighter(0.3), pal::blue.darker(0.25), ex + 1, kEyeY - 6, 14, 0);
+    ellipsePath(cr, ex + 1, kEyeY - 2, 6, 6.5);
+    setColor(cr, pal::outline.darker(0.4));
+    cairo_fill(cr);
+    ellipsePath(cr, ex + 5, kEyeY + 3, 3.5, 3.5);
+    setColor(cr, pal::white);
+    cairo_fill(cr);
+    ellipsePath(cr, ex - 3, kEyeY - 6, 1.8, 1.8);
+    cairo_fill(cr);
+  }
+}
+
+void drawBody(cairo_t* cr) {
+  girlBody(cr);
+}
+
+void drawLashes(cairo_t* cr) {
+  for (double s : {-1.0, 1.0}) {
+    double ex = s < 0 ? kEyeLX : kEyeRX;
+    // Upper lid line and a thin lower line around the opening.
+    cairo_save(cr);
+    cairo_translate(cr, ex, kEyeY);
+    cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
+    cairo_arc(cr, 0, 0, 1, kPi * 0.05, kPi * 0.95);
+    cairo_restore(cr);
+    strokeOutline(cr, 4.5);
+    cairo_save(cr);
+    cairo_translate(cr, ex, kEyeY);
+    cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
+    cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
+    cairo_restore(cr);
+    strokeOutline(cr, 2);
+    // Three lashes at the outer corner.
+    for (int i = 0; i < 3; ++i) {
+      double a = kPi * (0.5 - s * (0.22 + 0.13 * i));
+      double x0 = ex + (kEyeRx + 1) * std::cos(a), y0 = kEyeY + (kEyeRy + 1) * std::sin(a);
+      strokeLine(cr, x0, y0, x0 + s * (6 + i * 1.5), y0 + 7 - i * 2.5, pal::outline, 3);
+    }
+  }
+}
+
+void drawBlink(cairo_t* cr) {
+  for (double s : {-1.0, 1.0}) {
+    double ex = s < 0 ? kEyeLX : kEyeRX;
+    eyeOpening(cr, ex, 3);
+    fillRadial(cr, pal::skin.lighter(0.2), pal::skin.mix(pal::skinShade, 0.3), ex, kEyeY + 8, 26,
+               0);
+    // The closed lid: a smiling lash line.
+    cairo_arc_negative(cr, ex, kEyeY + 8, 15, -kPi * 0.12, -kPi * 0.88);
+    strokeOutline(cr, 4);
+    for (int i = 0; i < 3; ++i) {
+      double a = -kPi * (0.5 + s * (0.18 + 0.14 * i));
+      double x0 = ex + 15 * std::cos(a), y0 = kEyeY + 8 + 15 * std::sin(a);
+      strokeLine(cr, x0, y0, x0 + s * 2 - (i - 1) * 3, y0 - 7, pal::outline, 2.5);
+    }
+  }
+}
+
+void drawLips(cairo_t* cr) {
+  cairo_move_to(cr, kHeadX - 17, 702);
+  cairo_curve_to(cr, kHeadX - 8, 708, kHeadX - 4, 706, kHeadX, 703);
+  cairo_curve_to(cr, kHeadX + 4, 706, kHeadX + 8, 708, kHeadX + 17, 702);
+  cairo_curve_to(cr, kHeadX + 10, 688, kHeadX - 10, 688, kHeadX - 17, 702);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::rose.lighter(0.25), pal::rose, 690, 708, 3);
+  shineStreak(cr, kHeadX + 5, 696, 4, 1.8, 0.7);
+}
+
+void drawHair(cairo_t* cr) {
+  girlHair(cr);
+}
+
 void draw(cairo_t* cr, Layer layer) {
   look::begin(cr);
   switch (layer) {
     case Layer::Whites:
-      for (double ex : {kEyeLX, kEyeRX}) {
-        eyeOpening(cr, ex, 3);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-      }
+      drawWhites(cr);
       break;
     case Layer::Eyeballs:
-      for (double ex : {kEyeLX, kEyeRX}) {
-        ellipsePath(cr, ex + 1, kEyeY - 2, 12, 13);
-        fillRadial(cr, pal::blue.lighter(0.3), pal::blue.darker(0.25), ex + 1, kEyeY - 6, 14, 0);
-        ellipsePath(cr, ex + 1, kEyeY - 2, 6, 6.5);
-        setColor(cr, pal::outline.darker(0.4));
-        cairo_fill(cr);
-        ellipsePath(cr, ex + 5, kEyeY + 3, 3.5, 3.5);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-        ellipsePath(cr, ex - 3, kEyeY - 6, 1.8, 1.8);
-        cairo_fill(cr);
-      }
+      drawEyeballs(cr);
       break;
     case Layer::Body:
-      girlBody(cr);
+      drawBody(cr);
       break;
     case Layer::Lashes:
-      for (double s : {-1.0, 1.0}) {
-        double ex = s < 0 ? kEyeLX : kEyeRX;
-        // Upper lid line and a thin lower line around the opening.
-        cairo_save(cr);
-        cairo_translate(cr, ex, kEyeY);
-        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-        cairo_arc(cr, 0, 0, 1, kPi * 0.05, kPi * 0.95);
-        cairo_restore(cr);
-        strokeOutline(cr, 4.5);
-        cairo_save(cr);
-        cairo_translate(cr, ex, kEyeY);
-        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-        cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
-        cairo_restore(cr);
-        strokeOutline(cr, 2);
-        // Three lashes at the outer corner.
-        for (int i = 0; i < 3; ++i) {
-          double a = kPi * (0.5 - s * (0.22 + 0.13 * i));
-          double x0 = ex + (kEyeRx + 1) * std::cos(a), y0 = kEyeY + (kEyeRy + 1) * std::sin(a);
-          strokeLine(cr, x0, y0, x0 + s * (6 + i * 1.5), y0 + 7 - i * 2.5, pal::outline, 3);
-        }
-      }
+      drawLashes(cr);
       break;
     case Layer::Blink:
-      for (double s : {-1.0, 1.0}) {
-        double ex = s < 0 ? kEyeLX : kEyeRX;
-        eyeOpening(cr, ex, 3);
-        fillRadial(cr, pal::skin.lighter(0.2), pal::skin.mix(pal::skinShade, 0.3), ex, kEyeY + 8,
-                   26, 0);
-        // The closed lid: a smiling lash line.
-        cairo_arc_negative(cr, ex, kEyeY + 8, 15, -kPi * 0.12, -kPi * 0.88);
-        strokeOutline(cr, 4);
-        for (int i = 0; i < 3; ++i) {
-          double a = -kPi * (0.5 + s * (0.18 + 0.14 * i));
-          double x0 = ex + 15 * std::cos(a), y0 = kEyeY + 8 + 15 * std::sin(a);
-          strokeLine(cr, x0, y0, x0 + s * 2 - (i - 1) * 3, y0 - 7, pal::outline, 2.5);
-        }
-      }
+      drawBlink(cr);
       break;
     case Layer::Lips:
-      cairo_move_to(cr, kHeadX - 17, 702);
-      cairo_curve_to(cr, kHeadX - 8, 708, kHeadX - 4, 706, kHeadX, 703);
-      cairo_curve_to(cr, kHeadX + 4, 706, kHeadX + 8, 708, kHeadX + 17, 702);
-      cairo_curve_to(cr, kHeadX + 10, 688, kHeadX - 10, 688, kHeadX - 17, 702);
-      cairo_close_path(cr);
-      fillSoft(cr, pal::rose.lighter(0.25), pal::rose, 690, 708, 3);
-      shineStreak(cr, kHeadX + 5, 696, 4, 1.8, 0.7);
+      drawLips(cr);
       break;
     case Layer::Hair:
-      girlHair(cr);
+      drawHair(cr);
       break;
   }
   cairo_restore(cr);
