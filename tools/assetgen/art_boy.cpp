@@ -1247,36 +1247,26 @@ void coatPuffer(cairo_t* cr, const Coat& c, double hem) {
   }
 }
 
-void coatLayer(cairo_t* cr, int n, bool lining) {
-  const Coat& c = kCoats[n - 1];
-  const double hem = coatHem(c.kind);
-  const bool sleeves = hasSleeves(c.kind);
+// The sleeves, with cuffs of the body colour (the varsity jacket's sleeves in its accent).
+void coatSleeves(cairo_t* cr, const Coat& c) {
   const Rgb sleeveC = c.kind == CoatKind::Varsity ? c.accent : c.c;
-  const bool hood = c.kind == CoatKind::Hoodie || c.kind == CoatKind::Raincoat;
-  if (hood) {
-    ellipsePath(cr, kX, 686, 64, 20);
-    fillC(cr, c.c.darker(0.15), 666, 706);
+  for (int s : {-1, 1}) {
+    P a{kX + s * 58, 668};
+    P b = along(shoulder(s), wrist(s), 0.96);
+    limbPath(cr, a, b, 52, 40);
+    fillC(cr, sleeveC, b.y, 690);
+    P cuff = along(shoulder(s), wrist(s), 0.88);
+    limbPath(cr, cuff, b, 40, 40);
+    const Rgb cuffC = c.kind == CoatKind::Varsity ? c.c
+                      : c.kind == CoatKind::Cardigan || c.kind == CoatKind::Hoodie
+                          ? c.c.darker(0.15)
+                          : c.c.darker(0.08);
+    fillC(cr, cuffC, b.y, cuff.y, 3);
   }
-  if (sleeves) {
-    for (int s : {-1, 1}) {
-      P a{kX + s * 58, 668};
-      P b = along(shoulder(s), wrist(s), 0.96);
-      limbPath(cr, a, b, 52, 40);
-      fillC(cr, sleeveC, b.y, 690);
-      P cuff = along(shoulder(s), wrist(s), 0.88);
-      limbPath(cr, cuff, b, 40, 40);
-      const Rgb cuffC = c.kind == CoatKind::Varsity ? c.c
-                        : c.kind == CoatKind::Cardigan || c.kind == CoatKind::Hoodie
-                            ? c.c.darker(0.15)
-                            : c.c.darker(0.08);
-      fillC(cr, cuffC, b.y, cuff.y, 3);
-    }
-  }
-  if (lining) {
-    // The inside of the back, seen between the open fronts when nobody wears it.
-    torsoPath(cr, 4, hem + 4, 8);
-    fillC(cr, c.c.darker(0.4), hem, 696, 3);
-  }
+}
+
+// The two front panels, each with the stitching or knit of its kind and a soft shade.
+void coatFronts(cairo_t* cr, const Coat& c, double hem) {
   for (int s : {-1, 1}) {
     coatPanelPath(cr, c, s);
     fillC(cr, c.c, hem, 698);
@@ -1324,7 +1314,10 @@ void coatLayer(cairo_t* cr, int n, bool lining) {
     coatPanelPath(cr, c, s);
     stroke(cr);
   }
-  // Details.
+}
+
+// Collars, buttons, zips, pockets and the like.
+void coatDetails(cairo_t* cr, const Coat& c, double hem) {
   switch (c.kind) {
     case CoatKind::Blazer:
     case CoatKind::Trench:
@@ -1353,6 +1346,25 @@ void coatLayer(cairo_t* cr, int n, bool lining) {
       coatPuffer(cr, c, hem);
       break;
   }
+}
+
+void coatLayer(cairo_t* cr, int n, bool lining) {
+  const Coat& c = kCoats[n - 1];
+  const double hem = coatHem(c.kind);
+  const bool sleeves = hasSleeves(c.kind);
+  const bool hood = c.kind == CoatKind::Hoodie || c.kind == CoatKind::Raincoat;
+  if (hood) {
+    ellipsePath(cr, kX, 686, 64, 20);
+    fillC(cr, c.c.darker(0.15), 666, 706);
+  }
+  if (sleeves) coatSleeves(cr, c);
+  if (lining) {
+    // The inside of the back, seen between the open fronts when nobody wears it.
+    torsoPath(cr, 4, hem + 4, 8);
+    fillC(cr, c.c.darker(0.4), hem, 696, 3);
+  }
+  coatFronts(cr, c, hem);
+  coatDetails(cr, c, hem);
 }
 
 // --- Goggles and glasses -------------------------------------------------------------------------

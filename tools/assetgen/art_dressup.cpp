@@ -27,6 +27,7 @@ using look::kPi;
 namespace pal = palette;
 namespace L = dressup_layout;
 using eng::Vec2;
+using girl::Part;
 
 constexpr const char* kScreen = "Dressup";
 constexpr const char* kShared = "Dressup CameraView";
@@ -1011,27 +1012,13 @@ void drawItem(cairo_t* cr, int category, int v) {
 
 }  // namespace
 
-void registerDressupArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  // `name` is the layer's frame, or the frame of one of its items.
-  auto layer = [&](const CharacterLayer& at, std::string name, std::string note,
-                   std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), look::written(at.at.x), look::written(at.at.y), kSq, kShared,
-                  std::move(note), std::move(draw)));
-  };
-  using girl::Part;
+namespace {
 
-  add(fullScreen(
-      L::kBackground.frame, "Dressup Boy_Dressup",  // the boy's dressing room too
-      "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
-      "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
-      "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
-      "it 1.25 inside its 0.9 layer.",
-      dressingRoom));
-
-  // The girl, in the order the screen adds her layers. Layer frames are cut just big enough for
-  // their drawing around the point where the dress-up (and, 160 left and 20 down, the photo)
-  // places them; they are never hit-tested.
+// The girl, in the order the screen adds her layers. Layer frames are cut just big enough for
+// their drawing around the point where the dress-up (and, 160 left and 20 down, the photo)
+// places them; they are never hit-tested.
+void registerGirl(const std::function<void(const CharacterLayer&, std::string, std::string,
+                                           std::function<void(cairo_t*)>)>& layer) {
   const char* faceNote =
       " Drawn on the small head of the standing girl (0.385 of the makeup "
       "portrait), in look space for the 0.9 squeeze.";
@@ -1097,8 +1084,10 @@ void registerDressupArt(Catalogue& cat) {
               " of the makeup hanging from both ear lobes. The photo places this frame 11 points "
               "higher than the dress-up, so there they sit a little up on the ears.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
+}
 
-  // Category buttons, the side panel, the page arrow and the thumbnails.
+// Category buttons, the side panel, the page arrow and the thumbnails.
+void registerPanel(const std::function<void(Art)>& add) {
   for (int c = 0; c < 5; ++c) {
     const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
     add(iconFrame(
@@ -1142,6 +1131,29 @@ void registerDressupArt(Catalogue& cat) {
                                     [c, v](cairo_t* rc) { drawItem(rc, c, v); });
                     }));
     }
+}
+
+}  // namespace
+
+void registerDressupArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  // `name` is the layer's frame, or the frame of one of its items.
+  auto layer = [&](const CharacterLayer& at, std::string name, std::string note,
+                   std::function<void(cairo_t*)> draw) {
+    add(girl::cut(std::move(name), look::written(at.at.x), look::written(at.at.y), kSq, kShared,
+                  std::move(note), std::move(draw)));
+  };
+
+  add(fullScreen(
+      L::kBackground.frame, "Dressup Boy_Dressup",  // the boy's dressing room too
+      "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
+      "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
+      "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
+      "it 1.25 inside its 0.9 layer.",
+      dressingRoom));
+
+  registerGirl(layer);
+  registerPanel(add);
 }
 
 }  // namespace assetgen

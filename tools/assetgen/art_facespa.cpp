@@ -885,17 +885,10 @@ Art stretchedFrame(std::string name, double lookW, double lookH, double sy, std:
 
 }  // namespace
 
-void registerFaceSpaArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  auto icon = [&](int n, double lookW, double lookH, const std::string& note,
-                  std::function<void(cairo_t*, double, double)> draw) {
-    // The frame is cut where the icon stands after the tool bar's drop.
-    const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
-    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", lookW, lookH, at.x,
-                    at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
-  };
+namespace {
 
-  // Room, panel.
+// Room, panel.
+void registerRoom(const std::function<void(Art)>& add) {
   add(fullScreen(
       L::kBackground.frame, kScreen,
       "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
@@ -909,8 +902,10 @@ void registerFaceSpaArt(Catalogue& cat) {
                            "under the tool icons.",
                            toolPanel),
                kBleedLeft | kBleedRight | kBleedBottom));
+}
 
-  // The face, layer by layer, each cut where the screen places it.
+// The face, layer by layer, each cut where the screen places it.
+void registerFaceLayers(const std::function<void(Art)>& add) {
   add(layerFrame(L::kWhiteEyes, Layer::White, 300, 100,
                  "Whites of both eyes, a little larger than the eye holes of the face."));
   add(layerFrame(L::kEyeballs, Layer::Eyeballs, 300, 100,
@@ -944,8 +939,10 @@ void registerFaceSpaArt(Catalogue& cat) {
                  "this box: 110 x 70 leaves a finger's width of slack around the shadow."));
   add(layerFrame(L::kDarkCircleR, Layer::DarkCircleR, 110, 70,
                  "Soft violet shadow under the right eye, sized like the left one."));
+}
 
-  // Things placed many times, drawn around their frame centre.
+// Things placed many times, drawn around their frame centre.
+void registerRepeatedThings(const std::function<void(Art)>& add) {
   add(look::frame(
       L::kPimpleFrame, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
       "A red spot, 15 points across, in a 40 x 48 frame: the remover's tip box (14 x 17) "
@@ -994,8 +991,10 @@ void registerFaceSpaArt(Catalogue& cat) {
   stamp.alsoFile = true;
   stamp.bleed = kBleedAll;  // the opaque corners are the stamp's keep-out, not a drawing
   add(stamp);
+}
 
-  // Drag images.
+// Drag images.
+void registerDragImages(const std::function<void(Art)>& add) {
   add(look::frame("spa_Move_Tool1.png", 150, 150, 384, 512, kScreen,
                   "Bubble wash: a yellow sponge with foam, 150 x 177 frame, held 50 left and 40 "
                   "above the finger. The box is wide so that a stroke keeps a bubble under it "
@@ -1071,8 +1070,12 @@ void registerFaceSpaArt(Catalogue& cat) {
   add(look::frame("spa_Move_Tool15.png", 110, 170, 384, 512, kScreen,
                   "Heart wand, like the star wand in lilac.",
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, true); }));
+}
 
-  // Tool bar icons.
+// Tool bar icons.
+void registerToolBar(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
   icon(1, 150, 90, "Bowl of foam under the sponge; not a tool.",
        [](cairo_t* cr, double x, double y) { bowl(cr, x, y - 4, pal::sky, hex(0xeef8ff), true); });
   icon(2, 120, 120, "Bubble wash sponge resting on its bowl, 120 x 142 frame.",
@@ -1168,6 +1171,25 @@ void registerFaceSpaArt(Catalogue& cat) {
        [](cairo_t* cr, double x, double y) { glitterPot(cr, x - 10, y - 8, pal::pink); });
   icon(21, 110, 150, "Heart wand (shine tool B), 110 x 176 frame.",
        [](cairo_t* cr, double x, double y) { wand(cr, x, y - 6, 0.85, true); });
+}
+
+}  // namespace
+
+void registerFaceSpaArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  auto icon = [&](int n, double lookW, double lookH, const std::string& note,
+                  std::function<void(cairo_t*, double, double)> draw) {
+    // The frame is cut where the icon stands after the tool bar's drop.
+    const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
+    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", lookW, lookH, at.x,
+                    at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
+  };
+
+  registerRoom(add);
+  registerFaceLayers(add);
+  registerRepeatedThings(add);
+  registerDragImages(add);
+  registerToolBar(icon);
 }
 
 }  // namespace assetgen

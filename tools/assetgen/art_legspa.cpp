@@ -1046,10 +1046,10 @@ void shelfShadow(cairo_t* cr, double w) {
 
 }  // namespace
 
-void registerLegSpaArt(Catalogue& cat) {
-  const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
+namespace {
 
-  // --- Scenery (sheet 3) ---
+// --- Scenery (sheet 3) ---
+void registerScenery(Catalogue& cat) {
   cat.art.push_back(fullScreen(
       lay::kBackground.frame, kScreen,
       "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
@@ -1066,8 +1066,10 @@ void registerLegSpaArt(Catalogue& cat) {
   addCut(cat, lay::kToolPanel.frame, shelf.x, shelf.y,
          "The cream shelf under the tool bar, the full width of the screen; not hit-tested.",
          [shelf](cairo_t* cr) { toolShelf(cr, shelf.x, shelf.y + 8); });
+}
 
-  // --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
+// --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
+void registerGirlAndLegs(Catalogue& cat) {
   const std::string girlNote =
       " Drawn once with the whole girl in the screen's space and cut around this layer's place "
       "(the sprite's centre), so it lines up with the other layers.";
@@ -1189,8 +1191,10 @@ void registerLegSpaArt(Catalogue& cat) {
     addCut(cat, c.part.frame, c.part.at.x, c.part.at.y, note + girlNote,
            [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
   }
+}
 
-  // --- Hidden targets (sheet 4) ---
+// --- Hidden targets (sheet 4) ---
+void registerHiddenTargets(Catalogue& cat) {
   add(cat, "CloseNormal.png", 120, 120, 384, 512, kScreen,
       "Hidden target, never seen (off-screen, behind the background or under the leg): a round "
       "button so the pixels are not empty. 120 x 120 sets its uses: the soap's target at 0.7 "
@@ -1215,8 +1219,10 @@ void registerLegSpaArt(Catalogue& cat) {
           cairo_fill(cr);
         }
       }));
+}
 
-  // --- Tool bar (sheet 4) ---
+// --- Tool bar (sheet 4) ---
+void registerToolBar(Catalogue& cat, double layoutOffset) {
   const auto& bar = lay::kBar;
   const Draw barArt[12] = {
       nullptr,
@@ -1297,8 +1303,10 @@ void registerLegSpaArt(Catalogue& cat) {
     add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 124, 124, x, y, kScreen, note,
         iconAt(x, y, barArt[n]));
   }
+}
 
-  // --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
+// --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
+void registerDragImages(Catalogue& cat) {
   auto tool = [&](int n, int w, int h, double cx, double cy, const std::string& note,
                   std::function<void(cairo_t*)> body) {
     add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", w, h, cx, cy, kScreen, note,
@@ -1379,8 +1387,10 @@ void registerLegSpaArt(Catalogue& cat) {
        "lands when it stops at (388.93, 497.02). 150 x 140 so its box meets the dollop box over "
        "the shin.",
        [](cairo_t* cr) { roseBottle(cr, -56, -50 * kSqueeze, 0.9); });
+}
 
-  // --- Hint overlay (sheet 4) ---
+// --- Hint overlay (sheet 4) ---
+void registerHint(Catalogue& cat) {
   add(cat, "Hand.png", 150, 110, 450, 600, kHints,
       "A pointing hand in a blue cuff, fingertip at the middle of the frame's left edge (the "
       "hand's anchor), so the finger touches the spot it is placed at and the hand reaches in "
@@ -1397,6 +1407,19 @@ void registerLegSpaArt(Catalogue& cat) {
         cairo_scale(cr, 0.86, 0.86);  // the head's barbs stay inside the 76-high frame
         hintArrow(cr);
       }));
+}
+
+}  // namespace
+
+void registerLegSpaArt(Catalogue& cat) {
+  const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
+
+  registerScenery(cat);
+  registerGirlAndLegs(cat);
+  registerHiddenTargets(cat);
+  registerToolBar(cat, layoutOffset);
+  registerDragImages(cat);
+  registerHint(cat);
 }
 
 }  // namespace assetgen

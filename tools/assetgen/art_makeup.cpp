@@ -444,22 +444,12 @@ void thumbItem(cairo_t* cr, Part part, int v) {
 
 }  // namespace
 
-void registerMakeupArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  auto layer = [&](std::string name, double cx, double cy, std::string note,
-                   std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
-  };
+namespace {
 
-  add(fullScreen(
-      "BG.png", kScreen,
-      "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
-      "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
-      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
-      salon));
-
-  // The portrait, in the order the screen adds its parts; each frame is cut just big enough for
-  // its drawing around the point where the screen places it. They are never hit-tested.
+// The portrait, in the order the screen adds its parts; each frame is cut just big enough for
+// its drawing around the point where the screen places it. They are never hit-tested.
+void registerPortrait(const std::function<void(std::string, double, double, std::string,
+                                               std::function<void(cairo_t*)>)>& layer) {
   layer(L::kWhitePart.frame, L::kWhitePart.at.x, L::kWhitePart.at.y,
         "Whites of both eyes, a little larger than the eye holes.",
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
@@ -503,8 +493,10 @@ void registerMakeupArt(Catalogue& cat) {
     layer(numbered(L::kEarrings.frame, v), L::kEarrings.at.x, L::kEarrings.at.y,
           "Earrings " + std::to_string(v) + " hanging from both ear lobes, over the hair.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
+}
 
-  // Bottom bar: anchored at its bottom middle at (384, -110), 250 high, so its centre is 15 up.
+// Bottom bar: anchored at its bottom middle at (384, -110), 250 high, so its centre is 15 up.
+void registerBottomBar(const std::function<void(Art)>& add) {
   {
     const double h = 250, cy = -110 + h / 2;
     Art bar;
@@ -547,7 +539,10 @@ void registerMakeupArt(Catalogue& cat) {
                   "seen (100 x 48 frame). 48 high so that in the panel the down arrow's box ends "
                   "below the bottom thumbnail's and the up arrow's above the top one's.",
                   arrowUp));
-  // The panel's frame is 240 x 740: its node space starts 120 left of and 370 below its centre.
+}
+
+// The panel's frame is 240 x 740: its node space starts 120 left of and 370 below its centre.
+void registerPanel(const std::function<void(Art)>& add) {
   const double panelX = L::kPanelShown.x - 120, panelY = L::kPanelShown.y - 370;
   for (const Category& c : kCategories)
     for (int v = 1; v <= c.count; ++v) {
@@ -565,6 +560,27 @@ void registerMakeupArt(Catalogue& cat) {
                           [part, v](cairo_t* rc) { thumbItem(rc, part, v); });
           }));
     }
+}
+
+}  // namespace
+
+void registerMakeupArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  auto layer = [&](std::string name, double cx, double cy, std::string note,
+                   std::function<void(cairo_t*)> draw) {
+    add(girl::cut(std::move(name), cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
+  };
+
+  add(fullScreen(
+      "BG.png", kScreen,
+      "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
+      "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
+      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
+      salon));
+
+  registerPortrait(layer);
+  registerBottomBar(add);
+  registerPanel(add);
 }
 
 }  // namespace assetgen
