@@ -249,22 +249,8 @@ void drawDress(cairo_t* cr, int v) {
   cairo_restore(cr);
 }
 
-void drawDressNarrow(cairo_t* cr, int v) {
-  const DressStyle& d = kDresses[v - 1];
-  const Rgb c = hex(d.main), trim = hex(d.trim);
-  const bool straps = d.sleeve == 0;
-  if (d.extra == 3) {
-    // A white T-shirt under the pinafore.
-    bodicePath(cr, false);
-    fillSoft(cr, pal::white, hex(0xe6e9f2), kWaistY, kShoulderY, 3);
-    sleeves(cr, 2, pal::white);
-  }
-  if (d.extra == 5) {
-    // The hood lying behind the shoulders.
-    ellipsePath(cr, kC, kShoulderY + 2, 44, 18);
-    fillSoft(cr, c.darker(0.1), c.darker(0.2), kShoulderY - 16, kShoulderY + 20, 3);
-  }
-  // Skirt.
+// Skirt.
+void dressSkirt(cairo_t* cr, const DressStyle& d, const Rgb& c) {
   if (d.extra == 6) {
     const uint32_t tiers[3] = {0xffe58a, 0xa8e6cf, 0x9fd8ff};
     // Three tiers, the longest first so the shorter ones lie over it.
@@ -297,7 +283,10 @@ void drawDressNarrow(cairo_t* cr, int v) {
     skirtPath(cr, d.hem, d.flare, d.extra == 2 && d.hem < 300 ? 5 : 0);
     outline(cr);
   }
-  // Bodice.
+}
+
+// Bodice.
+void dressBodice(cairo_t* cr, const DressStyle& d, const Rgb& c, bool straps) {
   if (d.extra == 3) {
     roundedRectPath(cr, kC - 30, kWaistY - 4, 60, 70, 10);
     fillSoft(cr, c.lighter(0.2), c, kWaistY, kWaistY + 66, 3);
@@ -335,7 +324,10 @@ void drawDressNarrow(cairo_t* cr, int v) {
     outline(cr);
     sleeves(cr, d.sleeve, d.extra == 7 ? pal::white : c);
   }
-  // Extras.
+}
+
+// Extras.
+void dressExtras(cairo_t* cr, const DressStyle& d, const Rgb& c, const Rgb& trim) {
   switch (d.extra) {
     case 1:
       for (int side : {-1, 1}) {
@@ -401,6 +393,26 @@ void drawDressNarrow(cairo_t* cr, int v) {
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
   }
+}
+
+void drawDressNarrow(cairo_t* cr, int v) {
+  const DressStyle& d = kDresses[v - 1];
+  const Rgb c = hex(d.main), trim = hex(d.trim);
+  const bool straps = d.sleeve == 0;
+  if (d.extra == 3) {
+    // A white T-shirt under the pinafore.
+    bodicePath(cr, false);
+    fillSoft(cr, pal::white, hex(0xe6e9f2), kWaistY, kShoulderY, 3);
+    sleeves(cr, 2, pal::white);
+  }
+  if (d.extra == 5) {
+    // The hood lying behind the shoulders.
+    ellipsePath(cr, kC, kShoulderY + 2, 44, 18);
+    fillSoft(cr, c.darker(0.1), c.darker(0.2), kShoulderY - 16, kShoulderY + 20, 3);
+  }
+  dressSkirt(cr, d, c);
+  dressBodice(cr, d, c, straps);
+  dressExtras(cr, d, c, trim);
 }
 
 // ---- Socks and shoes --------------------------------------------------------------------------

@@ -448,6 +448,98 @@ void drawEarrings(cairo_t* cr, int v) {
   for (int side : {-1, 1}) earring(cr, side * (kEarX + 4), kEarY - 28, v);
 }
 
+void necklace1(const std::function<void(Rgb, Rgb, double, int)>& beads) {
+  beads(pal::white, hex(0xf3e8ff), 9, 14);
+}
+
+void necklace2(cairo_t* cr, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py + 2);
+  heartPath(cr, 0, py - 20, 22);
+  soft(cr, pal::pink.lighter(0.2), pal::rose, py - 42, py + 2, 3);
+}
+
+void necklace3(cairo_t* cr, const Rgb& gold, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py + 2);
+  starPath(cr, 0, py - 26, 26, 11);
+  soft(cr, pal::lemon.lighter(0.3), gold.darker(0.1), py - 52, py, 3);
+}
+
+void necklace4(const std::function<void(Rgb, Rgb, double, int)>& beads) {
+  beads(pal::sky, pal::lemon, 10, 12);
+}
+
+void necklace5(cairo_t* cr, const std::function<void(double)>& chain,
+               const std::function<double(double)>& chainY) {
+  // A velvet choker with a little gem.
+  chain(0);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw(16));
+  cairo_stroke(cr);
+  chain(0);
+  setColor(cr, hex(0x7b3fc0));
+  cairo_set_line_width(cr, lw(10));
+  cairo_stroke(cr);
+  cairo_arc(cr, 0, chainY(0) - 6, 10, 0, 2 * kPi);
+  soft(cr, pal::lilac.lighter(0.4), pal::purple, chainY(0) - 16, chainY(0) + 4, 2.5);
+}
+
+void necklace6(cairo_t* cr, const std::function<double(double)>& chainY,
+               const std::function<void()>& goldChain) {
+  goldChain();
+  for (int i = -2; i <= 2; ++i) {
+    const double fx = i * 26, fy = chainY(fx) - 3;  // threaded on the chain
+    for (int p = 0; p < 5; ++p) {
+      const double a = p * 2 * kPi / 5;
+      cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5.5, 0, 2 * kPi);
+      flat(cr, i % 2 ? pal::pink : pal::white, 1.8);
+    }
+    cairo_arc(cr, fx, fy, 3.5, 0, 2 * kPi);
+    flat(cr, pal::lemon, 1.5);
+  }
+}
+
+void necklace7(cairo_t* cr, const Rgb& gold, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py - 2);
+  cairo_arc(cr, 0, py - 21, 20, 0, 2 * kPi);
+  soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 41, py - 1, 3);
+  heartPath(cr, 0, py - 21, 8);
+  setColor(cr, pal::rose);
+  cairo_fill(cr);
+}
+
+void necklace8(cairo_t* cr, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py - 2);
+  cairo_move_to(cr, 0, py - 4);
+  cairo_line_to(cr, 18, py - 20);
+  cairo_line_to(cr, 0, py - 50);
+  cairo_line_to(cr, -18, py - 20);
+  cairo_close_path(cr);
+  soft(cr, pal::mint.lighter(0.4), hex(0x2fb58a), py - 50, py - 4, 3);
+  look::sparkle(cr, -5, py - 18, 6, pal::white);
+}
+
+void necklace9(cairo_t* cr, double y0, double yb) {
+  const Rgb rainbow[6] = {hex(0xff6a6a), hex(0xffa640), pal::lemon,
+                          pal::green,    pal::blue,     pal::purple};
+  for (int i = 0; i <= 12; ++i) {
+    const double t = i / 12.0, u = 1 - t;
+    const double x = u * u * u * (-kNeckHalf - 4) + 3 * u * u * t * -50 + 3 * u * t * t * 50 +
+                     t * t * t * (kNeckHalf + 4);
+    const double y =
+        u * u * u * y0 + 3 * u * u * t * (yb + 20) + 3 * u * t * t * (yb + 20) + t * t * t * y0;
+    cairo_arc(cr, x, y, 9, 0, 2 * kPi);
+    soft(cr, rainbow[i % 6].lighter(0.3), rainbow[i % 6], y - 9, y + 9, 2);
+  }
+}
+
 void drawNecklace(cairo_t* cr, int v) {
   v = std::clamp(v, 1, 9);
   // The chain hangs from the sides of the neck's base to the middle of the chest.
@@ -506,83 +598,32 @@ void drawNecklace(cairo_t* cr, int v) {
   const double py = chainY(0) - 10;  // the pendant's top, just under the chain's lowest point
   switch (v) {
     case 1:
-      beads(pal::white, hex(0xf3e8ff), 9, 14);
+      necklace1(beads);
       break;
     case 2:
-      goldChain();
-      bail(py + 2);
-      heartPath(cr, 0, py - 20, 22);
-      soft(cr, pal::pink.lighter(0.2), pal::rose, py - 42, py + 2, 3);
+      necklace2(cr, bail, goldChain, py);
       break;
     case 3:
-      goldChain();
-      bail(py + 2);
-      starPath(cr, 0, py - 26, 26, 11);
-      soft(cr, pal::lemon.lighter(0.3), gold.darker(0.1), py - 52, py, 3);
+      necklace3(cr, gold, bail, goldChain, py);
       break;
     case 4:
-      beads(pal::sky, pal::lemon, 10, 12);
+      necklace4(beads);
       break;
     case 5:
-      // A velvet choker with a little gem.
-      chain(0);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw(16));
-      cairo_stroke(cr);
-      chain(0);
-      setColor(cr, hex(0x7b3fc0));
-      cairo_set_line_width(cr, lw(10));
-      cairo_stroke(cr);
-      cairo_arc(cr, 0, chainY(0) - 6, 10, 0, 2 * kPi);
-      soft(cr, pal::lilac.lighter(0.4), pal::purple, chainY(0) - 16, chainY(0) + 4, 2.5);
+      necklace5(cr, chain, chainY);
       break;
     case 6:
-      goldChain();
-      for (int i = -2; i <= 2; ++i) {
-        const double fx = i * 26, fy = chainY(fx) - 3;  // threaded on the chain
-        for (int p = 0; p < 5; ++p) {
-          const double a = p * 2 * kPi / 5;
-          cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5.5, 0, 2 * kPi);
-          flat(cr, i % 2 ? pal::pink : pal::white, 1.8);
-        }
-        cairo_arc(cr, fx, fy, 3.5, 0, 2 * kPi);
-        flat(cr, pal::lemon, 1.5);
-      }
+      necklace6(cr, chainY, goldChain);
       break;
     case 7:
-      goldChain();
-      bail(py - 2);
-      cairo_arc(cr, 0, py - 21, 20, 0, 2 * kPi);
-      soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 41, py - 1, 3);
-      heartPath(cr, 0, py - 21, 8);
-      setColor(cr, pal::rose);
-      cairo_fill(cr);
+      necklace7(cr, gold, bail, goldChain, py);
       break;
     case 8:
-      goldChain();
-      bail(py - 2);
-      cairo_move_to(cr, 0, py - 4);
-      cairo_line_to(cr, 18, py - 20);
-      cairo_line_to(cr, 0, py - 50);
-      cairo_line_to(cr, -18, py - 20);
-      cairo_close_path(cr);
-      soft(cr, pal::mint.lighter(0.4), hex(0x2fb58a), py - 50, py - 4, 3);
-      look::sparkle(cr, -5, py - 18, 6, pal::white);
+      necklace8(cr, bail, goldChain, py);
       break;
-    default: {
-      const Rgb rainbow[6] = {hex(0xff6a6a), hex(0xffa640), pal::lemon,
-                              pal::green,    pal::blue,     pal::purple};
-      for (int i = 0; i <= 12; ++i) {
-        const double t = i / 12.0, u = 1 - t;
-        const double x = u * u * u * (-kNeckHalf - 4) + 3 * u * u * t * -50 + 3 * u * t * t * 50 +
-                         t * t * t * (kNeckHalf + 4);
-        const double y =
-            u * u * u * y0 + 3 * u * u * t * (yb + 20) + 3 * u * t * t * (yb + 20) + t * t * t * y0;
-        cairo_arc(cr, x, y, 9, 0, 2 * kPi);
-        soft(cr, rainbow[i % 6].lighter(0.3), rainbow[i % 6], y - 9, y + 9, 2);
-      }
+    default:
+      necklace9(cr, y0, yb);
       break;
-    }
   }
 }
 
