@@ -1068,35 +1068,12 @@ void registerScenery(Catalogue& cat) {
          [shelf](cairo_t* cr) { toolShelf(cr, shelf.x, shelf.y + 8); });
 }
 
-// --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
-void registerGirlAndLegs(Catalogue& cat) {
-  const std::string girlNote =
-      " Drawn once with the whole girl in the screen's space and cut around this layer's place "
-      "(the sprite's centre), so it lines up with the other layers.";
-  addCut(cat, lay::kWhites.frame, lay::kWhites.at.x, lay::kWhites.at.y,
-         "Whites of both eyes, under the face's eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
-  addCut(cat, lay::kEyeballs.frame, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
-         "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
-  addCut(cat, lay::kCharacter.frame, lay::kCharacter.at.x, lay::kCharacter.at.y,
-         "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
-         "lap and the two bare lower legs with feet, the work area of every tool." +
-             girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
-  addCut(cat, lay::kEyelashes.frame, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
-         "Lid lines and lashes round both eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
-  addCut(cat, lay::kEyeBlink.frame, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
-         "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
-  addCut(cat, lay::kLips.frame, lay::kLips.at.x, lay::kLips.at.y, "A small rosy smile." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
-  addCut(cat, lay::kHair.frame, lay::kHair.at.x, lay::kHair.at.y,
-         "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
+namespace {
 
-  // --- On the legs (sheet 3) ---
+namespace {
+
+// Marks and spots on the legs.
+void registerLegMarks(Catalogue& cat, const std::string& girlNote) {
   addCut(
       cat, lay::kLegMarks[0].frame, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
       "Mud smudges and a little scrape on the left leg, washed off with the green mask." + girlNote,
@@ -1118,6 +1095,10 @@ void registerGirlAndLegs(Catalogue& cat) {
       "phase needs.",
       iconAt(lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
              [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
+}
+
+// Wax on the legs and the pink skin where a strip was pulled.
+void registerWax(Catalogue& cat, const std::string& girlNote) {
   for (int n = 1; n <= 8; ++n) {
     const lay::Pos at = lay::kWaxMasks[n <= 4 ? 0 : 1].at;
     addCut(cat, "Wax_mask" + std::to_string(n) + ".png", at.x, at.y,
@@ -1133,6 +1114,10 @@ void registerGirlAndLegs(Catalogue& cat) {
                " was pulled, drawn at that strip's place." + girlNote,
            [n](cairo_t* cr) { redPart(cr, n); });
   }
+}
+
+// The wax strips, laid and pulled.
+void registerWaxStrips(Catalogue& cat) {
   const std::string stripNote =
       " 92 x 140: the cloth (40 x 92) lies 20 right of and 4 above the centre, so each strip's "
       "spot falls on it and two strips of a leg sit side by side on the shin; the box, "
@@ -1153,6 +1138,10 @@ void registerGirlAndLegs(Catalogue& cat) {
             " Same cloth place as the laid strip; taller so the hanging part fits below it.",
         [k, strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, k); });
   }
+}
+
+// The cream dabs.
+void registerCreamDabs(Catalogue& cat) {
   add(cat, lay::kCreamDotFrame, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft white dab of cream (a low glossy mound), at the middle of a 100 x 240 frame that "
       "covers the "
@@ -1165,6 +1154,10 @@ void registerGirlAndLegs(Catalogue& cat) {
       "20 "
       "rubbing moves come from any stroke over the leg.",
       iconAt(lay::kDotLeft.x, lay::kDotLeft.y, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
+}
+
+// The coats over whole legs.
+void registerLegCoats(Catalogue& cat, const std::string& girlNote) {
   struct CoatFrame {
     const lay::Part& part;
     const Leg* leg;
@@ -1191,6 +1184,50 @@ void registerGirlAndLegs(Catalogue& cat) {
     addCut(cat, c.part.frame, c.part.at.x, c.part.at.y, note + girlNote,
            [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
   }
+}
+
+}  // namespace
+
+// --- On the legs (sheet 3) ---
+void registerOnTheLegs(Catalogue& cat, const std::string& girlNote) {
+  registerLegMarks(cat, girlNote);
+  registerWax(cat, girlNote);
+  registerWaxStrips(cat);
+  registerCreamDabs(cat);
+  registerLegCoats(cat, girlNote);
+}
+
+}  // namespace
+
+// --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
+void registerGirl(Catalogue& cat) {
+  const std::string girlNote =
+      " Drawn once with the whole girl in the screen's space and cut around this layer's place "
+      "(the sprite's centre), so it lines up with the other layers.";
+  addCut(cat, lay::kWhites.frame, lay::kWhites.at.x, lay::kWhites.at.y,
+         "Whites of both eyes, under the face's eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
+  addCut(cat, lay::kEyeballs.frame, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
+         "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
+  addCut(cat, lay::kCharacter.frame, lay::kCharacter.at.x, lay::kCharacter.at.y,
+         "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
+         "lap and the two bare lower legs with feet, the work area of every tool." +
+             girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
+  addCut(cat, lay::kEyelashes.frame, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
+         "Lid lines and lashes round both eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
+  addCut(cat, lay::kEyeBlink.frame, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
+         "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
+  addCut(cat, lay::kLips.frame, lay::kLips.at.x, lay::kLips.at.y, "A small rosy smile." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
+  addCut(cat, lay::kHair.frame, lay::kHair.at.x, lay::kHair.at.y,
+         "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
+
+  registerOnTheLegs(cat, girlNote);
 }
 
 // --- Hidden targets (sheet 4) ---
@@ -1415,7 +1452,7 @@ void registerLegSpaArt(Catalogue& cat) {
   const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
 
   registerScenery(cat);
-  registerGirlAndLegs(cat);
+  registerGirl(cat);
   registerHiddenTargets(cat);
   registerToolBar(cat, layoutOffset);
   registerDragImages(cat);
