@@ -796,6 +796,82 @@ void shoeUpperPath(cairo_t* cr, double fx, int s, double top) {
   cairo_close_path(cr);
 }
 
+// What each kind wears on its upper (clipped to it): toe caps, laces, straps, shine, checks.
+void shoeTrim(cairo_t* cr, const Shoe& sh, double fx, int s, double top, double toe) {
+  switch (sh.kind) {
+    case ShoeKind::Sneaker:
+    case ShoeKind::HighTop:
+      // White toe cap and laces.
+      ellipsePath(cr, fx + toe, 104, 30, 18);
+      fillC(cr, sh.accent, 88, 122, 3);
+      for (int i = 0; i < (sh.kind == ShoeKind::HighTop ? 4 : 2); ++i) {
+        double y = 128 + i * 14;
+        cairo_move_to(cr, fx - 9, y);
+        cairo_line_to(cr, fx + 9, y + 6);
+        cairo_move_to(cr, fx + 9, y);
+        cairo_line_to(cr, fx - 9, y + 6);
+      }
+      strokeColor(cr, pal::white, 3.5);
+      if (sh.kind == ShoeKind::HighTop) {
+        cairo_arc(cr, fx + s * 20, 160, 10, 0, 2 * kPi);
+        fillC(cr, pal::white, 150, 170, 2.5);
+        starPath(cr, fx + s * 20, 160, 8, 3.5);
+        setColor(cr, kNavy);
+        cairo_fill(cr);
+      }
+      break;
+    case ShoeKind::Velcro:
+      for (double y : {124.0, 142.0}) {
+        roundedRectPath(cr, fx - 30, y - 6, 60, 12, 5);
+        fillC(cr, sh.accent, y - 6, y + 6, 3);
+      }
+      break;
+    case ShoeKind::Boot:
+      for (int i = 0; i < 4; ++i) {
+        double y = 140 + i * 18;
+        cairo_move_to(cr, fx - 10, y);
+        cairo_line_to(cr, fx + 10, y + 6);
+        cairo_move_to(cr, fx + 10, y);
+        cairo_line_to(cr, fx - 10, y + 6);
+      }
+      strokeColor(cr, pal::lemon, 3);
+      cairo_rectangle(cr, fx - 40, top - 12, 80, 12);
+      setColor(cr, sh.accent);
+      cairo_fill(cr);
+      break;
+    case ShoeKind::Formal:
+      look::gloss(cr, fx + toe - 6, 126, 14, 6, 0.6);
+      break;
+    case ShoeKind::RainBoot:
+      cairo_rectangle(cr, fx - 40, top - 16, 80, 16);
+      setColor(cr, sh.c.lighter(0.3));
+      cairo_fill(cr);
+      look::gloss(cr, fx - 10, 170, 6, 40, 0.5);
+      break;
+    case ShoeKind::SlipOn:
+      for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 8; ++col)
+          if ((row + col) % 2 == 0) {
+            cairo_rectangle(cr, fx - 36 + col * 9, 104 + row * 9, 9, 9);
+            setColor(cr, sh.accent, 0.85);
+            cairo_fill(cr);
+          }
+      break;
+    case ShoeKind::Trainer:
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, fx + s * (2 + i * 9), 112);
+        cairo_line_to(cr, fx + s * (14 + i * 9), 146);
+      }
+      strokeColor(cr, sh.accent, 5);
+      break;
+    case ShoeKind::Clog:
+      for (int i = 0; i < 5; ++i) dot(cr, fx - 16 + i * 8 + toe, 132 + (i % 2) * 8, 3, sh.accent);
+      break;
+    case ShoeKind::Sandal:
+      break;
+  }
+}
+
 void shoeLayer(cairo_t* cr, int n) {
   const Shoe& sh = kShoes[n - 1];
   const double top = shoeTop(sh.kind);
@@ -828,78 +904,7 @@ void shoeLayer(cairo_t* cr, int n) {
     cairo_save(cr);
     shoeUpperPath(cr, fx, s, top);
     cairo_clip(cr);
-    switch (sh.kind) {
-      case ShoeKind::Sneaker:
-      case ShoeKind::HighTop:
-        // White toe cap and laces.
-        ellipsePath(cr, fx + toe, 104, 30, 18);
-        fillC(cr, sh.accent, 88, 122, 3);
-        for (int i = 0; i < (sh.kind == ShoeKind::HighTop ? 4 : 2); ++i) {
-          double y = 128 + i * 14;
-          cairo_move_to(cr, fx - 9, y);
-          cairo_line_to(cr, fx + 9, y + 6);
-          cairo_move_to(cr, fx + 9, y);
-          cairo_line_to(cr, fx - 9, y + 6);
-        }
-        strokeColor(cr, pal::white, 3.5);
-        if (sh.kind == ShoeKind::HighTop) {
-          cairo_arc(cr, fx + s * 20, 160, 10, 0, 2 * kPi);
-          fillC(cr, pal::white, 150, 170, 2.5);
-          starPath(cr, fx + s * 20, 160, 8, 3.5);
-          setColor(cr, kNavy);
-          cairo_fill(cr);
-        }
-        break;
-      case ShoeKind::Velcro:
-        for (double y : {124.0, 142.0}) {
-          roundedRectPath(cr, fx - 30, y - 6, 60, 12, 5);
-          fillC(cr, sh.accent, y - 6, y + 6, 3);
-        }
-        break;
-      case ShoeKind::Boot:
-        for (int i = 0; i < 4; ++i) {
-          double y = 140 + i * 18;
-          cairo_move_to(cr, fx - 10, y);
-          cairo_line_to(cr, fx + 10, y + 6);
-          cairo_move_to(cr, fx + 10, y);
-          cairo_line_to(cr, fx - 10, y + 6);
-        }
-        strokeColor(cr, pal::lemon, 3);
-        cairo_rectangle(cr, fx - 40, top - 12, 80, 12);
-        setColor(cr, sh.accent);
-        cairo_fill(cr);
-        break;
-      case ShoeKind::Formal:
-        look::gloss(cr, fx + toe - 6, 126, 14, 6, 0.6);
-        break;
-      case ShoeKind::RainBoot:
-        cairo_rectangle(cr, fx - 40, top - 16, 80, 16);
-        setColor(cr, sh.c.lighter(0.3));
-        cairo_fill(cr);
-        look::gloss(cr, fx - 10, 170, 6, 40, 0.5);
-        break;
-      case ShoeKind::SlipOn:
-        for (int row = 0; row < 4; ++row)
-          for (int col = 0; col < 8; ++col)
-            if ((row + col) % 2 == 0) {
-              cairo_rectangle(cr, fx - 36 + col * 9, 104 + row * 9, 9, 9);
-              setColor(cr, sh.accent, 0.85);
-              cairo_fill(cr);
-            }
-        break;
-      case ShoeKind::Trainer:
-        for (int i = 0; i < 3; ++i) {
-          cairo_move_to(cr, fx + s * (2 + i * 9), 112);
-          cairo_line_to(cr, fx + s * (14 + i * 9), 146);
-        }
-        strokeColor(cr, sh.accent, 5);
-        break;
-      case ShoeKind::Clog:
-        for (int i = 0; i < 5; ++i) dot(cr, fx - 16 + i * 8 + toe, 132 + (i % 2) * 8, 3, sh.accent);
-        break;
-      case ShoeKind::Sandal:
-        break;
-    }
+    shoeTrim(cr, sh, fx, s, top, toe);
     cairo_restore(cr);
     shoeUpperPath(cr, fx, s, top);
     stroke(cr, 3.5);

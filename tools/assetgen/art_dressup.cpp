@@ -528,6 +528,57 @@ const ShoeStyle kShoes[10] = {
     {0xff8a80, 0xa8e6cf, 8, 0},
 };
 
+// What each kind wears over the toes: a strap and button, laces, a bow, a star, a shine.
+void shoeTrim(cairo_t* cr, const ShoeStyle& k, double fx, double dir, Rgb c, Rgb s) {
+  switch (k.kind) {
+    case 0:
+      cairo_move_to(cr, fx - 20, kSoleY + 24);
+      cairo_line_to(cr, fx + 20, kSoleY + 24);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, 8);
+      cairo_stroke_preserve(cr);
+      setColor(cr, c);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+      cairo_arc(cr, fx + dir * 12, kSoleY + 24, 3.5, 0, 2 * kPi);
+      look::fillFlat(cr, s, 1.5);
+      break;
+    case 1:
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, fx - 8, kSoleY + 12 + i * 5);
+        cairo_line_to(cr, fx + 8, kSoleY + 14 + i * 5);
+      }
+      setColor(cr, s);
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+      ellipsePath(cr, fx - dir * 14, kSoleY + 8, 9, 5);
+      setColor(cr, s, 0.9);
+      cairo_fill(cr);
+      break;
+    case 4:
+      for (int b : {-1, 1}) {
+        cairo_move_to(cr, fx, kSoleY + 16);
+        cairo_line_to(cr, fx + b * 10, kSoleY + 22);
+        cairo_line_to(cr, fx + b * 10, kSoleY + 10);
+        cairo_close_path(cr);
+        look::fillFlat(cr, s, 2);
+      }
+      break;
+    case 6:
+      starPath(cr, fx, kSoleY + 14, 8, 3.5);
+      look::fillFlat(cr, s, 1.5);
+      break;
+    case 3:
+    case 7:
+      ellipsePath(cr, fx - dir * 6, kSoleY + 16, 9, 4);
+      setColor(cr, pal::white, 0.55);
+      cairo_fill(cr);
+      break;
+    default:
+      break;
+  }
+}
+
 // `closer` moves the two feet towards each other (for the thumbnails).
 void drawShoes(cairo_t* cr, int v, double closer = 0) {
   const ShoeStyle& k = kShoes[v - 1];
@@ -582,53 +633,7 @@ void drawShoes(cairo_t* cr, int v, double closer = 0) {
     } else {
       fillSoft(cr, c.lighter(0.3), c.darker(0.08), kSoleY, kSoleY + h, 3);
     }
-    switch (k.kind) {
-      case 0:
-        cairo_move_to(cr, fx - 20, kSoleY + 24);
-        cairo_line_to(cr, fx + 20, kSoleY + 24);
-        setColor(cr, pal::outline);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke_preserve(cr);
-        setColor(cr, c);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-        cairo_arc(cr, fx + dir * 12, kSoleY + 24, 3.5, 0, 2 * kPi);
-        look::fillFlat(cr, s, 1.5);
-        break;
-      case 1:
-        for (int i = 0; i < 3; ++i) {
-          cairo_move_to(cr, fx - 8, kSoleY + 12 + i * 5);
-          cairo_line_to(cr, fx + 8, kSoleY + 14 + i * 5);
-        }
-        setColor(cr, s);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        ellipsePath(cr, fx - dir * 14, kSoleY + 8, 9, 5);
-        setColor(cr, s, 0.9);
-        cairo_fill(cr);
-        break;
-      case 4:
-        for (int b : {-1, 1}) {
-          cairo_move_to(cr, fx, kSoleY + 16);
-          cairo_line_to(cr, fx + b * 10, kSoleY + 22);
-          cairo_line_to(cr, fx + b * 10, kSoleY + 10);
-          cairo_close_path(cr);
-          look::fillFlat(cr, s, 2);
-        }
-        break;
-      case 6:
-        starPath(cr, fx, kSoleY + 14, 8, 3.5);
-        look::fillFlat(cr, s, 1.5);
-        break;
-      case 3:
-      case 7:
-        ellipsePath(cr, fx - dir * 6, kSoleY + 16, 9, 4);
-        setColor(cr, pal::white, 0.55);
-        cairo_fill(cr);
-        break;
-      default:
-        break;
-    }
+    shoeTrim(cr, k, fx, dir, c, s);
     cairo_restore(cr);
   }
 }
