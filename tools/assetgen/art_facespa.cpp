@@ -1072,8 +1072,10 @@ void registerDragImages(const std::function<void(Art)>& add) {
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, true); }));
 }
 
-// Tool bar icons.
-void registerToolBar(
+namespace {
+
+// The washing, mask and rinsing tools (items 1 to 9).
+void registerWashingTools(
     const std::function<void(int, double, double, const std::string&,
                              std::function<void(cairo_t*, double, double)>)>& icon) {
   icon(1, 150, 90, "Bowl of foam under the sponge; not a tool.",
@@ -1124,6 +1126,12 @@ void registerToolBar(
          setColor(cr, pal::sky, 0.35);
          cairo_fill(cr);
        });
+}
+
+// The eye pads, the steamer, the spot tools and the wands (items 10 to 21).
+void registerEyeAndShineTools(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
   // The two slices stand 62 apart: 60-wide boxes keep each box off the other slice.
   icon(10, 60, 64, "Cucumber slice (eye pads A), 60 x 75 frame.",
        [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 27, 26); });
@@ -1171,6 +1179,16 @@ void registerToolBar(
        [](cairo_t* cr, double x, double y) { glitterPot(cr, x - 10, y - 8, pal::pink); });
   icon(21, 110, 150, "Heart wand (shine tool B), 110 x 176 frame.",
        [](cairo_t* cr, double x, double y) { wand(cr, x, y - 6, 0.85, true); });
+}
+
+}  // namespace
+
+// Tool bar icons.
+void registerToolBar(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
+  registerWashingTools(icon);
+  registerEyeAndShineTools(icon);
 }
 
 }  // namespace
