@@ -51,6 +51,9 @@ enum class Part {
 // Draws one part of the head at `h` in the current (look-space) coordinates.
 void draw(cairo_t* cr, Head h, Part part, int variant = 1);
 
+// The makeup screen's portrait below the head at `h` (scale 1): neck, shoulders, top and face.
+void bust(cairo_t* cr, Head h);
+
 // A small front view of the head with only the given hair style, for the hair thumbnails.
 void drawHairModel(cairo_t* cr, Head h, int hairStyle);
 
@@ -96,6 +99,38 @@ inline constexpr PortraitLook kOwnPortrait{kOwnHair.base, palette::lilac, true, 
 // Her bust (or, in other colours, her friend's) with the middle of the face at (x, y), `s` points
 // to a unit.
 void portrait(cairo_t* cr, double x, double y, double s, const PortraitLook& look);
+
+// ---- Standing: on the dress-up's stage, in look space of its 0.9 squeezed layer ---------------
+
+namespace standing {
+
+// The body geometry that the dresses, socks and shoes fit.
+inline constexpr double kC = 369.02;  // the body's middle
+inline constexpr double kShoulderY = 700, kWaistY = 600, kHipY = 486;
+inline constexpr double kAnkleY = 214, kSoleY = 180;
+// Legs run from the hip joints to the ankles; the right one stands a little out.
+inline constexpr double kHip[2] = {352, 388}, kAnkle[2] = {346, 426};
+inline constexpr double kLegW = 31;
+// The torso, arms and dresses are drawn narrow and widened by this much about the middle.
+inline constexpr double kWide = 1.14;
+
+// Widens what follows by kWide about the body's middle.
+void widen(cairo_t* cr);
+
+// Where leg `side` (0 left, 1 right) is at height y.
+double legX(int side, double y);
+
+// A limb: a thick round-capped stroke with the house outline round it.
+void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c,
+          double bend = 0);
+
+// The bare foot of leg `side`, grown by `grow` all round.
+void footPath(cairo_t* cr, int side, double grow = 0);
+
+// Her body with the face whose eye point is at `head`.
+void body(cairo_t* cr, Head head);
+
+}  // namespace standing
 
 // ---- Seated: on the leg spa's chair, in look units of its 0.85 squeezed layer ------------------
 
