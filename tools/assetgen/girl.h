@@ -100,6 +100,35 @@ inline constexpr PortraitLook kOwnPortrait{kOwnHair.base, palette::lilac, true, 
 // to a unit.
 void portrait(cairo_t* cr, double x, double y, double s, const PortraitLook& look);
 
+// ---- Close up: the face spa's girl, in look space of its 0.85 squeezed layer ----------------
+
+namespace closeup {
+
+inline constexpr double kCx = 388;
+inline constexpr double kEyeY = 636;
+inline constexpr double kEyeRx = face::kEyeRx, kEyeRy = face::kEyeRy;
+inline constexpr double kEyeX[2] = {kCx - face::kEyeDx, kCx + face::kEyeDx};
+inline constexpr double kMouthY = 505;
+// The point between the eyes, where the shared face drawing is placed.
+inline constexpr face::Pen kFace{kCx, kEyeY};
+
+inline constexpr Rgb kIris = hex(0x5aa6d8);
+inline constexpr Rgb kTowel = hex(0xffb8d2);  // her towel and her robe's collar
+
+// The face's outline, shrunk by `inset` (a fraction) about the cheeks.
+void facePath(cairo_t* cr, double inset = 0);
+
+// Her shoulders in the spa robe, ears, face, nose and mouth, with the eye holes open.
+void drawBody(cairo_t* cr);
+
+// The eyeballs seen through the eye holes.
+void drawEyeballs(cairo_t* cr);
+
+// Both eyes closed, for a blink.
+void drawEyesClosed(cairo_t* cr);
+
+}  // namespace closeup
+
 // ---- Standing: on the dress-up's stage, in look space of its 0.9 squeezed layer ---------------
 
 namespace standing {
