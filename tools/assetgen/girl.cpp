@@ -102,11 +102,7 @@ void drawEyeballs(cairo_t* cr, int v) {
     }
     setColor(cr, dark);
     cairo_fill(cr);
-    cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
-    cairo_fill(cr);
+    catchLights(cr, x, y);
   }
 }
 
@@ -1055,6 +1051,14 @@ void inHead(cairo_t* cr, Head h, F&& f) {
 }
 
 }  // namespace
+
+void catchLights(cairo_t* cr, double x, double y) {
+  cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
+  setColor(cr, palette::white);
+  cairo_fill(cr);
+  cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
+  cairo_fill(cr);
+}
 
 double ink(double s, double w) {
   return w * std::pow(s, 0.55);

@@ -63,6 +63,9 @@ inline constexpr double kChinY = -208, kMouthY = -131;
 inline constexpr double kNeckHalf = 58;  // half width of the neck
 inline constexpr double kEarX = face::kEarX, kEarY = face::kEarY;
 
+// The two white catch lights of an eyeball centred on (x, y), in head units of the close-ups.
+void catchLights(cairo_t* cr, double x, double y);
+
 // Outline width for a drawing at head scale s: thinner on a small head, but never hair-thin.
 double ink(double s, double w = kOutline);
 

@@ -69,11 +69,7 @@ void drawEyeballs(cairo_t* cr) {
     cairo_arc(cr, x, y, 12, 0, 2 * kPi);
     setColor(cr, hex(0x2a1a2e));
     cairo_fill(cr);
-    cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
-    cairo_fill(cr);
+    catchLights(cr, x, y);
   }
 }
 
