@@ -35,7 +35,7 @@ constexpr int kPadding = 2;
 
 struct Entry {
   std::string name, kind;
-  int sheet = -1;
+  int sheet = -1;             // the atlas of a frame; -1 ("-" in the listing) for everything else
   int width = 0, height = 0;  // images and frames
   std::string edges = "-";    // the frame edges the drawing may run into: some of "LRTB", or "-"
 };
@@ -77,7 +77,7 @@ struct Output {
         problems.push_back("catalogue.tsv: short line \"" + line + "\"");
         continue;
       }
-      Entry e{f[0], f[1], std::stoi(f[2])};
+      Entry e{f[0], f[1], f[2] == "-" ? -1 : std::stoi(f[2])};
       if (f.size() > 4) e.edges = f[4];
       if (e.kind == "frame" || e.kind == "image" || e.kind == "frame+image")
         std::sscanf(f[3].c_str(), "%dx%d", &e.width, &e.height);

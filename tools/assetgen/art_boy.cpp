@@ -15,6 +15,7 @@
 #include "activities/makeover/Boy_Dressup_layout.h"
 #include "catalogue.h"
 #include "look.h"
+#include "patterns.h"
 #include "style.h"
 
 namespace assetgen {
@@ -25,7 +26,6 @@ namespace pal = palette;
 namespace L = boy_dressup_layout;
 using eng::Vec2;
 
-constexpr int kSheet = 8;
 constexpr const char* kBoth = "Boy_Dressup CameraView";
 constexpr const char* kScreen = "Boy_Dressup";
 
@@ -185,9 +185,8 @@ void boyHairPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void boyBody(cairo_t* cr) {
-  look::shadow(cr, kX, kSoleY + 4, 120, 18, 0.28);
-  // Legs in white socks, feet under the shoes.
+// Legs in white socks, feet under the shoes.
+void legs(cairo_t* cr) {
   for (int s : {-1, 1}) {
     roundedRectPath(cr, kX + s * 32 - 20, 150, 40, 340, 18);
     fill(cr, pal::skin, pal::skinShade, 150, 490);
@@ -199,7 +198,10 @@ void boyBody(cairo_t* cr) {
     ellipsePath(cr, footX(s) + s * 2, 116, 30, 21);
     fill(cr, pal::white, hex(0xe6e8f4), 95, 137, 3);
   }
-  // Arms and hands.
+}
+
+// Arms and hands.
+void arms(cairo_t* cr) {
   for (int s : {-1, 1}) {
     limbPath(cr, shoulder(s), wrist(s), 32, 26);
     fill(cr, pal::skin, pal::skinShade, 490, 660);
@@ -209,13 +211,22 @@ void boyBody(cairo_t* cr) {
     ellipsePath(cr, h.x, h.y, 17, 20);
     fill(cr, pal::skin, pal::skinShade, h.y - 20, h.y + 20, 3.5);
   }
-  // Torso (always under a shirt or a top).
+}
+
+// Torso (always under a shirt or a top).
+void torso(cairo_t* cr) {
   torsoPath(cr, 0, 470, 10);
   fill(cr, pal::skin, pal::skinShade, 470, 692);
-  // Neck.
+}
+
+// Neck.
+void neck(cairo_t* cr) {
   roundedRectPath(cr, kX - 19, 670, 38, 52, 14);
   fill(cr, pal::skinShade, pal::skinShade.darker(0.08), 670, 722, 3.5);
-  // Ears.
+}
+
+// Ears.
+void ears(cairo_t* cr) {
   for (int s : {-1, 1}) {
     ellipsePath(cr, kX + s * 84, 790, 14, 19);
     fill(cr, pal::skin, pal::skinShade, 771, 809);
@@ -223,7 +234,10 @@ void boyBody(cairo_t* cr) {
     setColor(cr, pal::skinShade, 0.9);
     cairo_fill(cr);
   }
-  // Face.
+}
+
+// Face.
+void face(cairo_t* cr) {
   ellipsePath(cr, kX, kHeadY, kHeadRx, kHeadRy);
   cairo_pattern_t* p = cairo_pattern_create_radial(kX - 20, kHeadY + 26, 20, kX, kHeadY, 100);
   const Rgb hi = pal::skin.lighter(0.3), mid = pal::skin, lo = pal::skin.mix(pal::skinShade, 0.6);
@@ -234,13 +248,19 @@ void boyBody(cairo_t* cr) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   stroke(cr);
-  // Cheeks and freckles.
+}
+
+// Cheeks and freckles.
+void cheeks(cairo_t* cr) {
   for (int s : {-1, 1}) {
     look::glow(cr, kX + s * 52, 758, 22, pal::coral, 0.45);
     for (int i = 0; i < 3; ++i)
       dot(cr, kX + s * (44 + i * 7), 764 - (i % 2) * 5, 2, pal::brown, 0.55);
   }
-  // Eyes: big and round, looking a little to the side.
+}
+
+// Eyes: big and round, looking a little to the side.
+void eyes(cairo_t* cr) {
   for (int s : {-1, 1}) {
     const double ex = kX + s * kEyeDx;
     ellipsePath(cr, ex, kEyeY, 17, 20);
@@ -263,7 +283,10 @@ void boyBody(cairo_t* cr) {
     cairo_curve_to(cr, ex - 6, 832, ex + 6, 832, ex + 15, 826);
     strokeColor(cr, kBoyHair.darker(0.2), 6);
   }
-  // Nose and a big smile.
+}
+
+// Nose and a big smile.
+void noseAndSmile(cairo_t* cr) {
   cairo_arc(cr, kX, 770, 6, kPi * 1.15, kPi * 1.85);
   strokeColor(cr, pal::skinShade.darker(0.3), 3);
   cairo_move_to(cr, kX - 24, 748);
@@ -282,7 +305,10 @@ void boyBody(cairo_t* cr) {
   setColor(cr, pal::coral.lighter(0.2));
   cairo_fill(cr);
   cairo_restore(cr);
-  // Hair: short, soft and a little tousled, with a tuft on top.
+}
+
+// Hair: short, soft and a little tousled, with a tuft on top.
+void hair(cairo_t* cr) {
   boyHairPath(cr);
   fill(cr, kBoyHair.lighter(0.22), kBoyHair.darker(0.08), 786, 907);
   cairo_move_to(cr, kX + 4, 902);
@@ -294,6 +320,20 @@ void boyBody(cairo_t* cr) {
   cairo_move_to(cr, kX - 50, 870);
   cairo_curve_to(cr, kX - 40, 880, kX - 20, 886, kX, 886);
   strokeColor(cr, kBoyHair.darker(0.25), 3, 0.6);
+}
+
+void boyBody(cairo_t* cr) {
+  look::shadow(cr, kX, kSoleY + 4, 120, 18, 0.28);
+  legs(cr);
+  arms(cr);
+  torso(cr);
+  neck(cr);
+  ears(cr);
+  face(cr);
+  cheeks(cr);
+  eyes(cr);
+  noseAndSmile(cr);
+  hair(cr);
 }
 
 // --- Shirts
@@ -351,23 +391,14 @@ void shirtPrint(cairo_t* cr, const Shirt& sh) {
     case Print::Plain:
       break;
     case Print::Stripes:
-      for (double y = 500; y < 700; y += 30) {
-        cairo_rectangle(cr, kX - 140, y, 280, 13);
-        setColor(cr, a, 0.9);
-        cairo_fill(cr);
-      }
+      pattern::stripes(cr, {kX - 140, 500, kX + 140, 700}, pattern::Bands::Horizontal, 30, 13, a,
+                       0.9);
       break;
     case Print::Checks:
-      for (double x = kX - 140; x < kX + 140; x += 28) {
-        cairo_rectangle(cr, x, 470, 12, 240);
-        setColor(cr, a, 0.35);
-        cairo_fill(cr);
-      }
-      for (double y = 490; y < 710; y += 28) {
-        cairo_rectangle(cr, kX - 140, y, 280, 12);
-        setColor(cr, a, 0.35);
-        cairo_fill(cr);
-      }
+      pattern::stripes(cr, {kX - 140, 470, kX + 140, 710}, pattern::Bands::Vertical, 28, 12, a,
+                       0.35);
+      pattern::stripes(cr, {kX - 140, 490, kX + 140, 710}, pattern::Bands::Horizontal, 28, 12, a,
+                       0.35);
       break;
     case Print::Star:
       starPath(cr, kX, 596, 32, 14);
@@ -377,9 +408,7 @@ void shirtPrint(cairo_t* cr, const Shirt& sh) {
     case Print::Pocket:
       break;
     case Print::Dots:
-      for (int row = 0; row < 8; ++row)
-        for (int col = 0; col < 8; ++col)
-          dot(cr, kX - 100 + col * 28 + (row % 2) * 14, 500 + row * 26, 5, a, 0.9);
+      pattern::scatter(cr, {kX - 100, 500, 28, 26, 8, 0, 7, 14}, pattern::Motif::Dot, 5, a, 0.9);
       break;
     case Print::Bolt:
       cairo_move_to(cr, kX + 8, 646);
@@ -413,15 +442,16 @@ void collarFlaps(cairo_t* cr, Rgb c, double size) {
   }
 }
 
-void shirtLayer(cairo_t* cr, int n) {
-  const Shirt& sh = kShirts[n - 1];
-  const Rgb sleeveC = sh.raglan ? sh.accent : sh.c;
-  // A hood lies bunched round the back of the neck.
+// A hood lies bunched round the back of the neck.
+void hood(cairo_t* cr, const Shirt& sh) {
   if (sh.neck == Neck::Hood) {
     ellipsePath(cr, kX, 684, 60, 20);
     fillC(cr, sh.c.darker(0.12), 664, 704);
   }
-  // Sleeves.
+}
+
+// Sleeves.
+void sleeves(cairo_t* cr, const Shirt& sh, const Rgb& sleeveC) {
   if (sh.sleeve != Sleeve::None) {
     const double t = sleeveEnd(sh.sleeve);
     for (int s : {-1, 1}) {
@@ -436,19 +466,28 @@ void shirtLayer(cairo_t* cr, int n) {
       }
     }
   }
-  // Body of the shirt with its print.
+}
+
+// Body of the shirt with its print.
+void shirtBody(cairo_t* cr, const Shirt& sh) {
   shirtBodyPath(cr, sh);
   fillC(cr, sh.c, 490, 692);
   cairo_save(cr);
   shirtBodyPath(cr, sh);
   cairo_clip(cr);
   shirtPrint(cr, sh);
-  // Soft shading down the sides.
+}
+
+// Soft shading down the sides.
+void shirtShading(cairo_t* cr, const Shirt& sh) {
   for (int s : {-1, 1}) look::glow(cr, kX + s * 80, 560, 50, sh.c.darker(0.3), 0.18);
   cairo_restore(cr);
   shirtBodyPath(cr, sh);
   stroke(cr);
-  // Neck details.
+}
+
+// Neck details.
+void shirtNeck(cairo_t* cr, const Shirt& sh) {
   switch (sh.neck) {
     case Neck::Crew:
     case Neck::Hood:
@@ -506,6 +545,16 @@ void shirtLayer(cairo_t* cr, int n) {
   }
 }
 
+void shirtLayer(cairo_t* cr, int n) {
+  const Shirt& sh = kShirts[n - 1];
+  const Rgb sleeveC = sh.raglan ? sh.accent : sh.c;
+  hood(cr, sh);
+  sleeves(cr, sh, sleeveC);
+  shirtBody(cr, sh);
+  shirtShading(cr, sh);
+  shirtNeck(cr, sh);
+}
+
 // --- Trousers ------------------------------------------------------------------------------------
 
 enum class Cut { Long, ThreeQuarter, Shorts };
@@ -555,6 +604,74 @@ void trouserPath(cairo_t* cr, const Trousers& t) {
   cairo_close_path(cr);
 }
 
+void trousersOveralls(cairo_t* cr, const Trousers& t, double hem) {
+  // A pressed crease down each leg.
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 33, 500);
+    cairo_line_to(cr, kX + s * 33, hem);
+    strokeColor(cr, t.c.darker(0.2), 2.5, 0.7);
+  }
+}
+
+void trousersJeans(cairo_t* cr, double hem) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 56, 512);
+    cairo_curve_to(cr, kX + s * 50, 490, kX + s * 36, 486, kX + s * 26, 506);
+    strokeColor(cr, pal::lemon, 2.5);
+    cairo_move_to(cr, kX + s * 56, 470);
+    cairo_line_to(cr, kX + s * 54, hem);
+    strokeColor(cr, pal::lemon, 2, 0.8);
+  }
+  cairo_move_to(cr, kX + 8, 512);
+  cairo_curve_to(cr, kX + 10, 470, kX + 6, 460, kX, 450);
+  strokeColor(cr, pal::lemon, 2.5);
+}
+
+void trousersSideStripe(cairo_t* cr, const Trousers& t, double hem) {
+  for (int s : {-1, 1}) {
+    limbPath(cr, {kX + s * 60, kWaistY}, {kX + s * 58, hem}, 10, 10);
+    setColor(cr, t.accent);
+    cairo_fill(cr);
+  }
+}
+
+void trousersChecks(cairo_t* cr, const Trousers& t, double hem) {
+  pattern::checks(cr, {kX - 90, hem, kX + 90, kWaistY}, 24, 8, t.accent, 0.35);
+}
+
+void trousersCargo(cairo_t* cr, const Trousers& t) {
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 40 - 16, 420, 32, 34, 5);
+    fillC(cr, t.accent, 420, 454, 3);
+    cairo_rectangle(cr, kX + s * 40 - 16, 446, 32, 8);
+    stroke(cr, 2.5);
+  }
+}
+
+void trousersCuffs(cairo_t* cr, const Trousers& t, double hem) {
+  cairo_rectangle(cr, kX - 80, hem, 160, 22);
+  setColor(cr, t.accent);
+  cairo_fill(cr);
+  cairo_move_to(cr, kX - 80, hem + 22);
+  cairo_line_to(cr, kX + 80, hem + 22);
+  stroke(cr, 3);
+}
+
+void trousersCords(cairo_t* cr, const Trousers& t, double hem) {
+  for (double x = kX - 64; x < kX + 66; x += 9) {
+    cairo_move_to(cr, x, kWaistY);
+    cairo_line_to(cr, x, hem);
+  }
+  strokeColor(cr, t.accent, 3, 0.55);
+}
+
+void trousersPatches(cairo_t* cr, const Trousers& t) {
+  for (int s : {-1, 1}) {
+    heartPath(cr, kX + s * 32, 300, 16);
+    fillC(cr, t.accent, 284, 318, 3);
+  }
+}
+
 void trousersLayer(cairo_t* cr, int n) {
   const Trousers& t = kTrousers[n - 1];
   const double hem = hemY(t.cut);
@@ -578,73 +695,28 @@ void trousersLayer(cairo_t* cr, int n) {
   switch (t.style) {
     case Look::Plain:
     case Look::Overalls:
-      // A pressed crease down each leg.
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 33, 500);
-        cairo_line_to(cr, kX + s * 33, hem);
-        strokeColor(cr, t.c.darker(0.2), 2.5, 0.7);
-      }
+      trousersOveralls(cr, t, hem);
       break;
     case Look::Jeans:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 56, 512);
-        cairo_curve_to(cr, kX + s * 50, 490, kX + s * 36, 486, kX + s * 26, 506);
-        strokeColor(cr, pal::lemon, 2.5);
-        cairo_move_to(cr, kX + s * 56, 470);
-        cairo_line_to(cr, kX + s * 54, hem);
-        strokeColor(cr, pal::lemon, 2, 0.8);
-      }
-      cairo_move_to(cr, kX + 8, 512);
-      cairo_curve_to(cr, kX + 10, 470, kX + 6, 460, kX, 450);
-      strokeColor(cr, pal::lemon, 2.5);
+      trousersJeans(cr, hem);
       break;
     case Look::SideStripe:
-      for (int s : {-1, 1}) {
-        limbPath(cr, {kX + s * 60, kWaistY}, {kX + s * 58, hem}, 10, 10);
-        setColor(cr, t.accent);
-        cairo_fill(cr);
-      }
+      trousersSideStripe(cr, t, hem);
       break;
     case Look::Checks:
-      for (double x = kX - 90; x < kX + 90; x += 24) {
-        cairo_rectangle(cr, x, hem, 8, kWaistY - hem);
-        setColor(cr, t.accent, 0.35);
-        cairo_fill(cr);
-      }
-      for (double y = hem; y < kWaistY; y += 24) {
-        cairo_rectangle(cr, kX - 90, y, 180, 8);
-        setColor(cr, t.accent, 0.35);
-        cairo_fill(cr);
-      }
+      trousersChecks(cr, t, hem);
       break;
     case Look::Cargo:
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 40 - 16, 420, 32, 34, 5);
-        fillC(cr, t.accent, 420, 454, 3);
-        cairo_rectangle(cr, kX + s * 40 - 16, 446, 32, 8);
-        stroke(cr, 2.5);
-      }
+      trousersCargo(cr, t);
       break;
     case Look::Cuffs:
-      cairo_rectangle(cr, kX - 80, hem, 160, 22);
-      setColor(cr, t.accent);
-      cairo_fill(cr);
-      cairo_move_to(cr, kX - 80, hem + 22);
-      cairo_line_to(cr, kX + 80, hem + 22);
-      stroke(cr, 3);
+      trousersCuffs(cr, t, hem);
       break;
     case Look::Cords:
-      for (double x = kX - 64; x < kX + 66; x += 9) {
-        cairo_move_to(cr, x, kWaistY);
-        cairo_line_to(cr, x, hem);
-      }
-      strokeColor(cr, t.accent, 3, 0.55);
+      trousersCords(cr, t, hem);
       break;
     case Look::Patches:
-      for (int s : {-1, 1}) {
-        heartPath(cr, kX + s * 32, 300, 16);
-        fillC(cr, t.accent, 284, 318, 3);
-      }
+      trousersPatches(cr, t);
       break;
   }
   cairo_restore(cr);
@@ -724,6 +796,82 @@ void shoeUpperPath(cairo_t* cr, double fx, int s, double top) {
   cairo_close_path(cr);
 }
 
+// What each kind wears on its upper (clipped to it): toe caps, laces, straps, shine, checks.
+void shoeTrim(cairo_t* cr, const Shoe& sh, double fx, int s, double top, double toe) {
+  switch (sh.kind) {
+    case ShoeKind::Sneaker:
+    case ShoeKind::HighTop:
+      // White toe cap and laces.
+      ellipsePath(cr, fx + toe, 104, 30, 18);
+      fillC(cr, sh.accent, 88, 122, 3);
+      for (int i = 0; i < (sh.kind == ShoeKind::HighTop ? 4 : 2); ++i) {
+        double y = 128 + i * 14;
+        cairo_move_to(cr, fx - 9, y);
+        cairo_line_to(cr, fx + 9, y + 6);
+        cairo_move_to(cr, fx + 9, y);
+        cairo_line_to(cr, fx - 9, y + 6);
+      }
+      strokeColor(cr, pal::white, 3.5);
+      if (sh.kind == ShoeKind::HighTop) {
+        cairo_arc(cr, fx + s * 20, 160, 10, 0, 2 * kPi);
+        fillC(cr, pal::white, 150, 170, 2.5);
+        starPath(cr, fx + s * 20, 160, 8, 3.5);
+        setColor(cr, kNavy);
+        cairo_fill(cr);
+      }
+      break;
+    case ShoeKind::Velcro:
+      for (double y : {124.0, 142.0}) {
+        roundedRectPath(cr, fx - 30, y - 6, 60, 12, 5);
+        fillC(cr, sh.accent, y - 6, y + 6, 3);
+      }
+      break;
+    case ShoeKind::Boot:
+      for (int i = 0; i < 4; ++i) {
+        double y = 140 + i * 18;
+        cairo_move_to(cr, fx - 10, y);
+        cairo_line_to(cr, fx + 10, y + 6);
+        cairo_move_to(cr, fx + 10, y);
+        cairo_line_to(cr, fx - 10, y + 6);
+      }
+      strokeColor(cr, pal::lemon, 3);
+      cairo_rectangle(cr, fx - 40, top - 12, 80, 12);
+      setColor(cr, sh.accent);
+      cairo_fill(cr);
+      break;
+    case ShoeKind::Formal:
+      look::gloss(cr, fx + toe - 6, 126, 14, 6, 0.6);
+      break;
+    case ShoeKind::RainBoot:
+      cairo_rectangle(cr, fx - 40, top - 16, 80, 16);
+      setColor(cr, sh.c.lighter(0.3));
+      cairo_fill(cr);
+      look::gloss(cr, fx - 10, 170, 6, 40, 0.5);
+      break;
+    case ShoeKind::SlipOn:
+      for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 8; ++col)
+          if ((row + col) % 2 == 0) {
+            cairo_rectangle(cr, fx - 36 + col * 9, 104 + row * 9, 9, 9);
+            setColor(cr, sh.accent, 0.85);
+            cairo_fill(cr);
+          }
+      break;
+    case ShoeKind::Trainer:
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, fx + s * (2 + i * 9), 112);
+        cairo_line_to(cr, fx + s * (14 + i * 9), 146);
+      }
+      strokeColor(cr, sh.accent, 5);
+      break;
+    case ShoeKind::Clog:
+      for (int i = 0; i < 5; ++i) dot(cr, fx - 16 + i * 8 + toe, 132 + (i % 2) * 8, 3, sh.accent);
+      break;
+    case ShoeKind::Sandal:
+      break;
+  }
+}
+
 void shoeLayer(cairo_t* cr, int n) {
   const Shoe& sh = kShoes[n - 1];
   const double top = shoeTop(sh.kind);
@@ -756,78 +904,7 @@ void shoeLayer(cairo_t* cr, int n) {
     cairo_save(cr);
     shoeUpperPath(cr, fx, s, top);
     cairo_clip(cr);
-    switch (sh.kind) {
-      case ShoeKind::Sneaker:
-      case ShoeKind::HighTop:
-        // White toe cap and laces.
-        ellipsePath(cr, fx + toe, 104, 30, 18);
-        fillC(cr, sh.accent, 88, 122, 3);
-        for (int i = 0; i < (sh.kind == ShoeKind::HighTop ? 4 : 2); ++i) {
-          double y = 128 + i * 14;
-          cairo_move_to(cr, fx - 9, y);
-          cairo_line_to(cr, fx + 9, y + 6);
-          cairo_move_to(cr, fx + 9, y);
-          cairo_line_to(cr, fx - 9, y + 6);
-        }
-        strokeColor(cr, pal::white, 3.5);
-        if (sh.kind == ShoeKind::HighTop) {
-          cairo_arc(cr, fx + s * 20, 160, 10, 0, 2 * kPi);
-          fillC(cr, pal::white, 150, 170, 2.5);
-          starPath(cr, fx + s * 20, 160, 8, 3.5);
-          setColor(cr, kNavy);
-          cairo_fill(cr);
-        }
-        break;
-      case ShoeKind::Velcro:
-        for (double y : {124.0, 142.0}) {
-          roundedRectPath(cr, fx - 30, y - 6, 60, 12, 5);
-          fillC(cr, sh.accent, y - 6, y + 6, 3);
-        }
-        break;
-      case ShoeKind::Boot:
-        for (int i = 0; i < 4; ++i) {
-          double y = 140 + i * 18;
-          cairo_move_to(cr, fx - 10, y);
-          cairo_line_to(cr, fx + 10, y + 6);
-          cairo_move_to(cr, fx + 10, y);
-          cairo_line_to(cr, fx - 10, y + 6);
-        }
-        strokeColor(cr, pal::lemon, 3);
-        cairo_rectangle(cr, fx - 40, top - 12, 80, 12);
-        setColor(cr, sh.accent);
-        cairo_fill(cr);
-        break;
-      case ShoeKind::Formal:
-        look::gloss(cr, fx + toe - 6, 126, 14, 6, 0.6);
-        break;
-      case ShoeKind::RainBoot:
-        cairo_rectangle(cr, fx - 40, top - 16, 80, 16);
-        setColor(cr, sh.c.lighter(0.3));
-        cairo_fill(cr);
-        look::gloss(cr, fx - 10, 170, 6, 40, 0.5);
-        break;
-      case ShoeKind::SlipOn:
-        for (int row = 0; row < 4; ++row)
-          for (int col = 0; col < 8; ++col)
-            if ((row + col) % 2 == 0) {
-              cairo_rectangle(cr, fx - 36 + col * 9, 104 + row * 9, 9, 9);
-              setColor(cr, sh.accent, 0.85);
-              cairo_fill(cr);
-            }
-        break;
-      case ShoeKind::Trainer:
-        for (int i = 0; i < 3; ++i) {
-          cairo_move_to(cr, fx + s * (2 + i * 9), 112);
-          cairo_line_to(cr, fx + s * (14 + i * 9), 146);
-        }
-        strokeColor(cr, sh.accent, 5);
-        break;
-      case ShoeKind::Clog:
-        for (int i = 0; i < 5; ++i) dot(cr, fx - 16 + i * 8 + toe, 132 + (i % 2) * 8, 3, sh.accent);
-        break;
-      case ShoeKind::Sandal:
-        break;
-    }
+    shoeTrim(cr, sh, fx, s, top, toe);
     cairo_restore(cr);
     shoeUpperPath(cr, fx, s, top);
     stroke(cr, 3.5);
@@ -911,16 +988,7 @@ void tiePrint(cairo_t* cr, const Tie& t, double y0, double y1) {
       }
       break;
     case TiePrint::Checks:
-      for (double x = kX - 30; x < kX + 30; x += 12) {
-        cairo_rectangle(cr, x, y0, 5, y1 - y0);
-        setColor(cr, t.accent, 0.5);
-        cairo_fill(cr);
-      }
-      for (double y = y0; y < y1; y += 12) {
-        cairo_rectangle(cr, kX - 30, y, 60, 5);
-        setColor(cr, t.accent, 0.5);
-        cairo_fill(cr);
-      }
+      pattern::checks(cr, {kX - 30, y0, kX + 30, y1}, 12, 5, t.accent, 0.5);
       break;
     case TiePrint::Heart:
       for (int s : {-1, 1}) {
@@ -1060,36 +1128,150 @@ void coatPanelPath(cairo_t* cr, const Coat& c, int s) {
   cairo_close_path(cr);
 }
 
-void coatLayer(cairo_t* cr, int n, bool lining) {
-  const Coat& c = kCoats[n - 1];
-  const double hem = coatHem(c.kind);
-  const bool sleeves = hasSleeves(c.kind);
-  const Rgb sleeveC = c.kind == CoatKind::Varsity ? c.accent : c.c;
-  const bool hood = c.kind == CoatKind::Hoodie || c.kind == CoatKind::Raincoat;
-  if (hood) {
-    ellipsePath(cr, kX, 686, 64, 20);
-    fillC(cr, c.c.darker(0.15), 666, 706);
+void coatTrench(cairo_t* cr, const Coat& c) {
+  for (int s : {-1, 1}) {
+    // Lapels.
+    cairo_move_to(cr, kX + s * 22, 690);
+    cairo_line_to(cr, kX + s * 46, 690);
+    cairo_line_to(cr, kX + s * 40, 660);
+    cairo_line_to(cr, kX + s * 52, 650);
+    cairo_line_to(cr, kX + s * 28, 580);
+    cairo_close_path(cr);
+    fillC(cr, c.c.lighter(0.15), 580, 690, 3);
+    roundedRectPath(cr, kX + s * 50 - 15, 520, 30, 6, 3);
+    fillC(cr, c.c.darker(0.15), 520, 526, 2.5);
   }
-  if (sleeves) {
-    for (int s : {-1, 1}) {
-      P a{kX + s * 58, 668};
-      P b = along(shoulder(s), wrist(s), 0.96);
-      limbPath(cr, a, b, 52, 40);
-      fillC(cr, sleeveC, b.y, 690);
-      P cuff = along(shoulder(s), wrist(s), 0.88);
-      limbPath(cr, cuff, b, 40, 40);
-      const Rgb cuffC = c.kind == CoatKind::Varsity ? c.c
-                        : c.kind == CoatKind::Cardigan || c.kind == CoatKind::Hoodie
-                            ? c.c.darker(0.15)
-                            : c.c.darker(0.08);
-      fillC(cr, cuffC, b.y, cuff.y, 3);
+  if (c.kind == CoatKind::Blazer) {
+    for (double y : {560.0, 526.0}) button(cr, kX - 38, y, 6, c.accent);
+  } else {
+    roundedRectPath(cr, kX - 80, 470, 160, 20, 6);
+    fillC(cr, c.accent, 470, 490, 3);
+    roundedRectPath(cr, kX - 12, 466, 24, 28, 4);
+    fillC(cr, pal::lemon, 466, 494, 3);
+    for (double y : {560.0, 520.0, 430.0}) {
+      button(cr, kX - 44, y, 6, c.accent);
+      button(cr, kX + 44, y, 6, c.accent);
     }
   }
-  if (lining) {
-    // The inside of the back, seen between the open fronts when nobody wears it.
-    torsoPath(cr, 4, hem + 4, 8);
-    fillC(cr, c.c.darker(0.4), hem, 696, 3);
+}
+
+void coatLeather(cairo_t* cr, const Coat& c, double hem) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 24, 686);
+    cairo_line_to(cr, kX + s * 42, hem + 2);
+    strokeColor(cr, c.kind == CoatKind::Leather ? c.accent : c.c.darker(0.2), 4);
   }
+  if (c.kind == CoatKind::Hoodie) {
+    for (int s : {-1, 1}) {
+      cairo_move_to(cr, kX + s * 30, 684);
+      cairo_line_to(cr, kX + s * 32, 628);
+      strokeColor(cr, c.accent, 3.5);
+      dot(cr, kX + s * 32, 626, 4, c.accent);
+    }
+    cairo_rectangle(cr, kX - 90, hem, 180, 14);
+    for (int s : {-1, 1}) {
+      roundedRectPath(cr, kX + s * 58 - 14, 500, 28, 30, 6);
+      fillC(cr, c.c.darker(0.1), 500, 530, 3);
+    }
+    cairo_new_path(cr);
+  } else {
+    for (int s : {-1, 1}) {
+      // Wide collar and a zipped chest pocket.
+      cairo_move_to(cr, kX + s * 24, 692);
+      cairo_line_to(cr, kX + s * 62, 690);
+      cairo_line_to(cr, kX + s * 44, 640);
+      cairo_close_path(cr);
+      fillC(cr, c.c.darker(0.12), 640, 692, 3);
+      cairo_move_to(cr, kX + s * 50, 610);
+      cairo_line_to(cr, kX + s * 70, 590);
+      strokeColor(cr, c.accent, 3.5);
+    }
+  }
+}
+
+void coatDenim(cairo_t* cr, const Coat& c) {
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 22, 692);
+    cairo_line_to(cr, kX + s * 58, 692);
+    cairo_line_to(cr, kX + s * 40, 654);
+    cairo_close_path(cr);
+    fillC(cr, c.c.lighter(0.2), 654, 692, 3);
+    roundedRectPath(cr, kX + s * 50 - 16, 598, 32, 30, 5);
+    fillC(cr, c.c.darker(0.1), 598, 628, 3);
+    button(cr, kX + s * 50, 620, 4, c.accent);
+  }
+  for (double y : {640.0, 580.0, 520.0}) button(cr, kX - 30, y, 5, pal::lemon);
+}
+
+void coatRaincoat(cairo_t* cr, const Coat& c) {
+  for (double y : {620.0, 540.0, 460.0}) {
+    roundedRectPath(cr, kX - 48, y - 5, 24, 10, 5);
+    fillC(cr, c.accent, y - 5, y + 5, 2.5);
+    roundedRectPath(cr, kX + 24, y - 5, 24, 10, 5);
+    fillC(cr, c.accent, y - 5, y + 5, 2.5);
+  }
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 60 - 18, 420, 36, 8, 4);
+    fillC(cr, c.c.darker(0.12), 420, 428, 2.5);
+  }
+}
+
+void coatKnitVest(cairo_t* cr, const Coat& c) {
+  cairo_move_to(cr, kX - 28, 698);
+  cairo_line_to(cr, kX, 590);
+  cairo_line_to(cr, kX + 28, 698);
+  strokeColor(cr, c.c.darker(0.2), 6);
+  for (double y : {560.0, 530.0, 500.0}) button(cr, kX, y, 5, c.accent);
+}
+
+void coatCardigan(cairo_t* cr, const Coat& c) {
+  for (double y : {640.0, 600.0, 560.0, 520.0}) button(cr, kX - 30, y, 5.5, c.accent);
+  for (int s : {-1, 1}) {
+    roundedRectPath(cr, kX + s * 52 - 16, 490, 32, 30, 6);
+    fillC(cr, c.c.darker(0.12), 490, 520, 3);
+  }
+}
+
+void coatVarsity(cairo_t* cr, const Coat& c) {
+  starPath(cr, kX - 48, 630, 16, 7);
+  fillC(cr, c.accent, 614, 646, 2.5);
+  for (double y : {640.0, 590.0, 540.0}) button(cr, kX - 28, y, 5, c.accent);
+}
+
+void coatPuffer(cairo_t* cr, const Coat& c, double hem) {
+  cairo_move_to(cr, kX, 690);
+  cairo_line_to(cr, kX, hem);
+  strokeColor(cr, c.c.darker(0.25), 3);
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 4, 700);
+    cairo_line_to(cr, kX + s * 36, 698);
+    cairo_line_to(cr, kX + s * 30, 676);
+    cairo_line_to(cr, kX + s * 4, 680);
+    cairo_close_path(cr);
+    fillC(cr, c.c.darker(0.1), 676, 700, 3);
+  }
+}
+
+// The sleeves, with cuffs of the body colour (the varsity jacket's sleeves in its accent).
+void coatSleeves(cairo_t* cr, const Coat& c) {
+  const Rgb sleeveC = c.kind == CoatKind::Varsity ? c.accent : c.c;
+  for (int s : {-1, 1}) {
+    P a{kX + s * 58, 668};
+    P b = along(shoulder(s), wrist(s), 0.96);
+    limbPath(cr, a, b, 52, 40);
+    fillC(cr, sleeveC, b.y, 690);
+    P cuff = along(shoulder(s), wrist(s), 0.88);
+    limbPath(cr, cuff, b, 40, 40);
+    const Rgb cuffC = c.kind == CoatKind::Varsity ? c.c
+                      : c.kind == CoatKind::Cardigan || c.kind == CoatKind::Hoodie
+                          ? c.c.darker(0.15)
+                          : c.c.darker(0.08);
+    fillC(cr, cuffC, b.y, cuff.y, 3);
+  }
+}
+
+// The two front panels, each with the stitching or knit of its kind and a soft shade.
+void coatFronts(cairo_t* cr, const Coat& c, double hem) {
   for (int s : {-1, 1}) {
     coatPanelPath(cr, c, s);
     fillC(cr, c.c, hem, 698);
@@ -1137,127 +1319,57 @@ void coatLayer(cairo_t* cr, int n, bool lining) {
     coatPanelPath(cr, c, s);
     stroke(cr);
   }
-  // Details.
+}
+
+// Collars, buttons, zips, pockets and the like.
+void coatDetails(cairo_t* cr, const Coat& c, double hem) {
   switch (c.kind) {
     case CoatKind::Blazer:
     case CoatKind::Trench:
-      for (int s : {-1, 1}) {
-        // Lapels.
-        cairo_move_to(cr, kX + s * 22, 690);
-        cairo_line_to(cr, kX + s * 46, 690);
-        cairo_line_to(cr, kX + s * 40, 660);
-        cairo_line_to(cr, kX + s * 52, 650);
-        cairo_line_to(cr, kX + s * 28, 580);
-        cairo_close_path(cr);
-        fillC(cr, c.c.lighter(0.15), 580, 690, 3);
-        roundedRectPath(cr, kX + s * 50 - 15, 520, 30, 6, 3);
-        fillC(cr, c.c.darker(0.15), 520, 526, 2.5);
-      }
-      if (c.kind == CoatKind::Blazer) {
-        for (double y : {560.0, 526.0}) button(cr, kX - 38, y, 6, c.accent);
-      } else {
-        roundedRectPath(cr, kX - 80, 470, 160, 20, 6);
-        fillC(cr, c.accent, 470, 490, 3);
-        roundedRectPath(cr, kX - 12, 466, 24, 28, 4);
-        fillC(cr, pal::lemon, 466, 494, 3);
-        for (double y : {560.0, 520.0, 430.0}) {
-          button(cr, kX - 44, y, 6, c.accent);
-          button(cr, kX + 44, y, 6, c.accent);
-        }
-      }
+      coatTrench(cr, c);
       break;
     case CoatKind::Hoodie:
     case CoatKind::Leather:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 24, 686);
-        cairo_line_to(cr, kX + s * 42, hem + 2);
-        strokeColor(cr, c.kind == CoatKind::Leather ? c.accent : c.c.darker(0.2), 4);
-      }
-      if (c.kind == CoatKind::Hoodie) {
-        for (int s : {-1, 1}) {
-          cairo_move_to(cr, kX + s * 30, 684);
-          cairo_line_to(cr, kX + s * 32, 628);
-          strokeColor(cr, c.accent, 3.5);
-          dot(cr, kX + s * 32, 626, 4, c.accent);
-        }
-        cairo_rectangle(cr, kX - 90, hem, 180, 14);
-        for (int s : {-1, 1}) {
-          roundedRectPath(cr, kX + s * 58 - 14, 500, 28, 30, 6);
-          fillC(cr, c.c.darker(0.1), 500, 530, 3);
-        }
-        cairo_new_path(cr);
-      } else {
-        for (int s : {-1, 1}) {
-          // Wide collar and a zipped chest pocket.
-          cairo_move_to(cr, kX + s * 24, 692);
-          cairo_line_to(cr, kX + s * 62, 690);
-          cairo_line_to(cr, kX + s * 44, 640);
-          cairo_close_path(cr);
-          fillC(cr, c.c.darker(0.12), 640, 692, 3);
-          cairo_move_to(cr, kX + s * 50, 610);
-          cairo_line_to(cr, kX + s * 70, 590);
-          strokeColor(cr, c.accent, 3.5);
-        }
-      }
+      coatLeather(cr, c, hem);
       break;
     case CoatKind::Denim:
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 22, 692);
-        cairo_line_to(cr, kX + s * 58, 692);
-        cairo_line_to(cr, kX + s * 40, 654);
-        cairo_close_path(cr);
-        fillC(cr, c.c.lighter(0.2), 654, 692, 3);
-        roundedRectPath(cr, kX + s * 50 - 16, 598, 32, 30, 5);
-        fillC(cr, c.c.darker(0.1), 598, 628, 3);
-        button(cr, kX + s * 50, 620, 4, c.accent);
-      }
-      for (double y : {640.0, 580.0, 520.0}) button(cr, kX - 30, y, 5, pal::lemon);
+      coatDenim(cr, c);
       break;
     case CoatKind::Raincoat:
-      for (double y : {620.0, 540.0, 460.0}) {
-        roundedRectPath(cr, kX - 48, y - 5, 24, 10, 5);
-        fillC(cr, c.accent, y - 5, y + 5, 2.5);
-        roundedRectPath(cr, kX + 24, y - 5, 24, 10, 5);
-        fillC(cr, c.accent, y - 5, y + 5, 2.5);
-      }
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 60 - 18, 420, 36, 8, 4);
-        fillC(cr, c.c.darker(0.12), 420, 428, 2.5);
-      }
+      coatRaincoat(cr, c);
       break;
     case CoatKind::KnitVest:
-      cairo_move_to(cr, kX - 28, 698);
-      cairo_line_to(cr, kX, 590);
-      cairo_line_to(cr, kX + 28, 698);
-      strokeColor(cr, c.c.darker(0.2), 6);
-      for (double y : {560.0, 530.0, 500.0}) button(cr, kX, y, 5, c.accent);
+      coatKnitVest(cr, c);
       break;
     case CoatKind::Cardigan:
-      for (double y : {640.0, 600.0, 560.0, 520.0}) button(cr, kX - 30, y, 5.5, c.accent);
-      for (int s : {-1, 1}) {
-        roundedRectPath(cr, kX + s * 52 - 16, 490, 32, 30, 6);
-        fillC(cr, c.c.darker(0.12), 490, 520, 3);
-      }
+      coatCardigan(cr, c);
       break;
     case CoatKind::Varsity:
-      starPath(cr, kX - 48, 630, 16, 7);
-      fillC(cr, c.accent, 614, 646, 2.5);
-      for (double y : {640.0, 590.0, 540.0}) button(cr, kX - 28, y, 5, c.accent);
+      coatVarsity(cr, c);
       break;
     case CoatKind::Puffer:
-      cairo_move_to(cr, kX, 690);
-      cairo_line_to(cr, kX, hem);
-      strokeColor(cr, c.c.darker(0.25), 3);
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 4, 700);
-        cairo_line_to(cr, kX + s * 36, 698);
-        cairo_line_to(cr, kX + s * 30, 676);
-        cairo_line_to(cr, kX + s * 4, 680);
-        cairo_close_path(cr);
-        fillC(cr, c.c.darker(0.1), 676, 700, 3);
-      }
+      coatPuffer(cr, c, hem);
       break;
   }
+}
+
+void coatLayer(cairo_t* cr, int n, bool lining) {
+  const Coat& c = kCoats[n - 1];
+  const double hem = coatHem(c.kind);
+  const bool sleeves = hasSleeves(c.kind);
+  const bool hood = c.kind == CoatKind::Hoodie || c.kind == CoatKind::Raincoat;
+  if (hood) {
+    ellipsePath(cr, kX, 686, 64, 20);
+    fillC(cr, c.c.darker(0.15), 666, 706);
+  }
+  if (sleeves) coatSleeves(cr, c);
+  if (lining) {
+    // The inside of the back, seen between the open fronts when nobody wears it.
+    torsoPath(cr, 4, hem + 4, 8);
+    fillC(cr, c.c.darker(0.4), hem, 696, 3);
+  }
+  coatFronts(cr, c, hem);
+  coatDetails(cr, c, hem);
 }
 
 // --- Goggles and glasses -------------------------------------------------------------------------
@@ -1341,138 +1453,173 @@ void strap(cairo_t* cr, Rgb c, double y, double half) {
   fillC(cr, c, y - half, y + half, 3);
 }
 
+void glassesRound(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 4);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), cairo_arc(cr, x, y, 24, 0, 2 * kPi); }, 0.3, 5,
+      y - 24, y + 24);
+  bridge(cr, g.frame, y + 4, 10);
+}
+
+void glassesSquare(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 8);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), roundedRectPath(cr, x - 27, y - 20, 54, 40, 9); },
+      0.3, 8, y - 20, y + 20);
+  bridge(cr, g.frame, y + 8, 8, 4);
+}
+
+void glassesStar(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), starPath(cr, x, y, 34, 17); }, 0.45, 5, y - 30,
+      y + 34);
+  bridge(cr, g.frame, y + 4, 8, 4);
+}
+
+void glassesHeart(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), heartPath(cr, x, y - 2, 22); }, 0.5, 5, y - 26,
+      y + 26);
+  bridge(cr, g.frame, y + 4, 8, 4);
+}
+
+void glassesSwim(cairo_t* cr, const Glasses& g, double y) {
+  strap(cr, g.frame.darker(0.1), y, 7);
+  framedLens(
+      cr, g, [&](double x) { cairo_new_path(cr), ellipsePath(cr, x, y, 24, 19); }, 0.45, 7, y - 19,
+      y + 19);
+  bridge(cr, g.frame, y, 8, 0);
+}
+
+void glassesSki(cairo_t* cr, const Glasses& g, double y) {
+  strap(cr, kSoftBlack, y + 2, 10);
+  roundedRectPath(cr, kX - 76, y - 28, 152, 58, 28);
+  fillC(cr, g.frame, y - 28, y + 30);
+  roundedRectPath(cr, kX - 66, y - 20, 132, 42, 21);
+  cairo_pattern_t* p = cairo_pattern_create_linear(kX - 66, 0, kX + 66, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.82, 0.4, 0.92);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.55, 0.55, 0.92);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.55, 0.95, 0.92);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  stroke(cr, 3);
+  cairo_move_to(cr, kX - 40, y + 10);
+  cairo_line_to(cr, kX - 20, y + 14);
+  cairo_move_to(cr, kX + 16, y - 6);
+  cairo_line_to(cr, kX + 44, y + 2);
+  strokeColor(cr, pal::white, 5, 0.8);
+}
+
+void glassesAviator(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 10);
+  framedLens(
+      cr, g,
+      [&](double x) {
+        cairo_new_path(cr);
+        const double o = x > kX ? 1 : -1;
+        cairo_move_to(cr, x - o * 22, y + 16);
+        cairo_curve_to(cr, x - o * 4, y + 20, x + o * 22, y + 20, x + o * 26, y + 10);
+        cairo_curve_to(cr, x + o * 28, y - 10, x + o * 12, y - 26, x - o * 4, y - 24);
+        cairo_curve_to(cr, x - o * 20, y - 22, x - o * 26, y - 4, x - o * 22, y + 16);
+        cairo_close_path(cr);
+      },
+      0.9, 3.5, y - 24, y + 20);
+  bridge(cr, g.frame, y + 14, 10, 0);
+  bridge(cr, g.frame, y + 6, 10, 4);
+}
+
+void glassesThreeD(cairo_t* cr, const Glasses& g, double y) {
+  temples(cr, g.frame, y + 6);
+  roundedRectPath(cr, kX - 66, y - 22, 132, 46, 10);
+  fillC(cr, g.frame, y - 22, y + 24);
+  const Rgb lenses[2] = {kRed, hex(0x4fd6e8)};
+  for (int i = 0; i < 2; ++i) {
+    roundedRectPath(cr, kX + (i ? 8 : -58), y - 14, 50, 30, 7);
+    lensFill(cr, lenses[i], y - 14, y + 16, 0.75);
+    stroke(cr, 3);
+  }
+}
+
+void glassesMask(cairo_t* cr, const Glasses& g, double y) {
+  // A hero's eye mask with two eye holes and tails tied at the back.
+  for (int s : {-1, 1}) {
+    cairo_move_to(cr, kX + s * 70, y + 8);
+    cairo_curve_to(cr, kX + s * 86, y + 10, kX + s * 96, y, kX + s * 100, y - 14);
+    cairo_curve_to(cr, kX + s * 88, y - 8, kX + s * 80, y - 4, kX + s * 70, y - 4);
+    cairo_close_path(cr);
+    fillC(cr, g.frame.darker(0.1), y - 14, y + 10, 3);
+  }
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_move_to(cr, kX - 74, y + 6);
+  cairo_curve_to(cr, kX - 70, y + 34, kX - 20, y + 36, kX, y + 18);
+  cairo_curve_to(cr, kX + 20, y + 36, kX + 70, y + 34, kX + 74, y + 6);
+  cairo_curve_to(cr, kX + 70, y - 26, kX + 24, y - 30, kX, y - 12);
+  cairo_curve_to(cr, kX - 24, y - 30, kX - 70, y - 26, kX - 74, y + 6);
+  cairo_close_path(cr);
+  for (int s : {-1, 1}) ellipsePath(cr, kX + s * kEyeDx, y, 19, 16);
+  fillC(cr, g.frame, y - 30, y + 36);
+  cairo_restore(cr);
+}
+
+void glassesDiving(cairo_t* cr, const Glasses& g, double y) {
+  // One wide lens in a thick rubber frame, a strap and a snorkel up the side.
+  strap(cr, g.frame.darker(0.15), y + 2, 8);
+  cairo_move_to(cr, kX + 90, y - 10);
+  cairo_line_to(cr, kX + 96, y + 60);
+  cairo_curve_to(cr, kX + 97, y + 72, kX + 104, y + 72, kX + 106, y + 60);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, ow(12 + 2 * kOutline - 1));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::lemon);
+  cairo_set_line_width(cr, ow(12));
+  cairo_stroke(cr);
+  roundedRectPath(cr, kX - 72, y - 30, 144, 62, 26);
+  fillC(cr, g.frame, y - 30, y + 32);
+  roundedRectPath(cr, kX - 60, y - 20, 120, 42, 18);
+  lensFill(cr, g.lens, y - 20, y + 22, 0.45);
+  stroke(cr, 3);
+  lensShine(cr, kX - 36, y + 6, 24);
+}
+
 void glassesLayer(cairo_t* cr, int n) {
   const Glasses& g = kGlasses[n - 1];
   const double y = kEyeY;
   switch (g.kind) {
     case GlassKind::Round:
-      temples(cr, g.frame, y + 4);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), cairo_arc(cr, x, y, 24, 0, 2 * kPi); }, 0.3, 5,
-          y - 24, y + 24);
-      bridge(cr, g.frame, y + 4, 10);
+      glassesRound(cr, g, y);
       break;
     case GlassKind::Square:
-      temples(cr, g.frame, y + 8);
-      framedLens(
-          cr, g,
-          [&](double x) { cairo_new_path(cr), roundedRectPath(cr, x - 27, y - 20, 54, 40, 9); },
-          0.3, 8, y - 20, y + 20);
-      bridge(cr, g.frame, y + 8, 8, 4);
+      glassesSquare(cr, g, y);
       break;
     case GlassKind::Star:
-      temples(cr, g.frame, y + 6);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), starPath(cr, x, y, 34, 17); }, 0.45, 5, y - 30,
-          y + 34);
-      bridge(cr, g.frame, y + 4, 8, 4);
+      glassesStar(cr, g, y);
       break;
     case GlassKind::Heart:
-      temples(cr, g.frame, y + 6);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), heartPath(cr, x, y - 2, 22); }, 0.5, 5, y - 26,
-          y + 26);
-      bridge(cr, g.frame, y + 4, 8, 4);
+      glassesHeart(cr, g, y);
       break;
     case GlassKind::Swim:
-      strap(cr, g.frame.darker(0.1), y, 7);
-      framedLens(
-          cr, g, [&](double x) { cairo_new_path(cr), ellipsePath(cr, x, y, 24, 19); }, 0.45, 7,
-          y - 19, y + 19);
-      bridge(cr, g.frame, y, 8, 0);
+      glassesSwim(cr, g, y);
       break;
-    case GlassKind::Ski: {
-      strap(cr, kSoftBlack, y + 2, 10);
-      roundedRectPath(cr, kX - 76, y - 28, 152, 58, 28);
-      fillC(cr, g.frame, y - 28, y + 30);
-      roundedRectPath(cr, kX - 66, y - 20, 132, 42, 21);
-      cairo_pattern_t* p = cairo_pattern_create_linear(kX - 66, 0, kX + 66, 0);
-      cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.82, 0.4, 0.92);
-      cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.55, 0.55, 0.92);
-      cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.55, 0.95, 0.92);
-      cairo_set_source(cr, p);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(p);
-      stroke(cr, 3);
-      cairo_move_to(cr, kX - 40, y + 10);
-      cairo_line_to(cr, kX - 20, y + 14);
-      cairo_move_to(cr, kX + 16, y - 6);
-      cairo_line_to(cr, kX + 44, y + 2);
-      strokeColor(cr, pal::white, 5, 0.8);
+    case GlassKind::Ski:
+      glassesSki(cr, g, y);
       break;
-    }
     case GlassKind::Aviator:
-      temples(cr, g.frame, y + 10);
-      framedLens(
-          cr, g,
-          [&](double x) {
-            cairo_new_path(cr);
-            const double o = x > kX ? 1 : -1;
-            cairo_move_to(cr, x - o * 22, y + 16);
-            cairo_curve_to(cr, x - o * 4, y + 20, x + o * 22, y + 20, x + o * 26, y + 10);
-            cairo_curve_to(cr, x + o * 28, y - 10, x + o * 12, y - 26, x - o * 4, y - 24);
-            cairo_curve_to(cr, x - o * 20, y - 22, x - o * 26, y - 4, x - o * 22, y + 16);
-            cairo_close_path(cr);
-          },
-          0.9, 3.5, y - 24, y + 20);
-      bridge(cr, g.frame, y + 14, 10, 0);
-      bridge(cr, g.frame, y + 6, 10, 4);
+      glassesAviator(cr, g, y);
       break;
-    case GlassKind::ThreeD: {
-      temples(cr, g.frame, y + 6);
-      roundedRectPath(cr, kX - 66, y - 22, 132, 46, 10);
-      fillC(cr, g.frame, y - 22, y + 24);
-      const Rgb lenses[2] = {kRed, hex(0x4fd6e8)};
-      for (int i = 0; i < 2; ++i) {
-        roundedRectPath(cr, kX + (i ? 8 : -58), y - 14, 50, 30, 7);
-        lensFill(cr, lenses[i], y - 14, y + 16, 0.75);
-        stroke(cr, 3);
-      }
+    case GlassKind::ThreeD:
+      glassesThreeD(cr, g, y);
       break;
-    }
-    case GlassKind::Mask: {
-      // A hero's eye mask with two eye holes and tails tied at the back.
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, kX + s * 70, y + 8);
-        cairo_curve_to(cr, kX + s * 86, y + 10, kX + s * 96, y, kX + s * 100, y - 14);
-        cairo_curve_to(cr, kX + s * 88, y - 8, kX + s * 80, y - 4, kX + s * 70, y - 4);
-        cairo_close_path(cr);
-        fillC(cr, g.frame.darker(0.1), y - 14, y + 10, 3);
-      }
-      cairo_save(cr);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      cairo_move_to(cr, kX - 74, y + 6);
-      cairo_curve_to(cr, kX - 70, y + 34, kX - 20, y + 36, kX, y + 18);
-      cairo_curve_to(cr, kX + 20, y + 36, kX + 70, y + 34, kX + 74, y + 6);
-      cairo_curve_to(cr, kX + 70, y - 26, kX + 24, y - 30, kX, y - 12);
-      cairo_curve_to(cr, kX - 24, y - 30, kX - 70, y - 26, kX - 74, y + 6);
-      cairo_close_path(cr);
-      for (int s : {-1, 1}) ellipsePath(cr, kX + s * kEyeDx, y, 19, 16);
-      fillC(cr, g.frame, y - 30, y + 36);
-      cairo_restore(cr);
+    case GlassKind::Mask:
+      glassesMask(cr, g, y);
       break;
-    }
-    case GlassKind::Diving: {
-      // One wide lens in a thick rubber frame, a strap and a snorkel up the side.
-      strap(cr, g.frame.darker(0.15), y + 2, 8);
-      cairo_move_to(cr, kX + 90, y - 10);
-      cairo_line_to(cr, kX + 96, y + 60);
-      cairo_curve_to(cr, kX + 97, y + 72, kX + 104, y + 72, kX + 106, y + 60);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, ow(12 + 2 * kOutline - 1));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::lemon);
-      cairo_set_line_width(cr, ow(12));
-      cairo_stroke(cr);
-      roundedRectPath(cr, kX - 72, y - 30, 144, 62, 26);
-      fillC(cr, g.frame, y - 30, y + 32);
-      roundedRectPath(cr, kX - 60, y - 20, 120, 42, 18);
-      lensFill(cr, g.lens, y - 20, y + 22, 0.45);
-      stroke(cr, 3);
-      lensShine(cr, kX - 36, y + 6, 24);
+    case GlassKind::Diving:
+      glassesDiving(cr, g, y);
       break;
-    }
   }
 }
 
@@ -1486,7 +1633,6 @@ Art layerFrame(const CharacterLayer& at, std::string name, std::string note,
   const double cx = look::written(at.at.x), cy = look::written(at.at.y);
   Art a;
   a.name = std::move(name);
-  a.sheet = kSheet;
   a.cx = cx;
   a.cy = cy;
   a.screens = kBoth;
@@ -1653,7 +1799,7 @@ void registerBoyArt(Catalogue& cat) {
     for (int n = 1; n <= 10; ++n) {
       const Vec2 slot = L::kPanel.slots[static_cast<std::size_t>((n - 1) % 3)];
       add(look::frame(
-          numbered(L::kThumbFrames[static_cast<std::size_t>(c)], n), kSheet, 104, 116,
+          numbered(L::kThumbFrames[static_cast<std::size_t>(c)], n), 104, 116,
           look::written(slot.x), look::written(slot.y), kScreen,
           "Thumbnail: the item on a rounded card, 104 x 116 as seen (104 x 137 frame). "
           "The slots are 170 and 154 points apart, so the three cards of a page never "
@@ -1669,7 +1815,7 @@ void registerBoyArt(Catalogue& cat) {
   static const int kIconItem[6] = {1, 1, 4, 1, 5, 1};
   for (int c = 0; c < 6; ++c) {
     const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
-    add(look::frame(numbered(L::kPanel.buttonFrame, c + 1), kSheet, 106, 104, look::written(at.x),
+    add(look::frame(numbered(L::kPanel.buttonFrame, c + 1), 106, 104, look::written(at.x),
                     look::written(at.y), kScreen,
                     "Category button: a candy button showing the category's item, 106 x 104 as "
                     "seen (106 x 123 frame). The buttons stand 126 points apart, so their boxes "

@@ -17,6 +17,7 @@
 #include "catalogue.h"
 #include "girl.h"
 #include "look.h"
+#include "patterns.h"
 #include "style.h"
 
 namespace assetgen {
@@ -26,6 +27,8 @@ using look::kPi;
 namespace pal = palette;
 namespace L = dressup_layout;
 using eng::Vec2;
+using girl::Part;
+using namespace girl::standing;
 
 constexpr const char* kScreen = "Dressup";
 constexpr const char* kShared = "Dressup CameraView";
@@ -35,91 +38,17 @@ constexpr double ly(double layerY) {
   return girl::lookY(layerY, kSq);
 }
 
-// The girl's head on this screen, centred where the eye layers stand, and the body geometry that
-// joins it (look space).
+// The girl's head on this screen, centred where the eye layers stand (look space); her body
+// joins it (girl::standing).
 const girl::Head kHead{look::written(L::kEyeballs.at.x), ly(look::written(L::kEyeballs.at.y)),
                        0.45};
-constexpr double kC = 369.02;  // the body's middle
-constexpr double kShoulderY = 700, kWaistY = 600, kHipY = 486;
-constexpr double kAnkleY = 214, kSoleY = 180;
-// Legs run from the hip joints to the ankles; the right one stands a little out.
-constexpr double kHip[2] = {352, 388}, kAnkle[2] = {346, 426};
-constexpr double kLegW = 31;
-// The torso, arms and dresses are drawn narrow and widened by this much about the middle.
-constexpr double kWide = 1.14;
-
-void widen(cairo_t* cr) {
-  cairo_translate(cr, kC, 0);
-  cairo_scale(cr, kWide, 1);
-  cairo_translate(cr, -kC, 0);
-}
-
-double legX(int side, double y) {
-  const double t = (y - kAnkleY) / (kHipY - kAnkleY);
-  return kAnkle[side] + (kHip[side] - kAnkle[side]) * t;
-}
 
 void outline(cairo_t* cr, double w = 3) {
   look::strokeOutline(cr, w);
 }
 
-// A limb: a thick round-capped stroke with the house outline round it.
-void limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgb c,
-          double bend = 0) {
-  auto path = [&] {
-    cairo_move_to(cr, x0, y0);
-    cairo_curve_to(cr, x0 + bend, (2 * y0 + y1) / 3, x1 + bend, (y0 + 2 * y1) / 3, x1, y1);
-  };
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  path();
-  setColor(cr, pal::outline);
-  cairo_set_line_width(cr, w + 5);
-  cairo_stroke(cr);
-  path();
-  setColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
-}
-
-void footPath(cairo_t* cr, int side, double grow = 0) {
-  const double dir = side ? 1 : -1;
-  ellipsePath(cr, kAnkle[side] + dir * 6, kSoleY + 14, 23 + grow, 13 + grow);
-}
-
-// ---- Body -------------------------------------------------------------------------------------
-
 void drawBody(cairo_t* cr) {
-  // Legs and bare feet.
-  for (int side : {0, 1}) {
-    limb(cr, kHip[side], kHipY + 10, kAnkle[side], kAnkleY, kLegW, pal::skin);
-    footPath(cr, side);
-    fillSoft(cr, pal::skin, pal::skinShade, kSoleY, kSoleY + 28, 3);
-  }
-  // Arms hanging a little out from the body, hands at the hips.
-  cairo_save(cr);
-  widen(cr);
-  for (int side : {-1, 1}) {
-    limb(cr, kC + side * 44, kShoulderY - 10, kC + side * 84, 500, 21, pal::skin, side * 20);
-    ellipsePath(cr, kC + side * 88, 488, 13, 15);
-    fillSoft(cr, pal::skin, pal::skinShade, 473, 503, 3);
-  }
-  // Neck and torso in a white slip.
-  roundedRectPath(cr, kC - 18, kShoulderY - 20, 36, 70, 14);
-  fillSoft(cr, pal::skin, pal::skinShade, kShoulderY - 20, kShoulderY + 50, 3);
-  cairo_move_to(cr, kC - 48, kShoulderY);
-  cairo_curve_to(cr, kC - 20, kShoulderY + 8, kC + 20, kShoulderY + 8, kC + 48, kShoulderY);
-  cairo_curve_to(cr, kC + 50, 660, kC + 32, 630, kC + 34, kWaistY);
-  cairo_curve_to(cr, kC + 40, 560, kC + 46, 520, kC + 44, kHipY - 10);
-  cairo_line_to(cr, kC - 44, kHipY - 10);
-  cairo_curve_to(cr, kC - 46, 520, kC - 40, 560, kC - 34, kWaistY);
-  cairo_curve_to(cr, kC - 32, 630, kC - 50, 660, kC - 48, kShoulderY);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skin, pal::skinShade, kHipY, kShoulderY, 3);
-  roundedRectPath(cr, kC - 38, kHipY - 14, 76, 190, 14);
-  fillSoft(cr, pal::white, hex(0xeae6f4), kHipY - 14, kHipY + 176, 3);
-  cairo_restore(cr);
-  // Face, with the eye holes open.
-  girl::draw(cr, kHead, girl::Part::Face);
+  girl::standing::body(cr, kHead);
 }
 
 // ---- Dresses ----------------------------------------------------------------------------------
@@ -170,13 +99,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
   const Rgb trim = hex(d.trim);
   switch (d.pattern) {
     case 1:
-      for (int r = 0; r < 5; ++r)
-        for (int i = -4; i <= 4; ++i) {
-          const double y = kWaistY - 30 - r * 40, x = kC + i * 24 + (r % 2) * 12;
-          cairo_arc(cr, x, y, 6, 0, 2 * kPi);
-          setColor(cr, trim, 0.95);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 30, 24, -40, 5, -4, 4, 12}, pattern::Motif::Dot, 6, trim,
+                       0.95);
       break;
     case 2:
       for (int r = 0; r < 4; ++r)
@@ -194,13 +118,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
         }
       break;
     case 3:
-      for (int r = 0; r < 8; ++r)
-        for (int i = -5; i <= 5; ++i) {
-          const double y = kWaistY - 30 - r * 44, x = kC + i * 30 + (r % 2) * 15;
-          starPath(cr, x, y, 8, 3.5, 0.2 * i);
-          setColor(cr, trim, 0.95);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 30, 30, -44, 8, -5, 5, 15}, pattern::Motif::Star, 8, trim,
+                       0.95, 3.5, 0.2);
       break;
     case 4:
       for (int i = 0; i < 3; ++i) {
@@ -210,12 +129,8 @@ void skirtPattern(cairo_t* cr, const DressStyle& d) {
       }
       break;
     case 5:
-      for (int r = 0; r < 4; ++r)
-        for (int i = -3; i <= 3; ++i) {
-          heartPath(cr, kC + i * 30 + (r % 2) * 15, kWaistY - 40 - r * 46, 8);
-          setColor(cr, trim, 0.9);
-          cairo_fill(cr);
-        }
+      pattern::scatter(cr, {kC, kWaistY - 40, 30, -46, 4, -3, 3, 15}, pattern::Motif::Heart, 8,
+                       trim, 0.9);
       break;
     default:
       break;
@@ -261,22 +176,8 @@ void drawDress(cairo_t* cr, int v) {
   cairo_restore(cr);
 }
 
-void drawDressNarrow(cairo_t* cr, int v) {
-  const DressStyle& d = kDresses[v - 1];
-  const Rgb c = hex(d.main), trim = hex(d.trim);
-  const bool straps = d.sleeve == 0;
-  if (d.extra == 3) {
-    // A white T-shirt under the pinafore.
-    bodicePath(cr, false);
-    fillSoft(cr, pal::white, hex(0xe6e9f2), kWaistY, kShoulderY, 3);
-    sleeves(cr, 2, pal::white);
-  }
-  if (d.extra == 5) {
-    // The hood lying behind the shoulders.
-    ellipsePath(cr, kC, kShoulderY + 2, 44, 18);
-    fillSoft(cr, c.darker(0.1), c.darker(0.2), kShoulderY - 16, kShoulderY + 20, 3);
-  }
-  // Skirt.
+// Skirt.
+void dressSkirt(cairo_t* cr, const DressStyle& d, const Rgb& c) {
   if (d.extra == 6) {
     const uint32_t tiers[3] = {0xffe58a, 0xa8e6cf, 0x9fd8ff};
     // Three tiers, the longest first so the shorter ones lie over it.
@@ -309,7 +210,10 @@ void drawDressNarrow(cairo_t* cr, int v) {
     skirtPath(cr, d.hem, d.flare, d.extra == 2 && d.hem < 300 ? 5 : 0);
     outline(cr);
   }
-  // Bodice.
+}
+
+// Bodice.
+void dressBodice(cairo_t* cr, const DressStyle& d, const Rgb& c, bool straps) {
   if (d.extra == 3) {
     roundedRectPath(cr, kC - 30, kWaistY - 4, 60, 70, 10);
     fillSoft(cr, c.lighter(0.2), c, kWaistY, kWaistY + 66, 3);
@@ -347,7 +251,10 @@ void drawDressNarrow(cairo_t* cr, int v) {
     outline(cr);
     sleeves(cr, d.sleeve, d.extra == 7 ? pal::white : c);
   }
-  // Extras.
+}
+
+// Extras.
+void dressExtras(cairo_t* cr, const DressStyle& d, const Rgb& c, const Rgb& trim) {
   switch (d.extra) {
     case 1:
       for (int side : {-1, 1}) {
@@ -413,6 +320,26 @@ void drawDressNarrow(cairo_t* cr, int v) {
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
   }
+}
+
+void drawDressNarrow(cairo_t* cr, int v) {
+  const DressStyle& d = kDresses[v - 1];
+  const Rgb c = hex(d.main), trim = hex(d.trim);
+  const bool straps = d.sleeve == 0;
+  if (d.extra == 3) {
+    // A white T-shirt under the pinafore.
+    bodicePath(cr, false);
+    fillSoft(cr, pal::white, hex(0xe6e9f2), kWaistY, kShoulderY, 3);
+    sleeves(cr, 2, pal::white);
+  }
+  if (d.extra == 5) {
+    // The hood lying behind the shoulders.
+    ellipsePath(cr, kC, kShoulderY + 2, 44, 18);
+    fillSoft(cr, c.darker(0.1), c.darker(0.2), kShoulderY - 16, kShoulderY + 20, 3);
+  }
+  dressSkirt(cr, d, c);
+  dressBodice(cr, d, c, straps);
+  dressExtras(cr, d, c, trim);
 }
 
 // ---- Socks and shoes --------------------------------------------------------------------------
@@ -528,6 +455,57 @@ const ShoeStyle kShoes[10] = {
     {0xff8a80, 0xa8e6cf, 8, 0},
 };
 
+// What each kind wears over the toes: a strap and button, laces, a bow, a star, a shine.
+void shoeTrim(cairo_t* cr, const ShoeStyle& k, double fx, double dir, Rgb c, Rgb s) {
+  switch (k.kind) {
+    case 0:
+      cairo_move_to(cr, fx - 20, kSoleY + 24);
+      cairo_line_to(cr, fx + 20, kSoleY + 24);
+      setColor(cr, pal::outline);
+      cairo_set_line_width(cr, 8);
+      cairo_stroke_preserve(cr);
+      setColor(cr, c);
+      cairo_set_line_width(cr, 4);
+      cairo_stroke(cr);
+      cairo_arc(cr, fx + dir * 12, kSoleY + 24, 3.5, 0, 2 * kPi);
+      look::fillFlat(cr, s, 1.5);
+      break;
+    case 1:
+      for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, fx - 8, kSoleY + 12 + i * 5);
+        cairo_line_to(cr, fx + 8, kSoleY + 14 + i * 5);
+      }
+      setColor(cr, s);
+      cairo_set_line_width(cr, 2.5);
+      cairo_stroke(cr);
+      ellipsePath(cr, fx - dir * 14, kSoleY + 8, 9, 5);
+      setColor(cr, s, 0.9);
+      cairo_fill(cr);
+      break;
+    case 4:
+      for (int b : {-1, 1}) {
+        cairo_move_to(cr, fx, kSoleY + 16);
+        cairo_line_to(cr, fx + b * 10, kSoleY + 22);
+        cairo_line_to(cr, fx + b * 10, kSoleY + 10);
+        cairo_close_path(cr);
+        look::fillFlat(cr, s, 2);
+      }
+      break;
+    case 6:
+      starPath(cr, fx, kSoleY + 14, 8, 3.5);
+      look::fillFlat(cr, s, 1.5);
+      break;
+    case 3:
+    case 7:
+      ellipsePath(cr, fx - dir * 6, kSoleY + 16, 9, 4);
+      setColor(cr, pal::white, 0.55);
+      cairo_fill(cr);
+      break;
+    default:
+      break;
+  }
+}
+
 // `closer` moves the two feet towards each other (for the thumbnails).
 void drawShoes(cairo_t* cr, int v, double closer = 0) {
   const ShoeStyle& k = kShoes[v - 1];
@@ -582,53 +560,7 @@ void drawShoes(cairo_t* cr, int v, double closer = 0) {
     } else {
       fillSoft(cr, c.lighter(0.3), c.darker(0.08), kSoleY, kSoleY + h, 3);
     }
-    switch (k.kind) {
-      case 0:
-        cairo_move_to(cr, fx - 20, kSoleY + 24);
-        cairo_line_to(cr, fx + 20, kSoleY + 24);
-        setColor(cr, pal::outline);
-        cairo_set_line_width(cr, 8);
-        cairo_stroke_preserve(cr);
-        setColor(cr, c);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-        cairo_arc(cr, fx + dir * 12, kSoleY + 24, 3.5, 0, 2 * kPi);
-        look::fillFlat(cr, s, 1.5);
-        break;
-      case 1:
-        for (int i = 0; i < 3; ++i) {
-          cairo_move_to(cr, fx - 8, kSoleY + 12 + i * 5);
-          cairo_line_to(cr, fx + 8, kSoleY + 14 + i * 5);
-        }
-        setColor(cr, s);
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        ellipsePath(cr, fx - dir * 14, kSoleY + 8, 9, 5);
-        setColor(cr, s, 0.9);
-        cairo_fill(cr);
-        break;
-      case 4:
-        for (int b : {-1, 1}) {
-          cairo_move_to(cr, fx, kSoleY + 16);
-          cairo_line_to(cr, fx + b * 10, kSoleY + 22);
-          cairo_line_to(cr, fx + b * 10, kSoleY + 10);
-          cairo_close_path(cr);
-          look::fillFlat(cr, s, 2);
-        }
-        break;
-      case 6:
-        starPath(cr, fx, kSoleY + 14, 8, 3.5);
-        look::fillFlat(cr, s, 1.5);
-        break;
-      case 3:
-      case 7:
-        ellipsePath(cr, fx - dir * 6, kSoleY + 16, 9, 4);
-        setColor(cr, pal::white, 0.55);
-        cairo_fill(cr);
-        break;
-      default:
-        break;
-    }
+    shoeTrim(cr, k, fx, dir, c, s);
     cairo_restore(cr);
   }
 }
@@ -773,24 +705,18 @@ void hanger(cairo_t* cr, double x, double top, Rgb c, double len) {
   fillSoft(cr, c.lighter(0.25), c.darker(0.05), top - len, top - 14, 3);
 }
 
-void dressingRoom(cairo_t* cr) {
-  look::begin(cr, layout::kRoomStretch * kSq);
-  const double top = 1100, bottom = -80, floorY = 330;
-  // Wallpaper with soft stripes and little hearts.
+// Wallpaper with soft stripes and little hearts.
+void wallpaperSoftStripes(cairo_t* cr, double top, double floorY) {
   cairo_rectangle(cr, 0, floorY, 768, top - floorY);
   fillSoft(cr, hex(0xfde6ef), hex(0xf6d4e6), floorY, top, 0);
-  for (int i = 0; i < 13; ++i) {
-    cairo_rectangle(cr, i * 64, floorY, 28, top - floorY);
-    setColor(cr, pal::white, 0.35);
-    cairo_fill(cr);
-  }
-  for (int r = 0; r < 10; ++r)
-    for (int i = 0; i < 13; ++i) {
-      heartPath(cr, i * 64 + 46, floorY + 40 + r * 76 + (i % 2) * 38, 6);
-      setColor(cr, pal::pink, 0.45);
-      cairo_fill(cr);
-    }
-  // Window with sky, clouds and a sun, high on the right.
+  pattern::stripes(cr, {0, floorY, 13 * 64, top}, pattern::Bands::Vertical, 64, 28, pal::white,
+                   0.35);
+  pattern::scatter(cr, {46, floorY + 40, 64, 76, 10, 0, 12, 0, 38}, pattern::Motif::Heart, 6,
+                   pal::pink, 0.45);
+}
+
+// Window with sky, clouds and a sun, high on the right.
+void windowSkyClouds(cairo_t* cr) {
   roundedRectPath(cr, 470, 720, 200, 250, 100);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 720, 970);
   cairo_save(cr);
@@ -813,7 +739,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_move_to(cr, 484, 840);
   cairo_line_to(cr, 656, 840);
   look::strokeOutline(cr, 6);
-  // Wardrobe on the left, doors open, dresses on the rail and shoe boxes below.
+}
+
+// Wardrobe on the left, doors open, dresses on the rail and shoe boxes below.
+void wardrobeLeftDoors(cairo_t* cr, double floorY) {
   roundedRectPath(cr, -20, floorY - 10, 230, 620, 16);
   fillSoft(cr, hex(0xfff4e0), hex(0xf0d9c0), floorY, floorY + 610);
   roundedRectPath(cr, 0, floorY + 150, 190, 430, 10);
@@ -840,7 +769,10 @@ void dressingRoom(cairo_t* cr) {
   fillSoft(cr, hex(0xfff4e0), hex(0xe8cfb0), floorY, floorY + 620);
   cairo_arc(cr, 236, floorY + 320, 6, 0, 2 * kPi);
   look::fillFlat(cr, pal::lemon, 2.5);
-  // Pink stage curtains behind the girl.
+}
+
+// Pink stage curtains behind the girl.
+void pinkStageCurtains(cairo_t* cr, double top, double floorY) {
   for (int side : {-1, 1}) {
     const double x0 = 384 + side * 262;
     cairo_move_to(cr, x0 - side * 60, top);
@@ -861,7 +793,10 @@ void dressingRoom(cairo_t* cr) {
     ellipsePath(cr, x0 + side * 30, 560, 20, 12);
     look::fillFlat(cr, pal::lemon, 3);
   }
-  // Pelmet with scallops along the top.
+}
+
+// Pelmet with scallops along the top.
+void pelmetScallopsAlong(cairo_t* cr, double top) {
   cairo_move_to(cr, 0, top);
   cairo_line_to(cr, 0, 1000);
   for (int i = 0; i < 12; ++i)
@@ -869,7 +804,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_line_to(cr, 768, top);
   cairo_close_path(cr);
   fillSoft(cr, pal::lilac.lighter(0.2), pal::lilac, 970, top);
-  // Wooden floor running back to the wall, with a skirting board.
+}
+
+// Wooden floor running back to the wall, with a skirting board.
+void woodenFloorRunning(cairo_t* cr, double bottom, double floorY) {
   cairo_rectangle(cr, 0, bottom, 768, floorY - bottom);
   fillSoft(cr, hex(0xf2c9a0), hex(0xd9a27a), bottom, floorY, 0);
   for (int i = -6; i <= 6; ++i) {
@@ -885,7 +823,10 @@ void dressingRoom(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, floorY - 6, 768, 18);
   fillSoft(cr, pal::white, hex(0xeadff0), floorY - 6, floorY + 12, 3);
-  // A round dressing stage under the girl.
+}
+
+// A round dressing stage under the girl.
+void dressingStageGirl(cairo_t* cr) {
   look::shadow(cr, 386, 150, 230, 50, 0.3);
   ellipsePath(cr, 386, 178, 200, 48);
   fillSoft(cr, pal::lilac.lighter(0.3), pal::purple.lighter(0.2), 130, 226);
@@ -895,7 +836,10 @@ void dressingRoom(cairo_t* cr) {
     const double a = kPi * (1.1 + i * 0.1);
     look::sparkle(cr, 386 + 200 * std::cos(a), 178 + 48 * std::sin(a) + 6, 6, pal::white, 0.9);
   }
-  // A plant on the right.
+}
+
+// A plant on the right.
+void plantRight(cairo_t* cr) {
   roundedRectPath(cr, 640, 300, 80, 70, 14);
   fillSoft(cr, pal::coral.lighter(0.2), pal::coral, 300, 370);
   for (int i = 0; i < 5; ++i) {
@@ -907,6 +851,19 @@ void dressingRoom(cairo_t* cr) {
     fillSoft(cr, pal::green.lighter(0.2), pal::green.darker(0.1), 0, 120, 3);
     cairo_restore(cr);
   }
+}
+
+void dressingRoom(cairo_t* cr) {
+  look::begin(cr, layout::kRoomStretch * kSq);
+  const double top = 1100, bottom = -80, floorY = 330;
+  wallpaperSoftStripes(cr, top, floorY);
+  windowSkyClouds(cr);
+  wardrobeLeftDoors(cr, floorY);
+  pinkStageCurtains(cr, top, floorY);
+  pelmetScallopsAlong(cr, top);
+  woodenFloorRunning(cr, bottom, floorY);
+  dressingStageGirl(cr);
+  plantRight(cr);
   cairo_restore(cr);
 }
 
@@ -914,11 +871,10 @@ void dressingRoom(cairo_t* cr) {
 
 // An icon frame of `lookW` x `lookH` as seen, centred on the layer point (cx, cy); draw gets the
 // look-space centre.
-Art iconFrame(std::string name, int sheet, double lookW, double lookH, double cx, double cy,
-              std::string note, std::function<void(cairo_t*, double, double)> draw) {
+Art iconFrame(std::string name, double lookW, double lookH, double cx, double cy, std::string note,
+              std::function<void(cairo_t*, double, double)> draw) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = static_cast<int>(std::ceil(lookW));
   a.height = static_cast<int>(std::ceil(lookH / kSq));
   a.cx = cx;
@@ -1000,115 +956,102 @@ void drawItem(cairo_t* cr, int category, int v) {
 
 }  // namespace
 
-void registerDressupArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  // `name` is the layer's frame, or the frame of one of its items.
-  auto layer = [&](const CharacterLayer& at, std::string name, int sheet, std::string note,
-                   std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), sheet, look::written(at.at.x), look::written(at.at.y), kSq,
-                  kShared, std::move(note), std::move(draw)));
-  };
-  using girl::Part;
+namespace {
 
-  add(fullScreen(
-      L::kBackground.frame, 6, "Dressup Boy_Dressup",  // the boy's dressing room too
-      "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
-      "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
-      "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
-      "it 1.25 inside its 0.9 layer.",
-      dressingRoom));
-
-  // The girl, in the order the screen adds her layers. Layer frames are cut just big enough for
-  // their drawing around the point where the dress-up (and, 160 left and 20 down, the photo)
-  // places them; they are never hit-tested.
+// The girl, in the order the screen adds her layers. Layer frames are cut just big enough for
+// their drawing around the point where the dress-up (and, 160 left and 20 down, the photo)
+// places them; they are never hit-tested.
+void registerGirl(const std::function<void(const CharacterLayer&, std::string, std::string,
+                                           std::function<void(cairo_t*)>)>& layer) {
   const char* faceNote =
       " Drawn on the small head of the standing girl (0.385 of the makeup "
       "portrait), in look space for the 0.9 squeeze.";
-  layer(L::kWhitePart, L::kWhitePart.frame, 7,
+  layer(L::kWhitePart, L::kWhitePart.frame,
         std::string("Whites of both eyes, a little larger than the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
   for (int v = 0; v <= 9; ++v)
-    layer(L::kEyeballs, numbered(L::kEyeballs.frame, v), 7,
+    layer(L::kEyeballs, numbered(L::kEyeballs.frame, v),
           std::string(v == 0 ? "Eye colour before one is chosen: sky blue irises, as in the spas."
                              : "Eye colour " + std::to_string(v) +
                                    " of the makeup: its own iris colour and pupil shape.") +
               faceNote,
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Eyeballs, v); });
-  layer(L::kBody, L::kBody.frame, 6,
+  layer(L::kBody, L::kBody.frame,
         "The standing girl without clothes on top: face with eye holes, ears, neck, arms, legs "
         "and bare feet in a white slip; the dress, socks and shoes are drawn over her.",
         drawBody);
-  layer(L::kLine, L::kLine.frame, 7,
+  layer(L::kLine, L::kLine.frame,
         std::string("Upper lid lines and faint lower lids over the eye holes.") + faceNote,
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeLine); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEyeShadow, numbered(L::kEyeShadow.frame, v), 7,
+    layer(L::kEyeShadow, numbered(L::kEyeShadow.frame, v),
           "Eye shadow " + std::to_string(v) + " of the makeup on the lids (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::EyeShadow, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(L::kBlush, numbered(L::kBlush.frame, v), 7,
+    layer(L::kBlush, numbered(L::kBlush.frame, v),
           "Blush " + std::to_string(v) + " of the makeup on both cheeks (hidden while 1).",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Blush, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEyelashes, numbered(L::kEyelashes.frame, v), 7,
+    layer(L::kEyelashes, numbered(L::kEyelashes.frame, v),
           "Eyelashes " + std::to_string(v) + " of the makeup along the upper lids.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lashes, v); });
   for (int v = 1; v <= 8; ++v)
-    layer(L::kLips, numbered(L::kLips.frame, v), 7,
+    layer(L::kLips, numbered(L::kLips.frame, v),
           "Lipstick " + std::to_string(v) +
               " of the makeup over the smile; 1 is a soft pink gloss, always shown here.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Lips, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kSocks, numbered(L::kSocks.frame, v), 7,
+    layer(L::kSocks, numbered(L::kSocks.frame, v),
           "Socks " + std::to_string(v) + " over both feet and up the legs.",
           [v](cairo_t* cr) { drawSocks(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kShoes, numbered(L::kShoes.frame, v), 7,
+    layer(L::kShoes, numbered(L::kShoes.frame, v),
           "Shoes " + std::to_string(v) + " on both feet, over the socks.",
           [v](cairo_t* cr) { drawShoes(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kDress, numbered(L::kDress.frame, v), 6,
+    layer(L::kDress, numbered(L::kDress.frame, v),
           "Dress " + std::to_string(v) + " from the shoulders down over the socks' tops.",
           [v](cairo_t* cr) { drawDress(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kGlasses, numbered(L::kGlasses.frame, v), 7,
+    layer(L::kGlasses, numbered(L::kGlasses.frame, v),
           "Glasses " + std::to_string(v) + " over the eyes, arms running under the hair.",
           [v](cairo_t* cr) { drawGlasses(cr, v); });
   for (int v = 1; v <= 10; ++v)
-    layer(L::kHair, numbered(L::kHair.frame, v), 6,
+    layer(L::kHair, numbered(L::kHair.frame, v),
           "Hair style " + std::to_string(v) +
               " (the same style as on the makeup screen), with the face and neck left free. The "
               "photo places it 1 right and 4 up of where the dress-up does, which does not show.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Hair, v); });
   for (int v = 1; v <= 9; ++v)
-    layer(L::kEarrings, numbered(L::kEarrings.frame, v), 7,
+    layer(L::kEarrings, numbered(L::kEarrings.frame, v),
           "Earrings " + std::to_string(v) +
               " of the makeup hanging from both ear lobes. The photo places this frame 11 points "
               "higher than the dress-up, so there they sit a little up on the ears.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
+}
 
-  // Category buttons, the side panel, the page arrow and the thumbnails.
+// Category buttons, the side panel, the page arrow and the thumbnails.
+void registerPanel(const std::function<void(Art)>& add) {
   for (int c = 0; c < 5; ++c) {
     const Vec2 at = L::kPanel.buttons[static_cast<std::size_t>(c)];
-    add(iconFrame(numbered(L::kPanel.buttonFrame, c + 1), 6, 108, 108, look::written(at.x),
-                  look::written(at.y),
-                  std::string("Category button: a round candy button showing a ") +
-                      kCategories[c].what +
-                      ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
-                      "buttons, 113 points apart as seen, leave a small gap between their boxes.",
-                  [c](cairo_t* cr, double x, double y) {
-                    look::roundButton(cr, x, y, 48, kCategories[c].tint);
-                    girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
-                  }));
+    add(iconFrame(
+        numbered(L::kPanel.buttonFrame, c + 1), 108, 108, look::written(at.x), look::written(at.y),
+        std::string("Category button: a round candy button showing a ") + kCategories[c].what +
+            ". 108 x 108 as seen (108 x 120 frame): a thumb-sized target, and the five "
+            "buttons, 113 points apart as seen, leave a small gap between their boxes.",
+        [c](cairo_t* cr, double x, double y) {
+          look::roundButton(cr, x, y, 48, kCategories[c].tint);
+          girl::fitInto(cr, x, y, 62, 62, [c](cairo_t* rc) { drawItem(rc, c, 1); });
+        }));
   }
-  add(bleeding(iconFrame(L::kPanel.sideFrame, 6, 204, 660, look::written(L::kPanel.sideShown.x),
+  add(bleeding(iconFrame(L::kPanel.sideFrame, 204, 660, look::written(L::kPanel.sideShown.x),
                          look::written(L::kPanel.sideShown.y),
                          "Side panel: a cream board with a dashed pink seam and rails between "
                          "the three thumbnail slots, reaching past the screen's right edge. "
                          "204 x 660 as seen.",
                          sidePanel),
                kBleedRight));
-  add(iconFrame(L::kPanel.arrowFrame, 7, 96, 60, look::written(L::kPanel.upShown.x),
+  add(iconFrame(L::kPanel.arrowFrame, 96, 60, look::written(L::kPanel.upShown.x),
                 look::written(L::kPanel.upShown.y),
                 "Page arrow pointing up (the screen flips it for the down arrow): a rose pill "
                 "96 x 60 as seen (96 x 67 frame), wide enough for a thumb; the up arrow's box "
@@ -1119,7 +1062,7 @@ void registerDressupArt(Catalogue& cat) {
     for (int i = 0; i < 10; ++i) {
       const int v = i + 1;
       const Vec2 at = L::kPanel.slots[static_cast<std::size_t>(i % 3)];
-      add(iconFrame(numbered(L::kThumbFrames[static_cast<std::size_t>(c)], v), 7, 108, 138,
+      add(iconFrame(numbered(L::kThumbFrames[static_cast<std::size_t>(c)], v), 108, 138,
                     look::written(at.x), look::written(at.y),
                     std::string("Thumbnail: ") + kCategories[c].what + " " + std::to_string(v) +
                         " on a card. 108 x 138 as seen (108 x 154 frame): as wide as the strip "
@@ -1132,6 +1075,29 @@ void registerDressupArt(Catalogue& cat) {
                                     [c, v](cairo_t* rc) { drawItem(rc, c, v); });
                     }));
     }
+}
+
+}  // namespace
+
+void registerDressupArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  // `name` is the layer's frame, or the frame of one of its items.
+  auto layer = [&](const CharacterLayer& at, std::string name, std::string note,
+                   std::function<void(cairo_t*)> draw) {
+    add(girl::cut(std::move(name), look::written(at.at.x), look::written(at.at.y), kSq, kShared,
+                  std::move(note), std::move(draw)));
+  };
+
+  add(fullScreen(
+      L::kBackground.frame, "Dressup Boy_Dressup",  // the boy's dressing room too
+      "Dressing room: striped wallpaper with hearts, a window, an open wardrobe with dresses and "
+      "shoe boxes, pink stage curtains and a round dressing stage under the girl's feet on a "
+      "wooden floor. Full design size; drawn 1/1.125 as tall as seen because the screen stretches "
+      "it 1.25 inside its 0.9 layer.",
+      dressingRoom));
+
+  registerGirl(layer);
+  registerPanel(add);
 }
 
 }  // namespace assetgen

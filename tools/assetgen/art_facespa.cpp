@@ -13,6 +13,7 @@
 #include "activities/facespa/SpaView_layout.h"
 #include "catalogue.h"
 #include "face.h"
+#include "girl.h"
 #include "look.h"
 #include "style.h"
 
@@ -26,18 +27,10 @@ namespace L = spa_layout;
 
 constexpr const char* kScreen = "SpaView";
 
-// Face geometry, in look space.
-constexpr double kCx = 388;
-constexpr double kEyeY = 636;
-constexpr double kEyeRx = face::kEyeRx, kEyeRy = face::kEyeRy;
-constexpr double kEyeX[2] = {kCx - face::kEyeDx, kCx + face::kEyeDx};
-constexpr double kMouthY = 505;
-// The point between the eyes, where the shared face drawing is placed.
-constexpr face::Pen kFace{kCx, kEyeY};
-
-const Rgb kIris = hex(0x5aa6d8);
+// The face spa's girl, close up (girl::closeup): her face geometry in look space.
+using namespace girl::closeup;
 using face::kBrow;
-const Rgb kTowel = hex(0xffb8d2);
+
 const Rgb kClay = hex(0x8fd18f);
 
 enum class Layer {
@@ -53,57 +46,6 @@ enum class Layer {
   DarkCircleL,
   DarkCircleR,
 };
-
-void facePath(cairo_t* cr, double inset = 0) {
-  cairo_save(cr);
-  cairo_translate(cr, kCx, 610);
-  double k = 1 - inset;
-  cairo_scale(cr, k, k);
-  cairo_translate(cr, -kCx, -610);
-  face::outlinePath(cr, kFace);
-  cairo_restore(cr);
-}
-
-void drawBody(cairo_t* cr) {
-  // Spa robe over the shoulders, with a pink collar.
-  cairo_move_to(cr, 100, 120);
-  cairo_curve_to(cr, 104, 300, 170, 372, 300, 392);
-  cairo_line_to(cr, 476, 392);
-  cairo_curve_to(cr, 606, 372, 672, 300, 676, 120);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::white, hex(0xe9eefa), 120, 392);
-  // Neck and the V of the robe.
-  cairo_move_to(cr, 342, 470);
-  cairo_line_to(cr, 338, 384);
-  cairo_curve_to(cr, 360, 330, 416, 330, 438, 384);
-  cairo_line_to(cr, 434, 470);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skin, pal::skinShade, 340, 470);
-  cairo_move_to(cr, 300, 392);
-  cairo_curve_to(cr, 330, 330, 360, 300, kCx, 262);
-  cairo_curve_to(cr, 416, 300, 446, 330, 476, 392);
-  cairo_curve_to(cr, 450, 372, 430, 360, kCx, 300);
-  cairo_curve_to(cr, 346, 360, 326, 372, 300, 392);
-  cairo_close_path(cr);
-  fillSoft(cr, kTowel.lighter(0.2), kTowel, 262, 392);
-  for (int i = 0; i < 6; ++i) {
-    heartPath(cr, 170 + i * 90 + (i > 2 ? 30 : -30), 190 + (i % 2) * 60, 9);
-    setColor(cr, kTowel, 0.7);
-    cairo_fill(cr);
-  }
-  face::ears(cr, kFace);
-  facePath(cr);
-  face::fillSkin(cr, kFace);
-  // Blush, nose and smile.
-  for (int side : {0, 1}) look::glow(cr, kEyeX[side] + (side ? 6 : -6), 560, 42, pal::rose, 0.35);
-  face::nose(cr, kFace);
-  cairo_move_to(cr, kCx - 34, kMouthY + 8);
-  cairo_curve_to(cr, kCx - 16, kMouthY - 16, kCx + 16, kMouthY - 16, kCx + 34, kMouthY + 8);
-  cairo_curve_to(cr, kCx + 14, kMouthY + 2, kCx - 14, kMouthY + 2, kCx - 34, kMouthY + 8);
-  cairo_close_path(cr);
-  fillFlat(cr, pal::rose, 3.5);
-  face::cutEyeHoles(cr, kFace);
-}
 
 void drawTowel(cairo_t* cr) {
   // A terry towel wrapped round the hair: a dome with a band across the forehead and a roll on
@@ -153,44 +95,6 @@ void drawTowel(cairo_t* cr) {
   cairo_close_path(cr);
   fillSoft(cr, kTowel.lighter(0.45), kTowel.lighter(0.1), 870, 940);
   look::gloss(cr, 300, 860, 70, 26, 0.35);
-}
-
-void drawEyeballs(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    double x = kEyeX[side] + (side ? -3 : 3), y = kEyeY - 1;
-    cairo_arc(cr, x, y, 25, 0, 2 * kPi);
-    fillSoft(cr, kIris.lighter(0.3), kIris.darker(0.2), y - 25, y + 25, 3);
-    cairo_arc(cr, x, y, 12, 0, 2 * kPi);
-    setColor(cr, hex(0x2a1a2e));
-    cairo_fill(cr);
-    cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
-    cairo_fill(cr);
-  }
-}
-
-void drawEyesClosed(cairo_t* cr) {
-  for (int side : {0, 1}) {
-    const double x = kEyeX[side], outer = side ? 1 : -1;
-    face::eyePath(cr, kFace, side, 4);
-    fillSoft(cr, pal::skin.mix(pal::skinShade, 0.45), pal::skin, kEyeY - kEyeRy, kEyeY + kEyeRy, 0);
-    // The closed lid: a soft smile-shaped curve with lashes hanging down.
-    cairo_move_to(cr, x - kEyeRx, kEyeY + 2);
-    cairo_curve_to(cr, x - 16, kEyeY - 18, x + 16, kEyeY - 18, x + kEyeRx, kEyeY + 2);
-    setColor(cr, pal::outline.darker(0.3));
-    cairo_set_line_width(cr, 6);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-    for (int l = 0; l < 3; ++l) {
-      double t = 0.55 + 0.17 * l, bx = x + outer * (t * kEyeRx * 0.95), by = kEyeY - 12 + 12 * t;
-      cairo_move_to(cr, bx, by);
-      cairo_line_to(cr, bx + outer * 6, by - 10);
-      cairo_set_line_width(cr, 3.5);
-      cairo_stroke(cr);
-    }
-  }
 }
 
 void smudge(cairo_t* cr, double x, double y, double rx, double ry, double a) {
@@ -667,10 +571,8 @@ void glitterPot(cairo_t* cr, double x, double y, Rgb c) {
 // ---------------------------------------------------------------------------------------------
 // Room and panel.
 
-void spaRoom(cairo_t* cr) {
-  look::begin(cr, look::kBackground);
-  const double top = 1100, bottom = -80, horizon = 300;
-  // Tiled aqua wall.
+// Tiled aqua wall.
+void aquaTiles(cairo_t* cr, double top, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, top - horizon);
   fillSoft(cr, hex(0xd9f4ee), hex(0xbfe8e0), horizon, top, 0);
   setColor(cr, pal::white, 0.5);
@@ -685,7 +587,10 @@ void spaRoom(cairo_t* cr) {
       cairo_line_to(cr, tx, horizon + row * 64 + 64);
     }
   cairo_stroke(cr);
-  // A round window with a garden behind it, top left.
+}
+
+// A round window with a garden behind it, top left.
+void gardenWindow(cairo_t* cr) {
   cairo_arc(cr, 120, 900, 110, 0, 2 * kPi);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 790, 1010);
   cairo_arc(cr, 120, 900, 92, 0, 2 * kPi);
@@ -708,7 +613,10 @@ void spaRoom(cairo_t* cr) {
   cairo_move_to(cr, 28, 900);
   cairo_line_to(cr, 212, 900);
   look::strokeOutline(cr, 6);
-  // Hanging lamps, top right.
+}
+
+// Hanging lamps, top right.
+void hangingLamps(cairo_t* cr, double top) {
   for (int i = 0; i < 2; ++i) {
     double lx = 560 + i * 120, ly = 930 - i * 40;
     cairo_move_to(cr, lx, top);
@@ -720,7 +628,10 @@ void spaRoom(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, pal::peach.lighter(0.3), pal::peach, ly - 10, ly + 26);
   }
-  // Shelf with rolled towels and candles, left; a bamboo plant, right.
+}
+
+// Shelf with rolled towels and candles, left; a bamboo plant, right.
+void towelShelf(cairo_t* cr) {
   roundedRectPath(cr, 0, 520, 200, 18, 6);
   fillSoft(cr, hex(0xd9a27a), pal::brown, 520, 538, 3);
   const Rgb rolls[] = {pal::pink, pal::white, pal::mint};
@@ -757,7 +668,10 @@ void spaRoom(cairo_t* cr) {
   }
   roundedRectPath(cr, 610, 270, 140, 80, 18);
   fillSoft(cr, hex(0xf3d3a8), hex(0xc98f5a), 270, 350);
-  // Floor with boards running back.
+}
+
+// Floor with boards running back.
+void floorBoards(cairo_t* cr, double bottom, double horizon) {
   cairo_rectangle(cr, 0, bottom, 768, horizon - bottom);
   fillSoft(cr, hex(0xf7dcc4), hex(0xe8bf9c), bottom, horizon, 0);
   setColor(cr, pal::white, 0.4);
@@ -770,12 +684,26 @@ void spaRoom(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_rectangle(cr, 0, horizon - 6, 768, 12);
   fillSoft(cr, pal::white, hex(0xe6eef0), horizon - 6, horizon + 6, 0);
-  // Spa stones, bottom right.
+}
+
+// Spa stones, bottom right.
+void spaStones(cairo_t* cr) {
   const double stones[][3] = {{660, 250, 40}, {670, 300, 30}, {664, 336, 20}};
   for (auto& s : stones) {
     ellipsePath(cr, s[0], s[1], s[2] * 1.5, s[2] * 0.6);
     fillSoft(cr, hex(0xa8a0b8), hex(0x7a7290), s[1] - s[2] * 0.6, s[1] + s[2] * 0.6);
   }
+}
+
+void spaRoom(cairo_t* cr) {
+  look::begin(cr, look::kBackground);
+  const double top = 1100, bottom = -80, horizon = 300;
+  aquaTiles(cr, top, horizon);
+  gardenWindow(cr);
+  hangingLamps(cr, top);
+  towelShelf(cr);
+  floorBoards(cr, bottom, horizon);
+  spaStones(cr);
   cairo_restore(cr);
 }
 
@@ -817,11 +745,9 @@ void brushStamp(cairo_t* cr, double x, double y) {
 // ---------------------------------------------------------------------------------------------
 
 // A face layer, cut where the screen places its part.
-Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* note,
-               int sheet = 1) {
+Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* note) {
   Art a;
   a.name = part.frame;
-  a.sheet = sheet;
   a.width = w;
   a.height = h;
   a.cx = part.at.x;
@@ -833,11 +759,10 @@ Art layerFrame(const layout::Part& part, Layer layer, int w, int h, const char* 
 }
 
 // An unsqueezed frame drawn directly in layer space (for sprites the game rotates).
-Art plainFrame(std::string name, int sheet, int w, int h, std::string note,
+Art plainFrame(std::string name, int w, int h, std::string note,
                std::function<void(cairo_t*, double, double)> draw) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = w;
   a.height = h;
   a.cx = 384;
@@ -849,10 +774,10 @@ Art plainFrame(std::string name, int sheet, int w, int h, std::string note,
 }
 
 // A drag image or bar icon whose frame has a vertical scale besides the layer's squeeze.
-Art stretchedFrame(std::string name, int sheet, double lookW, double lookH, double sy,
-                   std::string note, std::function<void(cairo_t*, double, double)> draw) {
-  Art a = look::frame(std::move(name), sheet, lookW, lookH / sy, 384, 512, kScreen, std::move(note),
-                      nullptr);
+Art stretchedFrame(std::string name, double lookW, double lookH, double sy, std::string note,
+                   std::function<void(cairo_t*, double, double)> draw) {
+  Art a =
+      look::frame(std::move(name), lookW, lookH / sy, 384, 512, kScreen, std::move(note), nullptr);
   a.draw = [sy, d = std::move(draw)](cairo_t* cr) {
     look::begin(cr);
     look::unscale(cr, 384, 512, 1, sy);
@@ -864,32 +789,27 @@ Art stretchedFrame(std::string name, int sheet, double lookW, double lookH, doub
 
 }  // namespace
 
-void registerFaceSpaArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  auto icon = [&](int n, double lookW, double lookH, const std::string& note,
-                  std::function<void(cairo_t*, double, double)> draw) {
-    // The frame is cut where the icon stands after the tool bar's drop.
-    const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
-    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", 2, lookW, lookH, at.x,
-                    at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
-  };
+namespace {
 
-  // Room, panel.
+// Room, panel.
+void registerRoom(const std::function<void(Art)>& add) {
   add(fullScreen(
-      L::kBackground.frame, 2, kScreen,
+      L::kBackground.frame, kScreen,
       "Spa room: tiled aqua wall, round garden window, lamps, shelves with towels and candles, "
       "bamboo, stones and a wooden floor running back. Full design size, drawn 1/1.1475 as tall "
       "as seen because the screen stretches it 1.35 inside the 0.85 layer.",
       spaRoom));
-  add(bleeding(look::frame(L::kToolPanel.frame, 2, 768, 280, L::kToolPanel.at.x,
+  add(bleeding(look::frame(L::kToolPanel.frame, 768, 280, L::kToolPanel.at.x,
                            L::kToolPanel.at.y - L::kLayoutOffset, kScreen,
                            "Tool bar shelf across the bottom, 768 x 280 as seen (768 x 330 "
                            "frame); it runs off the screen's sides and bottom and its lip sits "
                            "under the tool icons.",
                            toolPanel),
                kBleedLeft | kBleedRight | kBleedBottom));
+}
 
-  // The face, layer by layer, each cut where the screen places it.
+// The face, layer by layer, each cut where the screen places it.
+void registerFaceLayers(const std::function<void(Art)>& add) {
   add(layerFrame(L::kWhiteEyes, Layer::White, 300, 100,
                  "Whites of both eyes, a little larger than the eye holes of the face."));
   add(layerFrame(L::kEyeballs, Layer::Eyeballs, 300, 100,
@@ -923,10 +843,12 @@ void registerFaceSpaArt(Catalogue& cat) {
                  "this box: 110 x 70 leaves a finger's width of slack around the shadow."));
   add(layerFrame(L::kDarkCircleR, Layer::DarkCircleR, 110, 70,
                  "Soft violet shadow under the right eye, sized like the left one."));
+}
 
-  // Things placed many times, drawn around their frame centre.
+// Things placed many times, drawn around their frame centre.
+void registerRepeatedThings(const std::function<void(Art)>& add) {
   add(look::frame(
-      L::kPimpleFrame, 1, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
+      L::kPimpleFrame, 40, 40, L::kPimples[0].x, L::kPimples[0].y, kScreen,
       "A red spot, 15 points across, in a 40 x 48 frame: the remover's tip box (14 x 17) "
       "takes it when the finger comes within about 27 points, so a rub near it is enough.",
       pimple));
@@ -937,7 +859,7 @@ void registerFaceSpaArt(Catalogue& cat) {
       add(look::frame(
           std::string(side ? "spa_eyebrow_hairR" : "spa_eyebrow_hairL") + std::to_string(i) +
               ".png",
-          1, 36, 40, p.x, p.y, kScreen,
+          36, 40, p.x, p.y, kScreen,
           "A stray hair sticking up from the brow, in a 36 x 48 frame so that the plucker's "
           "tip box (14 x 17) catches it within about 25 points.",
           [lean](cairo_t* cr, double x, double y) {
@@ -951,19 +873,19 @@ void registerFaceSpaArt(Catalogue& cat) {
     }
   }
   add(look::frame(
-      L::kDropFrame, 1, 26, 36, L::kDrops[0].x, L::kDrops[0].y, "SpaView LagSpaView",
+      L::kDropFrame, 26, 36, L::kDrops[0].x, L::kDrops[0].y, "SpaView LagSpaView",
       "A water drop, shown at 0.7: drawn at 1/0.7 so it looks 26 x 36, frame 38 x 61. Its box "
       "at 0.7 (26 x 42) and the wiper's box (48 x 56) meet when the towel passes within about "
       "37 points, so a sweep across the face collects the drops.",
       [](cairo_t* cr, double x, double y) { waterDrop(cr, x, y + 0.5, 0.74); }, 0.7));
   add(look::frame(
-      L::kBubbleFrame, 1, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
+      L::kBubbleFrame, 84, 80, L::kBubbles[0].x, L::kBubbles[0].y, kScreen,
       "A cluster of foam bubbles, 84 x 94 frame; the sponge's box (150 x 150) covers one "
       "bubble from a palm's width away, so 85 rubs of one bubble take a few back-and-forth "
       "strokes, and the shower's box (about 89 x 100) rinses two or three at a time.",
       [](cairo_t* cr, double x, double y) { foam(cr, x, y, 1.05); }));
   Art stamp = plainFrame(
-      "Brush copy.png", 1, 80, 80,
+      "Brush copy.png", 80, 80,
       "Mask brush stamp and the mask markers. White and opaque at the corners (keeps the "
       "snapshot of the bare face), transparent in a soft disc 53 points wide (wipes it away). "
       "80 x 80: every marker box (80 x 80) is hit by a stamp within about 80 points, so the 33 "
@@ -973,85 +895,93 @@ void registerFaceSpaArt(Catalogue& cat) {
   stamp.alsoFile = true;
   stamp.bleed = kBleedAll;  // the opaque corners are the stamp's keep-out, not a drawing
   add(stamp);
+}
 
-  // Drag images.
-  add(look::frame("spa_Move_Tool1.png", 1, 150, 150, 384, 512, kScreen,
+// Drag images.
+void registerDragImages(const std::function<void(Art)>& add) {
+  add(look::frame("spa_Move_Tool1.png", 150, 150, 384, 512, kScreen,
                   "Bubble wash: a yellow sponge with foam, 150 x 177 frame, held 50 left and 40 "
                   "above the finger. The box is wide so that a stroke keeps a bubble under it "
                   "for many moves.",
                   [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 1.2); }));
   add(stretchedFrame(
-      "spa_Move_Tool2.png", 1, 340, 520, 1.3,
+      "spa_Move_Tool2.png", 340, 520, 1.3,
       "Shower: the head sits under the finger (150 right, 250 up of the centre) looking "
       "up-left at the spray and the water target, hose trailing down-left. The sprite has "
       "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 471, tall enough for the "
       "whole head.",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
-  add(look::frame("spa_Move_Tool3.png", 1, 130, 100, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool3.png", 130, 100, 384, 512, kScreen,
                   "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
                   "box is the wiper target's); the fringe ends inside the frame.",
                   [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::pink); }));
-  add(look::frame("spa_Move_Tool4.png", 1, 170, 214, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool4.png", 170, 214, 384, 512, kScreen,
                   "Mask brush: green-tipped brush, its tip 40 left and 10 up of the centre "
                   "where the stamps land, its handle under the finger (80 below the centre).",
                   [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
   add(look::frame(
-      "spa_Move_Tool5.png", 1, 340, 560, 384, 512, kScreen,
+      "spa_Move_Tool5.png", 340, 560, 384, 512, kScreen,
       "Mask shower: a mint shower head, like the shower but unscaled, so the frame is 340 x "
       "659, tall enough for the whole head; the head sits under the finger (150 right, 250 up "
       "of the centre).",
       [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
-  add(look::frame("spa_Move_Tool6.png", 1, 130, 100, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool6.png", 130, 100, 384, 512, kScreen,
                   "Second drop wiper: a folded mint towel, like the first in a new colour.",
                   [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::mint); }));
   const char* padNote =
       "Cucumber slice eye pad, 104 x 90 as seen (104 x 106 frame): also the two pads on the "
       "eyes, whose boxes take the pad when the finger is anywhere over the eye.";
-  add(look::frame(L::kEyePadFrame, 1, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
+  add(look::frame(L::kEyePadFrame, 104, 90, L::kEyePads[0].x, L::kEyePads[0].y, kScreen, padNote,
                   [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
-  add(look::frame("spa_Move_Tool8.png", 1, 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
+  add(look::frame("spa_Move_Tool8.png", 104, 90, L::kEyePads[1].x, L::kEyePads[1].y, kScreen,
                   padNote, [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 48, 40); }));
-  add(look::frame("spa_Move_Tool9.png", 1, 150, 150, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool9.png", 150, 150, 384, 512, kScreen,
                   "Facial steamer, 150 x 177 frame: its box meets the face box whenever the "
                   "steamer is over the face, so 150 moves are a few seconds of steaming.",
                   [](cairo_t* cr, double x, double y) { steamer(cr, x, y - 8, 0.9); }));
-  add(plainFrame("spa_Move_Tool10.png", 1, 220, 90,
+  add(plainFrame("spa_Move_Tool10.png", 220, 90,
                  "Pimple remover, drawn flat because the game turns it 50 degrees: its loop "
                  "sits at (-95, +27) of the centre, which the turn brings to the remover's tip "
                  "point (40 left, 90 up of the finger).",
                  extractor));
-  add(look::frame(L::kPatchLeft.frame, 1, 110, 56, L::kPatchLeft.at.x, L::kPatchLeft.at.y, kScreen,
+  add(look::frame(L::kPatchLeft.frame, 110, 56, L::kPatchLeft.at.x, L::kPatchLeft.at.y, kScreen,
                   "Left under-eye gel patch (also the patch laid on the left eye), 110 x 66 "
                   "frame: it meets a dark circle's box when held over the eye.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 0); }));
-  add(look::frame(L::kPatchRight.frame, 1, 110, 56, L::kPatchRight.at.x, L::kPatchRight.at.y,
-                  kScreen,
+  add(look::frame(L::kPatchRight.frame, 110, 56, L::kPatchRight.at.x, L::kPatchRight.at.y, kScreen,
                   "Right under-eye gel patch, laid on the right eye; mirror of the left one.",
                   [](cairo_t* cr, double x, double y) { gelPatch(cr, x, y + 8, 1); }));
-  auto pluckerFrame = [&](const char* name, int sheet, bool closed) {
+  auto pluckerFrame = [&](const char* name, bool closed) {
     Art a = look::frame(
-        name, sheet, 170, 100, 384, 512, kScreen,
+        name, 170, 100, 384, 512, kScreen,
         "Tweezers, tips 65 left and 30 up of the centre where the plucker's "
         "tip box is, grip under the finger. 170 x 118 frame.",
         [closed](cairo_t* cr, double x, double y) { tweezers(cr, x - 65, y + 25, 1.0, closed); });
     return a;
   };
-  Art tw = pluckerFrame("spa_Move_Tool13.png", 1, false);
+  Art tw = pluckerFrame("spa_Move_Tool13.png", false);
   tw.alsoFile = true;
   tw.note += " Also written as a file, the first frame of the plucking animation.";
   add(tw);
-  Art tw2 = pluckerFrame("Spa_Plucker2.png", -1, true);
+  Art tw2 = pluckerFrame("Spa_Plucker2.png", true);
+  tw2.store = Store::File;
   tw2.note += " Tips pinched shut: the second frame of the plucking animation (a file).";
   add(tw2);
-  add(look::frame("spa_Move_Tool14.png", 1, 110, 170, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool14.png", 110, 170, 384, 512, kScreen,
                   "Star wand, 110 x 200 frame: the box meets the face box on every pass over "
                   "the face, so 80 moves are a short polish.",
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, false); }));
-  add(look::frame("spa_Move_Tool15.png", 1, 110, 170, 384, 512, kScreen,
+  add(look::frame("spa_Move_Tool15.png", 110, 170, 384, 512, kScreen,
                   "Heart wand, like the star wand in lilac.",
                   [](cairo_t* cr, double x, double y) { wand(cr, x, y - 4, 1.0, true); }));
+}
 
-  // Tool bar icons.
+namespace {
+
+// The washing, mask and rinsing tools (items 1 to 9).
+void registerWashingTools(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
   icon(1, 150, 90, "Bowl of foam under the sponge; not a tool.",
        [](cairo_t* cr, double x, double y) { bowl(cr, x, y - 4, pal::sky, hex(0xeef8ff), true); });
   icon(2, 120, 120, "Bubble wash sponge resting on its bowl, 120 x 142 frame.",
@@ -1100,6 +1030,12 @@ void registerFaceSpaArt(Catalogue& cat) {
          setColor(cr, pal::sky, 0.35);
          cairo_fill(cr);
        });
+}
+
+// The eye pads, the steamer, the spot tools and the wands (items 10 to 21).
+void registerEyeAndShineTools(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
   // The two slices stand 62 apart: 60-wide boxes keep each box off the other slice.
   icon(10, 60, 64, "Cucumber slice (eye pads A), 60 x 75 frame.",
        [](cairo_t* cr, double x, double y) { cucumber(cr, x, y, 27, 26); });
@@ -1147,6 +1083,35 @@ void registerFaceSpaArt(Catalogue& cat) {
        [](cairo_t* cr, double x, double y) { glitterPot(cr, x - 10, y - 8, pal::pink); });
   icon(21, 110, 150, "Heart wand (shine tool B), 110 x 176 frame.",
        [](cairo_t* cr, double x, double y) { wand(cr, x, y - 6, 0.85, true); });
+}
+
+}  // namespace
+
+// Tool bar icons.
+void registerToolBar(
+    const std::function<void(int, double, double, const std::string&,
+                             std::function<void(cairo_t*, double, double)>)>& icon) {
+  registerWashingTools(icon);
+  registerEyeAndShineTools(icon);
+}
+
+}  // namespace
+
+void registerFaceSpaArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  auto icon = [&](int n, double lookW, double lookH, const std::string& note,
+                  std::function<void(cairo_t*, double, double)> draw) {
+    // The frame is cut where the icon stands after the tool bar's drop.
+    const eng::Vec2 at = L::kBarItems[static_cast<std::size_t>(n)];
+    add(look::frame("Spa_BottomTool" + std::to_string(n) + ".png", lookW, lookH, at.x,
+                    at.y - L::kLayoutOffset, kScreen, note, std::move(draw)));
+  };
+
+  registerRoom(add);
+  registerFaceLayers(add);
+  registerRepeatedThings(add);
+  registerDragImages(add);
+  registerToolBar(icon);
 }
 
 }  // namespace assetgen

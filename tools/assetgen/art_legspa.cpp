@@ -15,6 +15,7 @@
 
 #include "activities/legspa/LagSpaView_layout.h"
 #include "catalogue.h"
+#include "girl.h"
 #include "style.h"
 
 namespace assetgen {
@@ -28,6 +29,17 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqueeze = layout::kSqueeze;  // the screen layer's vertical scale
 constexpr const char* kScreen = "LagSpaView";
 constexpr const char* kHints = "HintHelper LagSpaView";
+
+// The girl on the chair and her legs, which the wax, foam and creams lie on.
+using girl::seated::belowHemPath;
+using girl::seated::kLeftLeg;
+using girl::seated::kRightLeg;
+using girl::seated::Leg;
+using girl::seated::legPath;
+using Girl = girl::seated::Layer;
+void girlLayer(cairo_t* cr, Girl layer) {
+  girl::seated::draw(cr, layer);
+}
 
 // Where a layer y shows on screen.
 double look(double layerY) {
@@ -47,62 +59,6 @@ void lookAt(cairo_t* cr, double cx, double cy) {
   cairo_scale(cr, 1, 1 / kSqueeze);
 }
 
-void strokeOutline(cairo_t* cr, double width = kOutline) {
-  setColor(cr, pal::outline);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
-// Fills the current path with a radial gradient (inner colour at the centre) and outlines it.
-void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r,
-                double outline = kOutline) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, inner.r, inner.g, inner.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, outer.r, outer.g, outer.b);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  if (outline > 0) {
-    cairo_fill_preserve(cr);
-    strokeOutline(cr, outline);
-  } else {
-    cairo_fill(cr);
-  }
-}
-
-// A soft round shadow or glow: colour fading to nothing at the rim.
-void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double a) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-// A white shine streak.
-void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double a = 0.7) {
-  ellipsePath(cr, cx, cy, rx, ry);
-  setColor(cr, pal::white, a);
-  cairo_fill(cr);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  setColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
 // A rod of width w from (x0, y0) to (x1, y1) with round ends, as a path.
 void rodPath(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
   double a = std::atan2(y1 - y0, x1 - x0);
@@ -110,388 +66,6 @@ void rodPath(cairo_t* cr, double x0, double y0, double x1, double y1, double w) 
   cairo_arc(cr, x1, y1, w / 2, a - kPi / 2, a + kPi / 2);
   cairo_arc(cr, x0, y0, w / 2, a + kPi / 2, a + 3 * kPi / 2);
   cairo_close_path(cr);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The girl's legs, in look units. The left leg hangs straight down from the knee; the right one
-// is kicked a little outwards, as the strip, spot and drop places of the screen say.
-
-struct Leg {
-  double kx, ky;  // knee centre
-  double ax, ay;  // ankle centre
-};
-constexpr Leg kLeftLeg{326, 552, 324, 388};
-constexpr Leg kRightLeg{420, 554, 440, 392};
-
-double smooth(double u) {
-  u = u < 0 ? 0 : (u > 1 ? 1 : u);
-  return u * u * (3 - 2 * u);
-}
-
-// Half width of the lower leg at t (0 knee, 1 ankle): the calf swells below the knee.
-double legHalfWidth(double t) {
-  if (t < 0.3) return 31 + 5 * smooth(t / 0.3);
-  return 36 - 16 * smooth((t - 0.3) / 0.7);
-}
-
-// The lower leg from just above the knee to just below the ankle, grown outwards by `grow`.
-void legPath(cairo_t* cr, const Leg& g, double grow = 0) {
-  const int n = 36;
-  double dx = g.ax - g.kx, dy = g.ay - g.ky;
-  double len = std::hypot(dx, dy);
-  double nx = -dy / len, ny = dx / len;  // points to the leg's left on screen for a leg going down
-  auto at = [&](double t, double side) {
-    double w = legHalfWidth(t < 0 ? 0 : (t > 1 ? 1 : t)) + grow;
-    return std::pair<double, double>{g.kx + dx * t + side * nx * w, g.ky + dy * t + side * ny * w};
-  };
-  cairo_new_sub_path(cr);
-  for (int i = 0; i <= n; ++i) {
-    double t = -0.08 + 1.1 * i / n;
-    auto [x, y] = at(t, 1);
-    if (i == 0)
-      cairo_move_to(cr, x, y);
-    else
-      cairo_line_to(cr, x, y);
-  }
-  for (int i = n; i >= 0; --i) {
-    double t = -0.08 + 1.1 * i / n;
-    auto [x, y] = at(t, -1);
-    cairo_line_to(cr, x, y);
-  }
-  cairo_close_path(cr);
-}
-
-// The foot seen from the front, toes towards the player.
-void footPath(cairo_t* cr, const Leg& g, double grow = 0) {
-  double fx = g.ax + (g.ax - g.kx) * 0.08, fy = g.ay - 26;
-  ellipsePath(cr, fx, fy, 25 + grow, 22 + grow);
-  for (int i = 0; i < 5; ++i) {
-    double tx = fx - 18 + i * 9, ty = fy - 20 + std::abs(i - 1.2) * 1.6;
-    double r = (i == 0 ? 7 : 5.2 - i * 0.4) + grow;
-    ellipsePath(cr, tx, ty, r, r * 1.05);
-  }
-}
-
-void toenails(cairo_t* cr, const Leg& g) {
-  double fx = g.ax + (g.ax - g.kx) * 0.08, fy = g.ay - 26;
-  for (int i = 0; i < 5; ++i) {
-    double tx = fx - 18 + i * 9, ty = fy - 22 + std::abs(i - 1.2) * 1.6;
-    double r = (i == 0 ? 3.4 : 2.4 - i * 0.2);
-    ellipsePath(cr, tx, ty, r, r * 0.9);
-    setColor(cr, pal::pink);
-    cairo_fill(cr);
-  }
-}
-
-void legsAndFeet(cairo_t* cr) {
-  // Outline pass first, then the fill over it, so that leg and foot join without a seam.
-  for (const Leg* g : {&kLeftLeg, &kRightLeg}) {
-    legPath(cr, *g);
-    footPath(cr, *g);
-  }
-  setColor(cr, pal::outline);
-  cairo_set_line_width(cr, 2 * kOutline);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  for (const Leg* g : {&kLeftLeg, &kRightLeg}) {
-    legPath(cr, *g);
-    footPath(cr, *g);
-    cairo_pattern_t* p = cairo_pattern_create_linear(g->kx - 40, 0, g->kx + 40, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, pal::skin.r, pal::skin.g, pal::skin.b);
-    Rgb hi = pal::skin.lighter(0.3);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, pal::skinShade.r, pal::skinShade.g, pal::skinShade.b);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_fill(cr);
-    toenails(cr, *g);
-    // Knee and ankle hints.
-    cairo_arc(cr, g->kx + 2, g->ky - 14, 9, kPi * 1.15, kPi * 1.85);
-    setColor(cr, pal::skinShade.darker(0.15));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    gloss(cr, g->kx + (g->ax - g->kx) * 0.35 + 12, g->ky + (g->ay - g->ky) * 0.35, 5, 28, 0.35);
-  }
-}
-
-// Everything below the hem of the robe over her lap: what lies on the shins stops at the hem.
-void belowHemPath(cairo_t* cr) {
-  cairo_move_to(cr, 240, 300);
-  cairo_line_to(cr, 240, 556);
-  cairo_line_to(cr, 290, 546);
-  cairo_curve_to(cr, 312, 540, 340, 542, 360, 549);
-  cairo_curve_to(cr, 372, 553, 380, 553, 390, 549);
-  cairo_curve_to(cr, 410, 542, 440, 542, 460, 548);
-  cairo_line_to(cr, 520, 556);
-  cairo_line_to(cr, 520, 300);
-  cairo_close_path(cr);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The girl: the layers the screen stacks at their own places.
-
-enum class Girl { Whites, Eyeballs, Body, Lashes, Blink, Lips, Hair };
-
-constexpr double kHeadX = 380, kHeadY = 752;    // face centre (look units)
-constexpr double kEyeY = 747;                   // look(788.55)
-constexpr double kEyeLX = 349, kEyeRX = 407;    // the two eyes around x 378
-constexpr double kEyeRx = 15.5, kEyeRy = 18.5;  // the opening in the face
-
-void eyeOpening(cairo_t* cr, double ex, double grow = 0) {
-  ellipsePath(cr, ex, kEyeY, kEyeRx + grow, kEyeRy + grow);
-}
-
-void backHair(cairo_t* cr) {
-  cairo_move_to(cr, 380, 852);
-  cairo_curve_to(cr, 470, 852, 490, 760, 478, 690);
-  cairo_curve_to(cr, 470, 640, 490, 610, 462, 598);
-  cairo_line_to(cr, 298, 598);
-  cairo_curve_to(cr, 270, 610, 290, 640, 282, 690);
-  cairo_curve_to(cr, 270, 760, 290, 852, 380, 852);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::hair.lighter(0.15), pal::hair.darker(0.1), 598, 852);
-}
-
-void robe(cairo_t* cr) {
-  const Rgb robeTop = pal::white, robeLow = pal::pink.lighter(0.45);
-  // Lap: the robe over the thighs, the knees peeking out below its hem.
-  cairo_move_to(cr, 276, 600);
-  cairo_curve_to(cr, 262, 580, 270, 552, 290, 546);
-  cairo_curve_to(cr, 312, 540, 340, 542, 360, 549);
-  cairo_curve_to(cr, 372, 553, 380, 553, 390, 549);
-  cairo_curve_to(cr, 410, 542, 440, 542, 460, 548);
-  cairo_curve_to(cr, 484, 556, 494, 580, 484, 602);
-  cairo_close_path(cr);
-  fillSoft(cr, robeTop, robeLow, 542, 602);
-  // Terry-cloth hem.
-  cairo_move_to(cr, 292, 556);
-  cairo_curve_to(cr, 320, 550, 350, 552, 372, 560);
-  cairo_move_to(cr, 392, 560);
-  cairo_curve_to(cr, 414, 552, 446, 552, 470, 558);
-  setColor(cr, pal::pink);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  // Torso.
-  cairo_move_to(cr, 300, 660);
-  cairo_curve_to(cr, 286, 640, 284, 610, 290, 590);
-  cairo_line_to(cr, 470, 590);
-  cairo_curve_to(cr, 476, 610, 474, 640, 460, 660);
-  cairo_curve_to(cr, 430, 674, 330, 674, 300, 660);
-  cairo_close_path(cr);
-  fillSoft(cr, robeTop, robeLow, 590, 674);
-  // V neck showing the chest, with the robe's rose lapels.
-  cairo_move_to(cr, 352, 672);
-  cairo_line_to(cr, 408, 672);
-  cairo_line_to(cr, 380, 622);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skin, pal::skinShade, 622, 672, 3);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, 380 + s * 30, 672);
-    cairo_line_to(cr, 380, 620);
-    cairo_line_to(cr, 380 + s * 10, 616);
-    cairo_line_to(cr, 380 + s * 40, 670);
-    cairo_close_path(cr);
-    fillSoft(cr, pal::rose.lighter(0.3), pal::rose, 616, 672, 3);
-  }
-  // Belt with a bow.
-  roundedRectPath(cr, 292, 596, 176, 14, 7);
-  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 596, 610, 3);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, 380, 603);
-    cairo_curve_to(cr, 380 + s * 10, 620, 380 + s * 26, 614, 380 + s * 22, 602);
-    cairo_curve_to(cr, 380 + s * 26, 590, 380 + s * 10, 586, 380, 603);
-    cairo_close_path(cr);
-    fillSoft(cr, pal::rose.lighter(0.35), pal::rose, 588, 618, 3);
-  }
-  ellipsePath(cr, 380, 603, 6, 6);
-  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 597, 609, 3);
-}
-
-void arms(cairo_t* cr) {
-  for (double s : {-1.0, 1.0}) {
-    // Sleeve from the shoulder down to the wrist, the hand resting on the seat beside her.
-    cairo_move_to(cr, 380 + s * 72, 664);
-    cairo_curve_to(cr, 380 + s * 100, 652, 380 + s * 112, 620, 380 + s * 116, 586);
-    cairo_line_to(cr, 380 + s * 86, 580);
-    cairo_curve_to(cr, 380 + s * 84, 610, 380 + s * 80, 630, 380 + s * 74, 640);
-    cairo_close_path(cr);
-    fillSoft(cr, pal::white, pal::pink.lighter(0.45), 580, 664);
-    ellipsePath(cr, 380 + s * 104, 574, 17, 13);
-    fillSoft(cr, pal::skin, pal::skinShade, 561, 587);
-    line(cr, 380 + s * 98, 567, 380 + s * 100, 575, pal::skinShade.darker(0.2), 2);
-    line(cr, 380 + s * 106, 565, 380 + s * 108, 573, pal::skinShade.darker(0.2), 2);
-  }
-}
-
-void head(cairo_t* cr) {
-  // Neck.
-  roundedRectPath(cr, 364, 650, 32, 40, 10);
-  fillSoft(cr, pal::skinShade, pal::skinShade.darker(0.1), 650, 690);
-  // Ears.
-  for (double s : {-1.0, 1.0}) {
-    ellipsePath(cr, kHeadX + s * 74, 744, 11, 15);
-    fillSoft(cr, pal::skin, pal::skinShade, 729, 759);
-  }
-  // Face.
-  ellipsePath(cr, kHeadX, kHeadY, 74, 80);
-  fillRadial(cr, pal::skin.lighter(0.25), pal::skin.mix(pal::skinShade, 0.4), kHeadX - 15,
-             kHeadY + 20, 95);
-  // Cheeks, nose, brows.
-  softBlob(cr, kHeadX - 44, 712, 16, 10, pal::coral, 0.45);
-  softBlob(cr, kHeadX + 44, 712, 16, 10, pal::coral, 0.45);
-  cairo_arc(cr, kHeadX + 1, 724, 5, kPi * 1.1, kPi * 1.9);
-  setColor(cr, pal::skinShade.darker(0.25));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  for (double ex : {kEyeLX, kEyeRX}) {
-    cairo_arc(cr, ex, kEyeY + 8, 22, kPi * 0.3, kPi * 0.7);
-    setColor(cr, pal::hair.darker(0.2));
-    cairo_set_line_width(cr, 3.5);
-    cairo_stroke(cr);
-  }
-  // The eye openings: the whites and eyeballs under this layer show through them.
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  eyeOpening(cr, kEyeLX);
-  eyeOpening(cr, kEyeRX);
-  cairo_fill(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-}
-
-void girlBody(cairo_t* cr) {
-  backHair(cr);
-  legsAndFeet(cr);
-  arms(cr);
-  robe(cr);
-  head(cr);
-}
-
-void girlHair(cairo_t* cr) {
-  // Side locks falling past the cheeks to the shoulders.
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, kHeadX + s * 60, 812);
-    cairo_curve_to(cr, kHeadX + s * 96, 790, kHeadX + s * 92, 700, kHeadX + s * 96, 628);
-    cairo_curve_to(cr, kHeadX + s * 86, 616, kHeadX + s * 72, 618, kHeadX + s * 68, 630);
-    cairo_curve_to(cr, kHeadX + s * 74, 690, kHeadX + s * 72, 760, kHeadX + s * 50, 790);
-    cairo_close_path(cr);
-    fillSoft(cr, pal::hair.lighter(0.25), pal::hair, 616, 812);
-  }
-  // Bangs with three soft points.
-  cairo_move_to(cr, kHeadX - 78, 770);
-  cairo_curve_to(cr, kHeadX - 86, 850, kHeadX + 86, 850, kHeadX + 78, 770);
-  cairo_curve_to(cr, kHeadX + 60, 784, kHeadX + 40, 790, kHeadX + 26, 776);
-  cairo_curve_to(cr, kHeadX + 12, 792, kHeadX - 8, 794, kHeadX - 18, 778);
-  cairo_curve_to(cr, kHeadX - 34, 792, kHeadX - 60, 790, kHeadX - 78, 770);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::hair.lighter(0.3), pal::hair, 772, 840);
-  gloss(cr, kHeadX - 30, 818, 20, 6, 0.3);
-  // The spa headband: a soft rose band with a bow on the side.
-  cairo_move_to(cr, kHeadX - 76, 800);
-  cairo_curve_to(cr, kHeadX - 50, 838, kHeadX + 50, 838, kHeadX + 76, 800);
-  cairo_line_to(cr, kHeadX + 70, 818);
-  cairo_curve_to(cr, kHeadX + 40, 852, kHeadX - 40, 852, kHeadX - 70, 818);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::pink.lighter(0.3), pal::pink, 800, 846);
-  for (double s : {-1.0, 1.0}) {
-    cairo_move_to(cr, kHeadX + 52, 836);
-    cairo_curve_to(cr, kHeadX + 52 + s * 8, 862, kHeadX + 52 + s * 28, 856, kHeadX + 52 + s * 22,
-                   838);
-    cairo_curve_to(cr, kHeadX + 52 + s * 26, 822, kHeadX + 52 + s * 8, 818, kHeadX + 52, 836);
-    cairo_close_path(cr);
-    fillSoft(cr, pal::rose.lighter(0.3), pal::rose, 818, 860, 3);
-  }
-  ellipsePath(cr, kHeadX + 52, 836, 6, 6);
-  fillSoft(cr, pal::rose.lighter(0.2), pal::rose, 830, 842, 3);
-  // Polka dots on the band.
-  for (double dx : {-40.0, -12.0, 16.0}) {
-    ellipsePath(cr, kHeadX + dx, 830 + (dx < -20 ? -2 : 1), 3.2, 3);
-    setColor(cr, pal::white, 0.9);
-    cairo_fill(cr);
-  }
-}
-
-void girlLayer(cairo_t* cr, Girl layer) {
-  cairo_save(cr);
-  unsqueeze(cr);
-  switch (layer) {
-    case Girl::Whites:
-      for (double ex : {kEyeLX, kEyeRX}) {
-        eyeOpening(cr, ex, 3);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-      }
-      break;
-    case Girl::Eyeballs:
-      for (double ex : {kEyeLX, kEyeRX}) {
-        ellipsePath(cr, ex + 1, kEyeY - 2, 12, 13);
-        fillRadial(cr, pal::blue.lighter(0.3), pal::blue.darker(0.25), ex + 1, kEyeY - 6, 14, 0);
-        ellipsePath(cr, ex + 1, kEyeY - 2, 6, 6.5);
-        setColor(cr, pal::outline.darker(0.4));
-        cairo_fill(cr);
-        ellipsePath(cr, ex + 5, kEyeY + 3, 3.5, 3.5);
-        setColor(cr, pal::white);
-        cairo_fill(cr);
-        ellipsePath(cr, ex - 3, kEyeY - 6, 1.8, 1.8);
-        cairo_fill(cr);
-      }
-      break;
-    case Girl::Body:
-      girlBody(cr);
-      break;
-    case Girl::Lashes:
-      for (double s : {-1.0, 1.0}) {
-        double ex = s < 0 ? kEyeLX : kEyeRX;
-        // Upper lid line and a thin lower line around the opening.
-        cairo_save(cr);
-        cairo_translate(cr, ex, kEyeY);
-        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-        cairo_arc(cr, 0, 0, 1, kPi * 0.05, kPi * 0.95);
-        cairo_restore(cr);
-        strokeOutline(cr, 4.5);
-        cairo_save(cr);
-        cairo_translate(cr, ex, kEyeY);
-        cairo_scale(cr, kEyeRx + 1, kEyeRy + 1);
-        cairo_arc(cr, 0, 0, 1, kPi * 1.15, kPi * 1.85);
-        cairo_restore(cr);
-        strokeOutline(cr, 2);
-        // Three lashes at the outer corner.
-        for (int i = 0; i < 3; ++i) {
-          double a = kPi * (0.5 - s * (0.22 + 0.13 * i));
-          double x0 = ex + (kEyeRx + 1) * std::cos(a), y0 = kEyeY + (kEyeRy + 1) * std::sin(a);
-          line(cr, x0, y0, x0 + s * (6 + i * 1.5), y0 + 7 - i * 2.5, pal::outline, 3);
-        }
-      }
-      break;
-    case Girl::Blink:
-      for (double s : {-1.0, 1.0}) {
-        double ex = s < 0 ? kEyeLX : kEyeRX;
-        eyeOpening(cr, ex, 3);
-        fillRadial(cr, pal::skin.lighter(0.2), pal::skin.mix(pal::skinShade, 0.3), ex, kEyeY + 8,
-                   26, 0);
-        // The closed lid: a smiling lash line.
-        cairo_arc_negative(cr, ex, kEyeY + 8, 15, -kPi * 0.12, -kPi * 0.88);
-        strokeOutline(cr, 4);
-        for (int i = 0; i < 3; ++i) {
-          double a = -kPi * (0.5 + s * (0.18 + 0.14 * i));
-          double x0 = ex + 15 * std::cos(a), y0 = kEyeY + 8 + 15 * std::sin(a);
-          line(cr, x0, y0, x0 + s * 2 - (i - 1) * 3, y0 - 7, pal::outline, 2.5);
-        }
-      }
-      break;
-    case Girl::Lips:
-      cairo_move_to(cr, kHeadX - 17, 702);
-      cairo_curve_to(cr, kHeadX - 8, 708, kHeadX - 4, 706, kHeadX, 703);
-      cairo_curve_to(cr, kHeadX + 4, 706, kHeadX + 8, 708, kHeadX + 17, 702);
-      cairo_curve_to(cr, kHeadX + 10, 688, kHeadX - 10, 688, kHeadX - 17, 702);
-      cairo_close_path(cr);
-      fillSoft(cr, pal::rose.lighter(0.25), pal::rose, 690, 708, 3);
-      gloss(cr, kHeadX + 5, 696, 4, 1.8, 0.7);
-      break;
-    case Girl::Hair:
-      girlHair(cr);
-      break;
-  }
-  cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -549,8 +123,8 @@ void waxLayer(cairo_t* cr, int first) {
   for (int n = first; n <= last; ++n) {
     double x, y, w, h;
     clothRect(n, 3, x, y, w, h);
-    gloss(cr, x + w * 0.35, y + h * 0.7, 4, h * 0.18, 0.5);
-    gloss(cr, x + w * 0.6, y + h * 0.3, 2.5, 6, 0.4);
+    shineStreak(cr, x + w * 0.35, y + h * 0.7, 4, h * 0.18, 0.5);
+    shineStreak(cr, x + w * 0.6, y + h * 0.3, 2.5, 6, 0.4);
   }
   cairo_restore(cr);
 }
@@ -599,7 +173,7 @@ void waxStrip(cairo_t* cr, double cx, double cy, int peel) {
     for (int i = 0; i < 7; ++i) {
       double hx = x0 + 6 + (i * 29) % int(w - 10) + skew * 0.5;
       double hy = y0 + 8 + (i * 37) % int(std::max(6.0, y1 - y0 - 14));
-      line(cr, hx, hy, hx + 3 - (i % 3) * 2, hy + 6, pal::hair.darker(0.2), 1.6);
+      strokeLine(cr, hx, hy, hx + 3 - (i % 3) * 2, hy + 6, pal::hair.darker(0.2), 1.6);
     }
   };
   auto tab = [&](double y0) {  // the rose pull tab at the strip's lower end
@@ -647,7 +221,8 @@ void legMarks(cairo_t* cr, const Leg& g) {
   }
   for (int i = 0; i < 3; ++i) {
     double y = 466 - i * 5;
-    line(cr, g.kx - 20 + dir * 10 + i * 2, y, g.kx - 8 + dir * 10 + i * 2, y + 4, pal::coral, 2);
+    strokeLine(cr, g.kx - 20 + dir * 10 + i * 2, y, g.kx - 8 + dir * 10 + i * 2, y + 4, pal::coral,
+               2);
   }
   cairo_restore(cr);
 }
@@ -693,7 +268,7 @@ void soapFoam(cairo_t* cr, double cx, double cy) {
                b.r * 1.3, 2.5);
   }
   for (const B& b : bubbles)
-    gloss(cr, b.x - b.r * 0.35, b.y * k + b.r * 0.4, b.r * 0.22, b.r * 0.16);
+    shineStreak(cr, b.x - b.r * 0.35, b.y * k + b.r * 0.4, b.r * 0.22, b.r * 0.16);
   const B small[] = {{-38, 64, 5}, {40, 30, 6}, {-40, -20, 5}, {38, -66, 5}, {14, 100, 6}};
   for (const B& b : small) {
     ellipsePath(cr, b.x, b.y * k, b.r, b.r);
@@ -736,8 +311,8 @@ void dollop(cairo_t* cr, double cx, double cy, Rgb c) {
   cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
-  gloss(cr, -16, -4, 5, 2.5);
-  gloss(cr, 14, 13, 2.5, 2.5, 0.95);
+  shineStreak(cr, -16, -4, 5, 2.5);
+  shineStreak(cr, 14, 13, 2.5, 2.5, 0.95);
   cairo_restore(cr);
 }
 
@@ -830,15 +405,21 @@ void legCoat(cairo_t* cr, const Leg& g, Coat coat) {
 // ---------------------------------------------------------------------------------------------
 // Scenery.
 
-void spaRoom(cairo_t* cr) {
-  // The background is stretched 1.25 inside the 0.85 layer: 1.0625 on screen.
+// The background is stretched 1.25 inside the 0.85 layer: 1.0625 on screen.
+void roomBackdrop(cairo_t* cr) {
   cairo_translate(cr, 0, 512);
   cairo_scale(cr, 1, 1 / 1.0625);
   cairo_translate(cr, 0, -512);
-  // Back wall.
+}
+
+// Back wall.
+void backWall(cairo_t* cr) {
   cairo_rectangle(cr, -20, 300, 808, 800);
   fillSoft(cr, pal::peach.lighter(0.55), pal::pink.lighter(0.55), 300, 1100, 0);
-  // Wall panels with a soft pattern.
+}
+
+// Wall panels with a soft pattern.
+void wallPanels(cairo_t* cr) {
   for (int i = 0; i < 6; ++i) {
     double x = -40 + i * 150;
     roundedRectPath(cr, x + 10, 330, 130, 200, 16);
@@ -850,7 +431,10 @@ void spaRoom(cairo_t* cr) {
   }
   cairo_rectangle(cr, -20, 530, 808, 14);
   fillSoft(cr, pal::cream, pal::peach.lighter(0.2), 530, 544, 0);
-  // Arched window with sky, clouds and distant hills behind the girl.
+}
+
+// Arched window with sky, clouds and distant hills behind the girl.
+void archedWindow(cairo_t* cr) {
   auto arch = [&](double grow) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 250 - grow, 600 - grow);
@@ -880,9 +464,12 @@ void spaRoom(cairo_t* cr) {
     }
   }
   cairo_restore(cr);
-  line(cr, 384, 600, 384, 954, pal::cream, 8);
-  line(cr, 250, 780, 518, 780, pal::cream, 8);
-  // Curtains.
+  strokeLine(cr, 384, 600, 384, 954, pal::cream, 8);
+  strokeLine(cr, 250, 780, 518, 780, pal::cream, 8);
+}
+
+// Curtains.
+void curtains(cairo_t* cr) {
   for (double s : {-1.0, 1.0}) {
     double x = 384 + s * 172;
     cairo_move_to(cr, x - s * 34, 990);
@@ -898,7 +485,10 @@ void spaRoom(cairo_t* cr) {
   }
   roundedRectPath(cr, 170, 980, 428, 18, 9);
   fillSoft(cr, pal::brown.lighter(0.3), pal::brown, 980, 998);
-  // Left: a shelf with rolled towels and candles.
+}
+
+// Left: a shelf with rolled towels and candles.
+void towelShelf(cairo_t* cr) {
   roundedRectPath(cr, 30, 690, 160, 14, 6);
   fillSoft(cr, pal::brown.lighter(0.35), pal::brown, 690, 704);
   const Rgb towels[3] = {pal::mint, pal::pink, pal::sky};
@@ -919,7 +509,10 @@ void spaRoom(cairo_t* cr) {
     ellipsePath(cr, x, 574 + h + 9, 4, 7);
     fillSoft(cr, pal::lemon.lighter(0.4), hex(0xffb35a), 574 + h + 2, 574 + h + 16, 2);
   }
-  // Right: a tall plant in a pot and a round wall lamp.
+}
+
+// Right: a tall plant in a pot and a round wall lamp.
+void tallPlant(cairo_t* cr) {
   softBlob(cr, 680, 880, 60, 60, pal::lemon, 0.45);
   ellipsePath(cr, 680, 880, 26, 26);
   fillRadial(cr, pal::white, pal::lemon, 676, 886, 30);
@@ -940,7 +533,10 @@ void spaRoom(cairo_t* cr) {
   fillSoft(cr, pal::coral.lighter(0.3), pal::coral, 340, 440);
   roundedRectPath(cr, 624, 430, 108, 18, 8);
   fillSoft(cr, pal::coral.lighter(0.4), pal::coral, 430, 448);
-  // Floor: tiles in perspective going back to the wall.
+}
+
+// Floor: tiles in perspective going back to the wall.
+void tiledFloor(cairo_t* cr) {
   cairo_rectangle(cr, -20, -80, 808, 382);
   fillSoft(cr, pal::cream.mix(pal::peach, 0.3), pal::peach.mix(pal::brown, 0.15), -80, 302, 0);
   setColor(cr, pal::brown, 0.18);
@@ -957,7 +553,10 @@ void spaRoom(cairo_t* cr) {
   cairo_rectangle(cr, -20, 296, 808, 10);
   setColor(cr, pal::pink.darker(0.05));
   cairo_fill(cr);
-  // A round rug under the chair.
+}
+
+// A round rug under the chair.
+void rug(cairo_t* cr) {
   ellipsePath(cr, 372, 200, 300, 80);
   fillSoft(cr, pal::lilac.lighter(0.4), pal::lilac, 120, 280);
   ellipsePath(cr, 372, 200, 250, 60);
@@ -967,7 +566,10 @@ void spaRoom(cairo_t* cr) {
   cairo_set_dash(cr, dash, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // A basket of flowers by the chair.
+}
+
+// A basket of flowers by the chair.
+void flowerBasket(cairo_t* cr) {
   roundedRectPath(cr, 60, 250, 100, 70, 20);
   fillSoft(cr, pal::lemon.darker(0.1), pal::brown.lighter(0.2), 250, 320);
   for (int i = 0; i < 4; ++i) {
@@ -985,6 +587,19 @@ void spaRoom(cairo_t* cr) {
   }
 }
 
+void spaRoom(cairo_t* cr) {
+  roomBackdrop(cr);
+  backWall(cr);
+  wallPanels(cr);
+  archedWindow(cr);
+  curtains(cr);
+  towelShelf(cr);
+  tallPlant(cr);
+  tiledFloor(cr);
+  rug(cr);
+  flowerBasket(cr);
+}
+
 // The pedicure chair: backrest, seat, front panel, footrest and pedestal.
 void spaChair(cairo_t* cr) {
   cairo_save(cr);
@@ -994,7 +609,7 @@ void spaChair(cairo_t* cr) {
   fillSoft(cr, pal::white, pal::lilac.lighter(0.2), 164, 208);
   roundedRectPath(cr, 350, 190, 44, 140, 14);
   fillSoft(cr, pal::white, pal::lilac.lighter(0.3), 190, 330);
-  gloss(cr, 362, 260, 4, 50, 0.6);
+  shineStreak(cr, 362, 260, 4, 50, 0.6);
   // Backrest behind her shoulders.
   roundedRectPath(cr, 240, 540, 280, 170, 60);
   fillSoft(cr, pal::lilac.lighter(0.25), pal::lilac, 540, 710);
@@ -1080,7 +695,7 @@ void soapBar(cairo_t* cr, double s) {
                          {38.0, 40.0, 5.0}}) {
     ellipsePath(cr, x, y, r, r);
     fillRadial(cr, pal::white, pal::sky.lighter(0.4), x - r * 0.3, y + r * 0.3, r * 1.3, 2.5);
-    gloss(cr, x - r * 0.35, y + r * 0.35, r * 0.25, r * 0.18);
+    shineStreak(cr, x - r * 0.35, y + r * 0.35, r * 0.25, r * 0.18);
   }
   cairo_restore(cr);
 }
@@ -1131,8 +746,9 @@ void towel(cairo_t* cr, double s, Rgb c) {
   fillSoft(cr, c.lighter(0.3), c, -34, 24);
   roundedRectPath(cr, -50, -4, 100, 40, 18);
   fillSoft(cr, c.lighter(0.45), c.lighter(0.1), -4, 36);
-  for (double y : {-22.0, -14.0}) line(cr, -42, y, 42, y, pal::white, 4);
-  for (int i = 0; i < 8; ++i) line(cr, -44 + i * 12.5, -34, -44 + i * 12.5, -38, c.darker(0.1), 3);
+  for (double y : {-22.0, -14.0}) strokeLine(cr, -42, y, 42, y, pal::white, 4);
+  for (int i = 0; i < 8; ++i)
+    strokeLine(cr, -44 + i * 12.5, -34, -44 + i * 12.5, -38, c.darker(0.1), 3);
   cairo_restore(cr);
 }
 
@@ -1172,7 +788,7 @@ void spatula(cairo_t* cr, double len, bool wax) {
   cairo_curve_to(cr, -len / 2 + 40, -16, -len / 2, -18, -len / 2, 0);
   cairo_close_path(cr);
   fillSoft(cr, hex(0xf3d2a2), hex(0xd9a66e), -18, 18);
-  line(cr, -len / 2 + 70, 0, len / 2 - 14, 0, hex(0xc9925a), 2);
+  strokeLine(cr, -len / 2 + 70, 0, len / 2 - 14, 0, hex(0xc9925a), 2);
   if (wax) {
     cairo_move_to(cr, -len / 2 - 2, 2);
     cairo_curve_to(cr, -len / 2 - 2, 20, -len / 2 + 36, 20, -len / 2 + 44, 10);
@@ -1181,7 +797,7 @@ void spatula(cairo_t* cr, double len, bool wax) {
     cairo_curve_to(cr, -len / 2 - 4, -12, -len / 2 - 2, -6, -len / 2 - 2, 2);
     cairo_close_path(cr);
     fillSoft(cr, hex(0xffd57a), hex(0xf2a94a), -24, 20, 3);
-    gloss(cr, -len / 2 + 14, 8, 8, 3, 0.7);
+    shineStreak(cr, -len / 2 + 14, 8, 8, 3, 0.7);
   }
 }
 
@@ -1248,7 +864,7 @@ void tube(cairo_t* cr, double nx, double ny, double len, double w, Rgb body, Rgb
   cairo_line_to(cr, x1 + 14, w * 0.18);
   cairo_close_path(cr);
   fillSoft(cr, cap.lighter(0.4), cap, -w / 2, w / 2, 3);
-  gloss(cr, x0 + 30, w * 0.22, (x1 - x0) * 0.3, 3, 0.55);
+  shineStreak(cr, x0 + 30, w * 0.22, (x1 - x0) * 0.3, 3, 0.55);
   cairo_restore(cr);
 }
 
@@ -1283,7 +899,7 @@ void roseBottle(cairo_t* cr, double nx, double ny, double s) {
   heartPath(cr, 0, -12, 11);
   setColor(cr, pal::rose);
   cairo_fill(cr);
-  gloss(cr, -28, -8, 5, 16, 0.55);
+  shineStreak(cr, -28, -8, 5, 16, 0.55);
   cairo_restore(cr);
 }
 
@@ -1324,7 +940,7 @@ void maskBrush(cairo_t* cr, double len) {
   cairo_curve_to(cr, -len / 2 - 1, 6, -len / 2 + 6, 12, -len / 2 + 22, 11);
   cairo_close_path(cr);
   fillSoft(cr, pal::green.lighter(0.25), pal::green.darker(0.1), -12, 12, 3);
-  gloss(cr, len / 2 - 40, 3, 20, 2, 0.55);
+  shineStreak(cr, len / 2 - 40, 3, 20, 2, 0.55);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1390,15 +1006,15 @@ void hintArrow(cairo_t* cr) {
 
 using Draw = std::function<void(cairo_t*)>;
 
-void add(Catalogue& cat, const std::string& name, int sheet, int w, int h, double cx, double cy,
+void add(Catalogue& cat, const std::string& name, int w, int h, double cx, double cy,
          const std::string& screens, const std::string& note, Draw draw) {
-  cat.art.push_back(Art{name, sheet, w, h, cx, cy, screens, note, std::move(draw)});
+  cat.art.push_back(Art{name, Store::Atlas, w, h, cx, cy, screens, note, std::move(draw)});
 }
 
 // A layer frame cut around its drawing: centred on the layer's place, as big as the ink the
 // drawing leaves (plus a margin for the outline's soft edge) in every direction from there.
-void addCut(Catalogue& cat, const std::string& name, int sheet, double cx, double cy,
-            const std::string& note, Draw draw, const std::string& screens = kScreen) {
+void addCut(Catalogue& cat, const std::string& name, double cx, double cy, const std::string& note,
+            Draw draw, const std::string& screens = kScreen) {
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* cr = cairo_create(rec);
   draw(cr);
@@ -1410,7 +1026,7 @@ void addCut(Catalogue& cat, const std::string& name, int sheet, double cx, doubl
   double halfW = std::max(cx - x, x + w - cx) + margin;
   double halfH = std::max(cy - y, y + h - cy) + margin;
   int fw = 2 * static_cast<int>(std::ceil(halfW)), fh = 2 * static_cast<int>(std::ceil(halfH));
-  add(cat, name, sheet, fw, fh, cx, cy, screens, note, std::move(draw));
+  add(cat, name, fw, fh, cx, cy, screens, note, std::move(draw));
 }
 
 // An icon or tool of the given frame size drawn around its own centre in look units.
@@ -1430,80 +1046,62 @@ void shelfShadow(cairo_t* cr, double w) {
 
 }  // namespace
 
-void registerLegSpaArt(Catalogue& cat) {
-  const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
+namespace {
 
-  // --- Scenery (sheet 3) ---
+// --- Scenery (sheet 3) ---
+void registerScenery(Catalogue& cat) {
   cat.art.push_back(fullScreen(
-      lay::kBackground.frame, 3, kScreen,
+      lay::kBackground.frame, kScreen,
       "The spa room: a warm wall with an arched window, curtains, shelves with towels and "
       "candles, a lamp, a plant and a tiled floor going back to the wall. Full design size; the "
       "screen stretches it 1.25 inside the 0.85 layer, so it is drawn 1/1.0625 tall and fills "
       "the frame edge to edge.",
       spaRoom));
-  addCut(cat, lay::kBed.frame, 3, lay::kBed.at.x, lay::kBed.at.y,
+  addCut(cat, lay::kBed.frame, lay::kBed.at.x, lay::kBed.at.y,
          "The lilac pedicure chair the girl sits on (backrest, seat, quilted front, footrest "
          "with a towel under her feet, pedestal), drawn in the screen's own space and cut "
          "around its place; not hit-tested.",
          spaChair);
   const lay::Pos shelf{lay::kToolPanel.at.x, lay::kToolPanel.at.y - lay::kLayoutOffset};
-  addCut(cat, lay::kToolPanel.frame, 3, shelf.x, shelf.y,
+  addCut(cat, lay::kToolPanel.frame, shelf.x, shelf.y,
          "The cream shelf under the tool bar, the full width of the screen; not hit-tested.",
          [shelf](cairo_t* cr) { toolShelf(cr, shelf.x, shelf.y + 8); });
+}
 
-  // --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
-  const std::string girlNote =
-      " Drawn once with the whole girl in the screen's space and cut around this layer's place "
-      "(the sprite's centre), so it lines up with the other layers.";
-  addCut(cat, lay::kWhites.frame, 3, lay::kWhites.at.x, lay::kWhites.at.y,
-         "Whites of both eyes, under the face's eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
-  addCut(cat, lay::kEyeballs.frame, 3, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
-         "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
-  addCut(cat, lay::kCharacter.frame, 3, lay::kCharacter.at.x, lay::kCharacter.at.y,
-         "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
-         "lap and the two bare lower legs with feet, the work area of every tool." +
-             girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
-  addCut(cat, lay::kEyelashes.frame, 3, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
-         "Lid lines and lashes round both eye openings." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
-  addCut(cat, lay::kEyeBlink.frame, 3, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
-         "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
-  addCut(cat, lay::kLips.frame, 3, lay::kLips.at.x, lay::kLips.at.y,
-         "A small rosy smile." + girlNote, [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
-  addCut(cat, lay::kHair.frame, 3, lay::kHair.at.x, lay::kHair.at.y,
-         "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
-         [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
+namespace {
 
-  // --- On the legs (sheet 3) ---
+namespace {
+
+// Marks and spots on the legs.
+void registerLegMarks(Catalogue& cat, const std::string& girlNote) {
   addCut(
-      cat, lay::kLegMarks[0].frame, 3, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
+      cat, lay::kLegMarks[0].frame, lay::kLegMarks[0].at.x, lay::kLegMarks[0].at.y,
       "Mud smudges and a little scrape on the left leg, washed off with the green mask." + girlNote,
       [](cairo_t* cr) { legMarks(cr, kLeftLeg); });
-  addCut(cat, lay::kLegMarks[1].frame, 3, lay::kLegMarks[1].at.x, lay::kLegMarks[1].at.y,
+  addCut(cat, lay::kLegMarks[1].frame, lay::kLegMarks[1].at.x, lay::kLegMarks[1].at.y,
          "Mud smudges and a little scrape on the right leg, washed off with the green mask." +
              girlNote,
          [](cairo_t* cr) { legMarks(cr, kRightLeg); });
-  add(cat, lay::kPluckSpotFrame, 3, 64, 64, lay::kPluck[1].x, lay::kPluck[1].y, kScreen,
+  add(cat, lay::kPluckSpotFrame, 64, 64, lay::kPluck[1].x, lay::kPluck[1].y, kScreen,
       "A dark hair tuft on a pink bump, the plucker's target (six of them). 64 x 64: the "
       "plucker's tip box (30 x 30) hits it anywhere within 47 points, an easy aim for a child; "
       "spots 1 and 4 also take the soap, whose 84 x 84 target then hits anywhere within 74 "
       "points, which covers the upper shin where the soap arrow points.",
       iconAt(lay::kPluck[1].x, lay::kPluck[1].y, [](cairo_t* cr) { pluckSpot(cr, 0, 0); }));
-  add(cat, lay::kSoapBubbleFrame, 3, 110, 240, lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
-      kScreen,
+  add(cat, lay::kSoapBubbleFrame, 110, 240, lay::kSoapBubble[0].x, lay::kSoapBubble[0].y, kScreen,
       "A column of soap foam over a shin, used on both legs (right one 15 higher). 110 x 240: "
       "grown to 1.1 it covers the whole shin (121 x 264), so the shower's nozzle box meets the "
       "left foam wherever the head passes over the leg, for the five seconds of rinsing the "
       "phase needs.",
       iconAt(lay::kSoapBubble[0].x, lay::kSoapBubble[0].y,
              [](cairo_t* cr) { soapFoam(cr, 0, 0); }));
+}
+
+// Wax on the legs and the pink skin where a strip was pulled.
+void registerWax(Catalogue& cat, const std::string& girlNote) {
   for (int n = 1; n <= 8; ++n) {
     const lay::Pos at = lay::kWaxMasks[n <= 4 ? 0 : 1].at;
-    addCut(cat, "Wax_mask" + std::to_string(n) + ".png", 3, at.x, at.y,
+    addCut(cat, "Wax_mask" + std::to_string(n) + ".png", at.x, at.y,
            "Honey wax on the " + std::string(n <= 4 ? "left" : "right") +
                " shin under the strip places still to be pulled (" +
                (n == 1 || n == 5 ? std::string("all four") : "from strip " + std::to_string(n)) +
@@ -1511,43 +1109,55 @@ void registerLegSpaArt(Catalogue& cat) {
            [n](cairo_t* cr) { waxLayer(cr, n); });
   }
   for (int n = 1; n <= 8; ++n) {
-    addCut(cat, "Red_part" + std::to_string(n) + ".png", 3, lay::kRedPart[n].x, lay::kRedPart[n].y,
+    addCut(cat, "Red_part" + std::to_string(n) + ".png", lay::kRedPart[n].x, lay::kRedPart[n].y,
            "Warm pink skin left where strip " + std::to_string(n) +
                " was pulled, drawn at that strip's place." + girlNote,
            [n](cairo_t* cr) { redPart(cr, n); });
   }
+}
+
+// The wax strips, laid and pulled.
+void registerWaxStrips(Catalogue& cat) {
   const std::string stripNote =
       " 92 x 140: the cloth (40 x 92) lies 20 right of and 4 above the centre, so each strip's "
       "spot falls on it and two strips of a leg sit side by side on the shin; the box, "
       "transparent margin included, is what the pull test uses, and a stroke down it gives far "
       "more than the 11 moves of a pull.";
   const lay::Pos strip1 = lay::kWaxStrip[1];
-  add(cat, lay::kWaxStripFrame, 4, 92, 140, strip1.x, strip1.y, kScreen,
+  add(cat, lay::kWaxStripFrame, 92, 140, strip1.x, strip1.y, kScreen,
       "A white wax strip with a rose pull tab: the strip that follows the finger and the strips "
       "laid on the legs. Laying needs its box to touch the next spot, which happens with the "
       "strip anywhere within 46 x 70 of it." +
           stripNote,
       [strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, 0); });
   for (int k = 1; k <= 3; ++k) {
-    add(cat, lay::kStripPullFrames[k - 1], 4, 92, 260, strip1.x, strip1.y, kScreen,
+    add(cat, lay::kStripPullFrames[k - 1], 92, 260, strip1.x, strip1.y, kScreen,
         std::string(k == 1   ? "The strip's lower third peeling down, sticky side up with hairs."
                     : k == 2 ? "The strip two thirds off, hanging below what is still stuck."
                              : "The strip off the leg, dangling with the hairs it took.") +
             " Same cloth place as the laid strip; taller so the hanging part fits below it.",
         [k, strip1](cairo_t* cr) { waxStrip(cr, strip1.x, strip1.y, k); });
   }
-  add(cat, lay::kCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
+}
+
+// The cream dabs.
+void registerCreamDabs(Catalogue& cat) {
+  add(cat, lay::kCreamDotFrame, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft white dab of cream (a low glossy mound), at the middle of a 100 x 240 frame that "
       "covers the "
       "whole shin: rubbing counts every move inside the box, so 30 moves come from about one "
       "second of back-and-forth rubbing anywhere on the leg.",
       iconAt(lay::kDotLeft.x, lay::kDotLeft.y,
              [](cairo_t* cr) { dollop(cr, 0, 0, pal::cream.mix(pal::peach, 0.5)); }));
-  add(cat, lay::kRedCreamDotFrame, 3, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
+  add(cat, lay::kRedCreamDotFrame, 100, 240, lay::kDotLeft.x, lay::kDotLeft.y, kScreen,
       "A soft rose dab of cream, framed like the white one (100 x 240, the whole shin) so that its "
       "20 "
       "rubbing moves come from any stroke over the leg.",
       iconAt(lay::kDotLeft.x, lay::kDotLeft.y, [](cairo_t* cr) { dollop(cr, 0, 0, pal::rose); }));
+}
+
+// The coats over whole legs.
+void registerLegCoats(Catalogue& cat, const std::string& girlNote) {
   struct CoatFrame {
     const lay::Part& part;
     const Leg* leg;
@@ -1571,12 +1181,58 @@ void registerLegSpaArt(Catalogue& cat) {
           "of the shower head over the legs counts, 205 moves are a few seconds of rinsing.";
     const Leg* leg = c.leg;
     Coat coat = c.coat;
-    addCut(cat, c.part.frame, 3, c.part.at.x, c.part.at.y, note + girlNote,
+    addCut(cat, c.part.frame, c.part.at.x, c.part.at.y, note + girlNote,
            [leg, coat](cairo_t* cr) { legCoat(cr, *leg, coat); });
   }
+}
 
-  // --- Hidden targets (sheet 4) ---
-  add(cat, "CloseNormal.png", 4, 120, 120, 384, 512, kScreen,
+}  // namespace
+
+// --- On the legs (sheet 3) ---
+void registerOnTheLegs(Catalogue& cat, const std::string& girlNote) {
+  registerLegMarks(cat, girlNote);
+  registerWax(cat, girlNote);
+  registerWaxStrips(cat);
+  registerCreamDabs(cat);
+  registerLegCoats(cat, girlNote);
+}
+
+}  // namespace
+
+// --- The girl (sheet 3), each layer cut at its place so the stack lines up ---
+void registerGirl(Catalogue& cat) {
+  const std::string girlNote =
+      " Drawn once with the whole girl in the screen's space and cut around this layer's place "
+      "(the sprite's centre), so it lines up with the other layers.";
+  addCut(cat, lay::kWhites.frame, lay::kWhites.at.x, lay::kWhites.at.y,
+         "Whites of both eyes, under the face's eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Whites); });
+  addCut(cat, lay::kEyeballs.frame, lay::kEyeballs.at.x, lay::kEyeballs.at.y,
+         "Blue irises with pupils and shines, seen through the eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Eyeballs); });
+  addCut(cat, lay::kCharacter.frame, lay::kCharacter.at.x, lay::kCharacter.at.y,
+         "The girl in her spa robe: back hair, face with open eye holes, arms, robe over her "
+         "lap and the two bare lower legs with feet, the work area of every tool." +
+             girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Body); });
+  addCut(cat, lay::kEyelashes.frame, lay::kEyelashes.at.x, lay::kEyelashes.at.y,
+         "Lid lines and lashes round both eye openings." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lashes); });
+  addCut(cat, lay::kEyeBlink.frame, lay::kEyeBlink.at.x, lay::kEyeBlink.at.y,
+         "Closed lids with smiling lash lines over both eyes, shown during each blink." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Blink); });
+  addCut(cat, lay::kLips.frame, lay::kLips.at.x, lay::kLips.at.y, "A small rosy smile." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Lips); });
+  addCut(cat, lay::kHair.frame, lay::kHair.at.x, lay::kHair.at.y,
+         "Front hair: bangs, side locks and a pink spa headband with a bow." + girlNote,
+         [](cairo_t* cr) { girlLayer(cr, Girl::Hair); });
+
+  registerOnTheLegs(cat, girlNote);
+}
+
+// --- Hidden targets (sheet 4) ---
+void registerHiddenTargets(Catalogue& cat) {
+  add(cat, "CloseNormal.png", 120, 120, 384, 512, kScreen,
       "Hidden target, never seen (off-screen, behind the background or under the leg): a round "
       "button so the pixels are not empty. 120 x 120 sets its uses: the soap's target at 0.7 "
       "(84 x 84), the towel's at 0.5 (60 x 60, wipes each drop within about 40 points of the "
@@ -1585,10 +1241,10 @@ void registerLegSpaArt(Catalogue& cat) {
       iconAt(384, 512, [](cairo_t* cr) {
         ellipsePath(cr, 0, 0, 48, 48);
         fillRadial(cr, pal::coral.lighter(0.3), pal::coral, -10, 10, 52);
-        line(cr, -20, -20, 20, 20, pal::white, 10);
-        line(cr, -20, 20, 20, -20, pal::white, 10);
+        strokeLine(cr, -20, -20, 20, 20, pal::white, 10);
+        strokeLine(cr, -20, 20, 20, -20, pal::white, 10);
       }));
-  add(cat, "Sower_dumy.png", 4, 120, 120, 384, 512, kScreen,
+  add(cat, "Sower_dumy.png", 120, 120, 384, 512, kScreen,
       "Hidden nozzle target of both showers (drawn behind the background): a faint spray of "
       "drops. At scale 1.5 x 0.3 its box is 180 x 36 at the shower head, wide enough that every "
       "pass of the head over a leg hits the foam or the mask.",
@@ -1600,8 +1256,10 @@ void registerLegSpaArt(Catalogue& cat) {
           cairo_fill(cr);
         }
       }));
+}
 
-  // --- Tool bar (sheet 4) ---
+// --- Tool bar (sheet 4) ---
+void registerToolBar(Catalogue& cat, double layoutOffset) {
   const auto& bar = lay::kBar;
   const Draw barArt[12] = {
       nullptr,
@@ -1679,14 +1337,16 @@ void registerLegSpaArt(Catalogue& cat) {
     if (n == 11)
       note += " The lock badge sits at (80, 50) in this frame, over the bottle's lower right.";
     if (n == 9) note += " Drawn where the bowl's frame is, 22 left and 22 below this one's centre.";
-    add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 4, 124, 124, x, y, kScreen, note,
+    add(cat, "Lag_Spa_BottomTool" + std::to_string(n) + ".png", 124, 124, x, y, kScreen, note,
         iconAt(x, y, barArt[n]));
   }
+}
 
-  // --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
+// --- Drag images (sheet 4), drawn where they stand during a stroke on the left leg ---
+void registerDragImages(Catalogue& cat) {
   auto tool = [&](int n, int w, int h, double cx, double cy, const std::string& note,
                   std::function<void(cairo_t*)> body) {
-    add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", 4, w, h, cx, cy, kScreen, note,
+    add(cat, "Lag_spa_Move_Tool" + std::to_string(n) + ".png", w, h, cx, cy, kScreen, note,
         iconAt(cx, cy, std::move(body)));
   };
   tool(1, 130, 130, lay::kSoapScrub[0].x, lay::kSoapScrub[0].y,
@@ -1714,7 +1374,7 @@ void registerLegSpaArt(Catalogue& cat) {
       cairo_stroke(cr);
       roundedRectPath(cr, 255, -186, 26, 40, 6);
       fillSoft(cr, pal::white, hex(0xaab4c8), -186, -146, 3);
-      for (double ry : {-176.0, -166.0, -156.0}) line(cr, 258, ry, 278, ry, hex(0x8a94aa), 2);
+      for (double ry : {-176.0, -166.0, -156.0}) strokeLine(cr, 258, ry, 278, ry, hex(0x8a94aa), 2);
       roundedRectPath(cr, 261, -196, 14, 12, 4);
       fillSoft(cr, hex(0xd8dde8), hex(0x9aa4b8), -196, -184, 3);
       showerHead(cr, -262, 204 - 20, -158, -84, 52, c, flower);
@@ -1731,11 +1391,11 @@ void registerLegSpaArt(Catalogue& cat) {
       "tip target sits.";
   tool(4, 140, 120, 350, 452, "Open tweezers." + pluckerNote,
        [](cairo_t* cr) { tweezers(cr, -40, 30 * kSqueeze, 52, -40, false); });
-  add(cat, "Lag_Spa_plucke_close.png", 4, 140, 120, 350, 452, kScreen,
+  add(cat, "Lag_Spa_plucke_close.png", 140, 120, 350, 452, kScreen,
       "The same tweezers pinched shut on a plucked hair." + pluckerNote,
       iconAt(350, 452, [](cairo_t* cr) {
         tweezers(cr, -40, 30 * kSqueeze, 52, -40, true);
-        line(cr, -40, 26, -48, 36, pal::hair.darker(0.45), 2.6);
+        strokeLine(cr, -40, 26, -48, 36, pal::hair.darker(0.45), 2.6);
       }));
   tool(5, 170, 70, lay::kSpatulaStroke[0].x, lay::kSpatulaStroke[0].y,
        "Wooden spatula with honey wax on its broad end, drawn level; the screen turns it 30 "
@@ -1764,9 +1424,11 @@ void registerLegSpaArt(Catalogue& cat) {
        "lands when it stops at (388.93, 497.02). 150 x 140 so its box meets the dollop box over "
        "the shin.",
        [](cairo_t* cr) { roseBottle(cr, -56, -50 * kSqueeze, 0.9); });
+}
 
-  // --- Hint overlay (sheet 4) ---
-  add(cat, "Hand.png", 4, 150, 110, 450, 600, kHints,
+// --- Hint overlay (sheet 4) ---
+void registerHint(Catalogue& cat) {
+  add(cat, "Hand.png", 150, 110, 450, 600, kHints,
       "A pointing hand in a blue cuff, fingertip at the middle of the frame's left edge (the "
       "hand's anchor), so the finger touches the spot it is placed at and the hand reaches in "
       "from the right.",
@@ -1774,7 +1436,7 @@ void registerLegSpaArt(Catalogue& cat) {
         cairo_translate(cr, -75 + 2, -4);
         pointingHand(cr);
       }));
-  add(cat, "Arrow.png", 4, 130, 90, 300, 600, kHints,
+  add(cat, "Arrow.png", 130, 90, 300, 600, kHints,
       "A fat lemon arrow pointing right, tip at the middle of the frame's right edge (the "
       "arrow's anchor), so it points exactly at the spot it is placed at.",
       iconAt(300, 600, [](cairo_t* cr) {
@@ -1782,6 +1444,19 @@ void registerLegSpaArt(Catalogue& cat) {
         cairo_scale(cr, 0.86, 0.86);  // the head's barbs stay inside the 76-high frame
         hintArrow(cr);
       }));
+}
+
+}  // namespace
+
+void registerLegSpaArt(Catalogue& cat) {
+  const double layoutOffset = lay::kLayoutOffset;  // the rows move by this on every phone layout
+
+  registerScenery(cat);
+  registerGirl(cat);
+  registerHiddenTargets(cat);
+  registerToolBar(cat, layoutOffset);
+  registerDragImages(cat);
+  registerHint(cat);
 }
 
 }  // namespace assetgen

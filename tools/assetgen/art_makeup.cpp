@@ -34,45 +34,7 @@ const girl::Head kHead{327.1, look::y(L::kEyeLine.at.y) + 3.3, 1.0};
 // ---- The portrait -----------------------------------------------------------------------------
 
 void drawBody(cairo_t* cr) {
-  const double x = kHead.x, y = kHead.y;
-  // Neck.
-  cairo_move_to(cr, x - girl::kNeckHalf, y - 150);
-  cairo_line_to(cr, x - girl::kNeckHalf, y - 250);
-  cairo_curve_to(cr, x - 30, y - 290, x + 30, y - 290, x + girl::kNeckHalf, y - 250);
-  cairo_line_to(cr, x + girl::kNeckHalf, y - 150);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skinShade, pal::skin, y - 290, y - 150);
-  // Shoulders and chest.
-  const double sy = y - 262;
-  cairo_move_to(cr, x - 250, -40);
-  cairo_curve_to(cr, x - 254, sy - 60, x - 200, sy - 6, x - 70, sy);
-  cairo_line_to(cr, x + 70, sy);
-  cairo_curve_to(cr, x + 200, sy - 6, x + 254, sy - 60, x + 250, -40);
-  cairo_close_path(cr);
-  fillSoft(cr, pal::skin, pal::skinShade, -40, sy);
-  // A lilac top with a wide scoop neck and puffed shoulders.
-  const Rgb top = pal::lilac;
-  cairo_move_to(cr, x - 262, -40);
-  cairo_curve_to(cr, x - 266, sy - 70, x - 220, sy - 14, x - 150, sy - 12);
-  cairo_curve_to(cr, x - 120, sy - 110, x + 120, sy - 110, x + 150, sy - 12);
-  cairo_curve_to(cr, x + 220, sy - 14, x + 266, sy - 70, x + 262, -40);
-  cairo_close_path(cr);
-  fillSoft(cr, top.lighter(0.25), top.darker(0.08), -40, sy);
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, x + side * 196, sy - 52, 66, 52);
-    fillSoft(cr, top.lighter(0.35), top, sy - 104, sy);
-  }
-  cairo_move_to(cr, x - 150, sy - 12);
-  cairo_curve_to(cr, x - 120, sy - 110, x + 120, sy - 110, x + 150, sy - 12);
-  setColor(cr, pal::white);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
-  for (int i = -3; i <= 3; ++i) {
-    heartPath(cr, x + i * 64, sy - 150 - (i % 2) * 30, 9);
-    setColor(cr, pal::white, 0.6);
-    cairo_fill(cr);
-  }
-  girl::draw(cr, kHead, Part::Face);
+  girl::bust(cr, kHead);
 }
 
 // ---- Salon ------------------------------------------------------------------------------------
@@ -220,126 +182,161 @@ void brush(cairo_t* cr, double x, double y, double turn, Rgb tip) {
   cairo_restore(cr);
 }
 
+// A hairbrush.
+void toolIcon1(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y + 2);
+  cairo_rotate(cr, -0.6);
+  cairo_scale(cr, 0.86, 0.86);  // head and handle end inside the 120-high frame
+  roundedRectPath(cr, -10, -70, 20, 70, 10);
+  fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -70, 0);
+  ellipsePath(cr, 0, 26, 34, 40);
+  fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -14, 66);
+  ellipsePath(cr, 0, 26, 24, 30);
+  setColor(cr, pal::white);
+  cairo_fill(cr);
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -2; j <= 2; ++j) {
+      if (std::abs(i) + std::abs(j) > 3) continue;
+      cairo_arc(cr, i * 8, 26 + j * 10, 2.5, 0, 2 * kPi);
+      setColor(cr, pal::rose);
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
+// An eye.
+void toolIcon2(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 110, 70, [](cairo_t* rc) {
+    cairo_save(rc);
+    cairo_rectangle(rc, 0, -200, 400, 400);
+    cairo_clip(rc);
+    girl::Head h{0, 0, 1};
+    girl::draw(rc, h, Part::Whites);
+    girl::draw(rc, h, Part::Eyeballs, 2);
+    girl::draw(rc, h, Part::EyeLine);
+    girl::draw(rc, h, Part::Lashes, 2);
+    cairo_restore(rc);
+  });
+}
+
+// Mascara: a tube and its wand.
+void toolIcon3(cairo_t* cr, double x, double y) {
+  roundedRectPath(cr, x - 40, y - 44, 26, 90, 12);
+  fillSoft(cr, pal::purple.lighter(0.2), pal::purple.darker(0.1), y - 44, y + 46);
+  roundedRectPath(cr, x - 40, y + 20, 26, 26, 8);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), y + 20, y + 46);
+  cairo_save(cr);
+  cairo_translate(cr, x + 20, y);
+  cairo_rotate(cr, -0.35);
+  roundedRectPath(cr, -5, -50, 10, 60, 5);
+  fillSoft(cr, pal::lemon, hex(0xf5b942), -50, 10);
+  ellipsePath(cr, 0, 32, 10, 26);
+  fillSoft(cr, hex(0x3a3048), hex(0x1e1420), 6, 58);
+  for (int i = 0; i < 6; ++i) {
+    cairo_move_to(cr, -10, 14 + i * 8);
+    cairo_line_to(cr, 10, 14 + i * 8);
+  }
+  setColor(cr, pal::white, 0.4);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// An eye shadow palette.
+void toolIcon4(cairo_t* cr, double x, double y) {
+  roundedRectPath(cr, x - 66, y - 40, 132, 80, 16);
+  fillSoft(cr, pal::white, hex(0xe6dcf0), y - 40, y + 40);
+  const uint32_t pans[6] = {0xff8fc0, 0xb68cf0, 0x7cc4ff, 0x6fd8a8, 0xf5c040, 0xffa070};
+  for (int i = 0; i < 6; ++i) {
+    const double px = x - 40 + (i % 3) * 40, py = y + 16 - (i / 3) * 32;
+    ellipsePath(cr, px, py, 16, 12);
+    fillSoft(cr, hex(pans[i]).lighter(0.25), hex(pans[i]), py - 12, py + 12, 3);
+  }
+}
+
+// A blush compact with its brush.
+void toolIcon5(cairo_t* cr, double x, double y) {
+  cairo_arc(cr, x - 14, y - 6, 44, 0, 2 * kPi);
+  fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), y - 50, y + 38);
+  cairo_arc(cr, x - 14, y - 6, 32, 0, 2 * kPi);
+  fillSoft(cr, pal::pink, pal::rose, y - 38, y + 26, 3);
+  heartPath(cr, x - 14, y - 8, 14);
+  setColor(cr, pal::white, 0.6);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, x + 44, y + 2);
+  cairo_scale(cr, 0.82, 0.82);  // the handle ends inside the frame
+  brush(cr, 0, 0, -0.4, pal::pink);
+  cairo_restore(cr);
+}
+
+// A lipstick.
+void toolIcon6(cairo_t* cr, double x, double y) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y + 4);
+  cairo_rotate(cr, -0.3);
+  roundedRectPath(cr, -22, -56, 44, 54, 8);
+  fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), -56, -2);
+  roundedRectPath(cr, -17, -4, 34, 26, 4);
+  fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -4, 22);
+  cairo_move_to(cr, -13, 20);
+  cairo_line_to(cr, -13, 44);
+  cairo_line_to(cr, 13, 60);
+  cairo_line_to(cr, 13, 20);
+  cairo_close_path(cr);
+  fillSoft(cr, pal::rose.lighter(0.2), hex(0xd0305a), 20, 60);
+  cairo_restore(cr);
+}
+
+// A pair of heart earrings side by side.
+void toolIcon7(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 120, 84, [](cairo_t* rc) {
+    for (int i : {-1, 1}) {
+      cairo_save(rc);
+      cairo_translate(rc, i * 34 - (girl::kEarX + 4), 0);
+      cairo_rectangle(rc, 100, -300, 200, 400);
+      cairo_clip(rc);
+      girl::draw(rc, girl::Head{0, 0, 1}, Part::Earrings, 4);
+      cairo_restore(rc);
+    }
+  });
+}
+
+// A necklace.
+void toolIconOther(cairo_t* cr, double x, double y) {
+  girl::fitInto(cr, x, y, 120, 90, [](cairo_t* rc) {
+    girl::draw(rc, girl::Head{0, 0, 1}, Part::Necklace, 9);
+  });
+}
+
 // The eight tool icons, drawn around (x, y) as seen.
 void toolIcon(cairo_t* cr, int n, double x, double y) {
   look::shadow(cr, x, y - 40, 70, 12, 0.3);
   switch (n) {
-    case 1: {  // a hairbrush
-      cairo_save(cr);
-      cairo_translate(cr, x, y + 2);
-      cairo_rotate(cr, -0.6);
-      cairo_scale(cr, 0.86, 0.86);  // head and handle end inside the 120-high frame
-      roundedRectPath(cr, -10, -70, 20, 70, 10);
-      fillSoft(cr, pal::pink.lighter(0.2), pal::rose, -70, 0);
-      ellipsePath(cr, 0, 26, 34, 40);
-      fillSoft(cr, pal::pink.lighter(0.3), pal::rose, -14, 66);
-      ellipsePath(cr, 0, 26, 24, 30);
-      setColor(cr, pal::white);
-      cairo_fill(cr);
-      for (int i = -2; i <= 2; ++i)
-        for (int j = -2; j <= 2; ++j) {
-          if (std::abs(i) + std::abs(j) > 3) continue;
-          cairo_arc(cr, i * 8, 26 + j * 10, 2.5, 0, 2 * kPi);
-          setColor(cr, pal::rose);
-          cairo_fill(cr);
-        }
-      cairo_restore(cr);
+    case 1:  // a hairbrush
+      toolIcon1(cr, x, y);
       break;
-    }
     case 2:  // an eye
-      girl::fitInto(cr, x, y, 110, 70, [](cairo_t* rc) {
-        cairo_save(rc);
-        cairo_rectangle(rc, 0, -200, 400, 400);
-        cairo_clip(rc);
-        girl::Head h{0, 0, 1};
-        girl::draw(rc, h, Part::Whites);
-        girl::draw(rc, h, Part::Eyeballs, 2);
-        girl::draw(rc, h, Part::EyeLine);
-        girl::draw(rc, h, Part::Lashes, 2);
-        cairo_restore(rc);
-      });
+      toolIcon2(cr, x, y);
       break;
-    case 3: {  // mascara: a tube and its wand
-      roundedRectPath(cr, x - 40, y - 44, 26, 90, 12);
-      fillSoft(cr, pal::purple.lighter(0.2), pal::purple.darker(0.1), y - 44, y + 46);
-      roundedRectPath(cr, x - 40, y + 20, 26, 26, 8);
-      fillSoft(cr, pal::lemon, hex(0xf5b942), y + 20, y + 46);
-      cairo_save(cr);
-      cairo_translate(cr, x + 20, y);
-      cairo_rotate(cr, -0.35);
-      roundedRectPath(cr, -5, -50, 10, 60, 5);
-      fillSoft(cr, pal::lemon, hex(0xf5b942), -50, 10);
-      ellipsePath(cr, 0, 32, 10, 26);
-      fillSoft(cr, hex(0x3a3048), hex(0x1e1420), 6, 58);
-      for (int i = 0; i < 6; ++i) {
-        cairo_move_to(cr, -10, 14 + i * 8);
-        cairo_line_to(cr, 10, 14 + i * 8);
-      }
-      setColor(cr, pal::white, 0.4);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-      cairo_restore(cr);
+    case 3:  // mascara: a tube and its wand
+      toolIcon3(cr, x, y);
       break;
-    }
-    case 4: {  // an eye shadow palette
-      roundedRectPath(cr, x - 66, y - 40, 132, 80, 16);
-      fillSoft(cr, pal::white, hex(0xe6dcf0), y - 40, y + 40);
-      const uint32_t pans[6] = {0xff8fc0, 0xb68cf0, 0x7cc4ff, 0x6fd8a8, 0xf5c040, 0xffa070};
-      for (int i = 0; i < 6; ++i) {
-        const double px = x - 40 + (i % 3) * 40, py = y + 16 - (i / 3) * 32;
-        ellipsePath(cr, px, py, 16, 12);
-        fillSoft(cr, hex(pans[i]).lighter(0.25), hex(pans[i]), py - 12, py + 12, 3);
-      }
+    case 4:  // an eye shadow palette
+      toolIcon4(cr, x, y);
       break;
-    }
-    case 5: {  // a blush compact with its brush
-      cairo_arc(cr, x - 14, y - 6, 44, 0, 2 * kPi);
-      fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), y - 50, y + 38);
-      cairo_arc(cr, x - 14, y - 6, 32, 0, 2 * kPi);
-      fillSoft(cr, pal::pink, pal::rose, y - 38, y + 26, 3);
-      heartPath(cr, x - 14, y - 8, 14);
-      setColor(cr, pal::white, 0.6);
-      cairo_fill(cr);
-      cairo_save(cr);
-      cairo_translate(cr, x + 44, y + 2);
-      cairo_scale(cr, 0.82, 0.82);  // the handle ends inside the frame
-      brush(cr, 0, 0, -0.4, pal::pink);
-      cairo_restore(cr);
+    case 5:  // a blush compact with its brush
+      toolIcon5(cr, x, y);
       break;
-    }
-    case 6: {  // a lipstick
-      cairo_save(cr);
-      cairo_translate(cr, x, y + 4);
-      cairo_rotate(cr, -0.3);
-      roundedRectPath(cr, -22, -56, 44, 54, 8);
-      fillSoft(cr, pal::lemon.lighter(0.2), hex(0xf5b942), -56, -2);
-      roundedRectPath(cr, -17, -4, 34, 26, 4);
-      fillSoft(cr, hex(0xeef2f8), hex(0xb8c2d4), -4, 22);
-      cairo_move_to(cr, -13, 20);
-      cairo_line_to(cr, -13, 44);
-      cairo_line_to(cr, 13, 60);
-      cairo_line_to(cr, 13, 20);
-      cairo_close_path(cr);
-      fillSoft(cr, pal::rose.lighter(0.2), hex(0xd0305a), 20, 60);
-      cairo_restore(cr);
+    case 6:  // a lipstick
+      toolIcon6(cr, x, y);
       break;
-    }
     case 7:  // a pair of heart earrings side by side
-      girl::fitInto(cr, x, y, 120, 84, [](cairo_t* rc) {
-        for (int i : {-1, 1}) {
-          cairo_save(rc);
-          cairo_translate(rc, i * 34 - (girl::kEarX + 4), 0);
-          cairo_rectangle(rc, 100, -300, 200, 400);
-          cairo_clip(rc);
-          girl::draw(rc, girl::Head{0, 0, 1}, Part::Earrings, 4);
-          cairo_restore(rc);
-        }
-      });
+      toolIcon7(cr, x, y);
       break;
     default:  // a necklace
-      girl::fitInto(cr, x, y, 120, 90, [](cairo_t* rc) {
-        girl::draw(rc, girl::Head{0, 0, 1}, Part::Necklace, 9);
-      });
+      toolIconOther(cr, x, y);
       break;
   }
 }
@@ -411,22 +408,12 @@ void thumbItem(cairo_t* cr, Part part, int v) {
 
 }  // namespace
 
-void registerMakeupArt(Catalogue& cat) {
-  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
-  auto layer = [&](std::string name, double cx, double cy, std::string note,
-                   std::function<void(cairo_t*)> draw) {
-    add(girl::cut(std::move(name), 5, cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
-  };
+namespace {
 
-  add(fullScreen(
-      "BG.png", 5, kScreen,
-      "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
-      "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
-      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
-      salon));
-
-  // The portrait, in the order the screen adds its parts; each frame is cut just big enough for
-  // its drawing around the point where the screen places it. They are never hit-tested.
+// The portrait, in the order the screen adds its parts; each frame is cut just big enough for
+// its drawing around the point where the screen places it. They are never hit-tested.
+void registerPortrait(const std::function<void(std::string, double, double, std::string,
+                                               std::function<void(cairo_t*)>)>& layer) {
   layer(L::kWhitePart.frame, L::kWhitePart.at.x, L::kWhitePart.at.y,
         "Whites of both eyes, a little larger than the eye holes.",
         [](cairo_t* cr) { girl::draw(cr, kHead, Part::Whites); });
@@ -470,13 +457,14 @@ void registerMakeupArt(Catalogue& cat) {
     layer(numbered(L::kEarrings.frame, v), L::kEarrings.at.x, L::kEarrings.at.y,
           "Earrings " + std::to_string(v) + " hanging from both ear lobes, over the hair.",
           [v](cairo_t* cr) { girl::draw(cr, kHead, Part::Earrings, v); });
+}
 
-  // Bottom bar: anchored at its bottom middle at (384, -110), 250 high, so its centre is 15 up.
+// Bottom bar: anchored at its bottom middle at (384, -110), 250 high, so its centre is 15 up.
+void registerBottomBar(const std::function<void(Art)>& add) {
   {
     const double h = 250, cy = -110 + h / 2;
     Art bar;
     bar.name = "Makeup_down-panel.png";
-    bar.sheet = 5;
     bar.width = 768;
     bar.height = static_cast<int>(h);
     bar.cx = 384;
@@ -497,31 +485,34 @@ void registerMakeupArt(Catalogue& cat) {
                               "eye shadow palette", "blush compact",    "lipstick",
                               "earrings",           "necklace"};
   for (int n = 1; n <= 8; ++n)
-    add(look::frame(numbered(L::kToolFrame, n), 5, 170, 120, L::kTools[n].x,
+    add(look::frame(numbered(L::kToolFrame, n), 170, 120, L::kTools[n].x,
                     L::kTools[n].y - L::kLayoutOffset, kScreen,
                     std::string("Tool ") + std::to_string(n) + ": a " + toolNames[n - 1] +
                         ", 170 x 120 as seen (170 x 142 frame): a palm-sized target; the two "
                         "tools of a page stand 340 points apart, clear of the page arrows.",
                     [n](cairo_t* cr, double x, double y) { toolIcon(cr, n, x, y); }));
   add(look::frame(
-      L::kPanelFrame, 5, 240, 629, L::kPanelShown.x, L::kPanelShown.y, "MakeupView Boy_Dressup",
+      L::kPanelFrame, 240, 629, L::kPanelShown.x, L::kPanelShown.y, "MakeupView Boy_Dressup",
       "Side panel, 240 x 740 frame (629 as seen): its node space holds the three thumbnail slots "
       "at x 120 and y 563, 340 and 156 and the page arrows at y 51 and 679, so it is as tall as "
       "the arrows reach; the boy dress-up uses it at (690.53, 507.52) behind its own slots.",
       [](cairo_t* cr, double x, double y) { sidePanel(cr, x, y); }));
-  add(look::frame(L::kPanelArrowFrame, 5, 100, 40, L::kPanelShown.x, L::kPanelShown.y,
+  add(look::frame(L::kPanelArrowFrame, 100, 40, L::kPanelShown.x, L::kPanelShown.y,
                   "MakeupView Boy_Dressup",
                   "Page arrow pointing up (flipped for the down arrow): a lilac pill 100 x 40 as "
                   "seen (100 x 48 frame). 48 high so that in the panel the down arrow's box ends "
                   "below the bottom thumbnail's and the up arrow's above the top one's.",
                   arrowUp));
-  // The panel's frame is 240 x 740: its node space starts 120 left of and 370 below its centre.
+}
+
+// The panel's frame is 240 x 740: its node space starts 120 left of and 370 below its centre.
+void registerPanel(const std::function<void(Art)>& add) {
   const double panelX = L::kPanelShown.x - 120, panelY = L::kPanelShown.y - 370;
   for (const Category& c : kCategories)
     for (int v = 1; v <= c.count; ++v) {
       const L::Pos s = L::kSlots[(v - 1) % 3];
       add(look::frame(
-          numbered(c.thumb, v), 5, 150, 136, panelX + s.x, panelY + s.y, kScreen,
+          numbered(c.thumb, v), 150, 136, panelX + s.x, panelY + s.y, kScreen,
           std::string("Thumbnail: ") + c.what + " " + std::to_string(v) +
               " on a card, 150 x 136 as seen (150 x 160 frame): nearly the panel's width, and "
               "as tall as the slots allow with their boxes and the arrows' kept apart (slots "
@@ -533,6 +524,27 @@ void registerMakeupArt(Catalogue& cat) {
                           [part, v](cairo_t* rc) { thumbItem(rc, part, v); });
           }));
     }
+}
+
+}  // namespace
+
+void registerMakeupArt(Catalogue& cat) {
+  auto add = [&](Art a) { cat.art.push_back(std::move(a)); };
+  auto layer = [&](std::string name, double cx, double cy, std::string note,
+                   std::function<void(cairo_t*)> draw) {
+    add(girl::cut(std::move(name), cx, cy, kSq, kScreen, std::move(note), std::move(draw)));
+  };
+
+  add(fullScreen(
+      "BG.png", kScreen,
+      "Makeup salon: a wall with white diamonds, a big vanity mirror with glowing bulbs behind "
+      "the girl, shelves of bottles and a dressing table with flowers. Full design size; drawn "
+      "1/1.0625 as tall as seen because the screen stretches it 1.25 inside its 0.85 layer.",
+      salon));
+
+  registerPortrait(layer);
+  registerBottomBar(add);
+  registerPanel(add);
 }
 
 }  // namespace assetgen

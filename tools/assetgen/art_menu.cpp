@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "girl.h"
 #include "look.h"
 #include "screens/Level_screen_layout.h"
 #include "screens/Main_screen_layout.h"
@@ -55,15 +56,16 @@ void numberBadge(cairo_t* cr, double x, double y, int n, Rgb c) {
 // Background: a pastel salon with a striped wall, two lit mirrors, a shelf and a tiled floor
 // running back to the wall.
 
-void salonBackground(cairo_t* cr) {
-  look::begin(cr, look::kBackground);
-  const double top = 1100, bottom = -80, horizon = 330;
-  // An opaque base: where the wall's and the floor's soft edges meet on a fractional row, nothing
-  // of what lies behind the background may show through.
+// An opaque base: where the wall's and the floor's soft edges meet on a fractional row, nothing
+// of what lies behind the background may show through.
+void salonBase(cairo_t* cr, double top, double bottom) {
   cairo_rectangle(cr, 0, bottom, 768, top - bottom);
   setColor(cr, hex(0xf6b8d0));
   cairo_fill(cr);
-  // Wall with soft stripes.
+}
+
+// Wall with soft stripes.
+void salonWall(cairo_t* cr, double top, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, top - horizon);
   fillSoft(cr, hex(0xffe3ee), hex(0xffd0e2), horizon, top, 0);
   for (int i = 0; i < 13; ++i) {
@@ -78,7 +80,10 @@ void salonBackground(cairo_t* cr) {
       setColor(cr, pal::rose, 0.16);
       cairo_fill(cr);
     }
-  // Bunting across the top.
+}
+
+// Bunting across the top.
+void bunting(cairo_t* cr) {
   cairo_move_to(cr, -10, 1010);
   cairo_curve_to(cr, 200, 960, 568, 960, 778, 1010);
   setColor(cr, pal::outline, 0.6);
@@ -95,7 +100,10 @@ void salonBackground(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, flags[i % 5].lighter(0.2), flags[i % 5], fy - 44, fy, 3);
   }
-  // Two arched mirrors with bulbs.
+}
+
+// Two arched mirrors with bulbs.
+void archedMirrors(cairo_t* cr) {
   for (double mx : {150.0, 618.0}) {
     look::shadow(cr, mx, 600, 130, 200, 0.18);
     cairo_new_path(cr);
@@ -126,7 +134,10 @@ void salonBackground(cairo_t* cr) {
       fillSoft(cr, pal::white, pal::lemon, by - 6, by + 6, 2);
     }
   }
-  // Shelf with bottles between the mirrors.
+}
+
+// Shelf with bottles between the mirrors.
+void bottleShelf(cairo_t* cr) {
   roundedRectPath(cr, 270, 600, 228, 16, 6);
   fillSoft(cr, hex(0xd9a27a), pal::brown, 600, 616, 3);
   const Rgb bottles[] = {pal::mint, pal::lilac, pal::sky, pal::coral, pal::lemon};
@@ -137,7 +148,10 @@ void salonBackground(cairo_t* cr) {
     roundedRectPath(cr, bx - 6, 614 + h, 12, 12, 3);
     fillSoft(cr, pal::white, pal::cream, 614 + h, 626 + h, 3);
   }
-  // Skirting and the wainscot.
+}
+
+// Skirting and the wainscot.
+void wainscot(cairo_t* cr, double horizon) {
   cairo_rectangle(cr, 0, horizon, 768, 90);
   fillSoft(cr, hex(0xf6b8d0), hex(0xee9fbf), horizon, horizon + 90, 0);
   for (int i = 0; i < 6; ++i) {
@@ -149,7 +163,10 @@ void salonBackground(cairo_t* cr) {
   cairo_rectangle(cr, 0, horizon + 88, 768, 8);
   setColor(cr, pal::white, 0.7);
   cairo_fill(cr);
-  // Floor: lilac tiles running back to a vanishing point behind the girls.
+}
+
+// Floor: lilac tiles running back to a vanishing point behind the girls.
+void tiledFloor(cairo_t* cr, double bottom, double horizon) {
   cairo_rectangle(cr, 0, bottom, 768, horizon - bottom);
   fillSoft(cr, hex(0xe6d8fb), hex(0xc4aef0), bottom, horizon, 0);
   const double vx = 384, vy = 760;
@@ -169,7 +186,10 @@ void salonBackground(cairo_t* cr) {
   cairo_rectangle(cr, 0, horizon - 6, 768, 8);
   setColor(cr, pal::outline, 0.25);
   cairo_fill(cr);
-  // A potted plant in each corner for depth.
+}
+
+// A potted plant in each corner for depth.
+void cornerPlant(cairo_t* cr) {
   for (int side = 0; side < 2; ++side) {
     double px = side ? 700 : 68, py = 300;
     for (int l = 0; l < 7; ++l) {
@@ -188,129 +208,24 @@ void salonBackground(cairo_t* cr) {
     cairo_close_path(cr);
     fillSoft(cr, pal::coral.lighter(0.25), pal::coral.darker(0.1), py - 10, py + 80);
   }
+}
+
+void salonBackground(cairo_t* cr) {
+  look::begin(cr, look::kBackground);
+  const double top = 1100, bottom = -80, horizon = 330;
+  salonBase(cr, top, bottom);
+  salonWall(cr, top, horizon);
+  bunting(cr);
+  archedMirrors(cr);
+  bottleShelf(cr);
+  wainscot(cr, horizon);
+  tiledFloor(cr, bottom, horizon);
+  cornerPlant(cr);
   cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The two girls of the menu.
-
-struct GirlLook {
-  Rgb hair, top;
-  bool ponytail;
-  Rgb bow;
-};
-
-void girlBust(cairo_t* cr, double x, double y, double s, const GirlLook& g) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, s, s);
-  // Hair behind the head.
-  if (g.ponytail) {
-    cairo_move_to(cr, 60, 60);
-    cairo_curve_to(cr, 150, 90, 160, -40, 110, -110);
-    cairo_curve_to(cr, 120, -30, 90, 10, 50, 20);
-    cairo_close_path(cr);
-    fillSoft(cr, g.hair.lighter(0.2), g.hair.darker(0.1), -110, 90);
-  } else {
-    cairo_move_to(cr, -92, 10);
-    cairo_curve_to(cr, -110, -80, -100, -140, -70, -160);
-    cairo_line_to(cr, 70, -160);
-    cairo_curve_to(cr, 100, -140, 110, -80, 92, 10);
-    cairo_close_path(cr);
-    fillSoft(cr, g.hair.lighter(0.1), g.hair.darker(0.1), -160, 10);
-  }
-  // Shoulders and top.
-  cairo_move_to(cr, -128, -200);
-  cairo_curve_to(cr, -130, -150, -90, -120, -30, -112);
-  cairo_line_to(cr, 30, -112);
-  cairo_curve_to(cr, 90, -120, 130, -150, 128, -200);
-  cairo_curve_to(cr, 90, -236, -90, -236, -128, -200);
-  cairo_close_path(cr);
-  fillSoft(cr, g.top.lighter(0.25), g.top, -230, -112);
-  for (int i = -2; i <= 2; ++i) {
-    heartPath(cr, i * 38, -175 - std::abs(i) * 6, 8);
-    setColor(cr, pal::white, 0.6);
-    cairo_fill(cr);
-  }
-  // Neck.
-  roundedRectPath(cr, -20, -125, 40, 60, 12);
-  fillSoft(cr, pal::skinShade, pal::skin, -125, -65);
-  cairo_move_to(cr, -36, -116);
-  cairo_curve_to(cr, -20, -140, 20, -140, 36, -116);
-  setColor(cr, pal::white, 0.7);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  // Ears and head.
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, side * 80, -5, 14, 18);
-    fillSoft(cr, pal::skin, pal::skinShade, -23, 13);
-  }
-  ellipsePath(cr, 0, 0, 80, 84);
-  fillSoft(cr, pal::skin, pal::skin.mix(pal::skinShade, 0.5), -84, 84);
-  // Bangs.
-  cairo_move_to(cr, -84, 10);
-  cairo_curve_to(cr, -96, 80, -40, 104, 0, 100);
-  cairo_curve_to(cr, 50, 104, 100, 70, 84, 10);
-  cairo_curve_to(cr, 60, 50, 30, 44, 10, 60);
-  cairo_curve_to(cr, -10, 40, -50, 44, -84, 10);
-  cairo_close_path(cr);
-  fillSoft(cr, g.hair.lighter(0.25), g.hair, 10, 104);
-  // Eyes.
-  for (int side : {-1, 1}) {
-    double ex = side * 32, ey = -6;
-    ellipsePath(cr, ex, ey, 15, 19);
-    fillSoft(cr, pal::white, hex(0xeef0ff), ey - 19, ey + 19, 3);
-    ellipsePath(cr, ex, ey - 3, 11, 14);
-    fillSoft(cr, hex(0x8a5a3c), hex(0x4a2a1c), ey - 17, ey + 11, 0);
-    cairo_arc(cr, ex - 4, ey + 3, 4.5, 0, 2 * kPi);
-    cairo_arc(cr, ex + 4, ey - 8, 2, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_move_to(cr, ex - 17 * side * -1, ey + 10);
-    cairo_line_to(cr, ex + side * 22, ey + 18);
-    look::strokeOutline(cr, 4);
-  }
-  // Blush, nose and smile.
-  for (int side : {-1, 1}) {
-    ellipsePath(cr, side * 50, -34, 14, 8);
-    setColor(cr, pal::rose, 0.35);
-    cairo_fill(cr);
-  }
-  cairo_arc(cr, 0, -24, 3, 0, 2 * kPi);
-  setColor(cr, pal::skinShade.darker(0.2));
-  cairo_fill(cr);
-  cairo_move_to(cr, -20, -42);
-  cairo_curve_to(cr, -10, -60, 10, -60, 20, -42);
-  cairo_close_path(cr);
-  fillFlat(cr, pal::rose, 3);
-  // Bow or hairband.
-  if (g.ponytail) {
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, 62, 70);
-      cairo_line_to(cr, 62 + side * 34, 70 + 20);
-      cairo_line_to(cr, 62 + side * 30, 70 - 22);
-      cairo_close_path(cr);
-      fillSoft(cr, g.bow.lighter(0.3), g.bow, 48, 92, 3);
-    }
-    cairo_arc(cr, 62, 70, 10, 0, 2 * kPi);
-    fillFlat(cr, g.bow.darker(0.1), 3);
-  } else {
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 8, 92, kPi * 0.22, kPi * 0.78);
-    setColor(cr, pal::outline);
-    cairo_set_line_width(cr, 16);
-    cairo_stroke_preserve(cr);
-    setColor(cr, g.bow);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-      double a = kPi * (0.38 + 0.12 * i);
-      starPath(cr, 92 * std::cos(a), 8 + 92 * std::sin(a), 10, 4.5);
-      fillFlat(cr, pal::lemon, 2);
-    }
-  }
-  cairo_restore(cr);
-}
 
 void girlsPicture(cairo_t* cr, double x, double y) {
   look::glow(cr, x, y + 30, 260, pal::white, 0.55);
@@ -322,8 +237,8 @@ void girlsPicture(cairo_t* cr, double x, double y) {
   }
   look::sparkle(cr, x - 240, y + 186, 14, pal::white);
   look::sparkle(cr, x + 200, y + 110, 10, pal::white);
-  girlBust(cr, x - 112, y + 20, 0.9, {pal::hair, pal::lilac, true, pal::rose});
-  girlBust(cr, x + 118, y + 34, 0.9, {hex(0xf2c45c), pal::sky, false, pal::pink});
+  girl::portrait(cr, x - 112, y + 20, 0.9, girl::kOwnPortrait);
+  girl::portrait(cr, x + 118, y + 34, 0.9, {hex(0xf2c45c), pal::sky, false, pal::pink});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -749,7 +664,7 @@ void windowIcon(cairo_t* cr) {
   roundedRectPath(cr, m, m, size, size, r);
   cairo_clip(cr);
   look::glow(cr, 128, 150, 120, pal::white, 0.6);
-  girlBust(cr, 120, 88, 0.76, {pal::hair, pal::lilac, true, pal::rose});
+  girl::portrait(cr, 120, 88, 0.76, girl::kOwnPortrait);
   cairo_restore(cr);
   roundedRectPath(cr, m, m, size, size, r);
   setColor(cr, pal::outline);
@@ -765,52 +680,52 @@ void windowIcon(cairo_t* cr) {
 
 void registerMenuArt(Catalogue& cat) {
   cat.art.push_back(fullScreen(
-      "MS_bg.png", 0, "Main_screen Level_screen",
+      "MS_bg.png", "Main_screen Level_screen",
       "Salon background, full design size. The screens stretch it 1.35 inside their 0.85 "
       "layer, so it is drawn 1/1.1475 as tall as seen and shows undistorted, with the top and "
       "bottom 75 points beyond the screen edge.",
       salonBackground));
 
   cat.art.push_back(look::frame(
-      L::kTitle.frame, 0, 620, 190, look::written(L::kTitleHome.x), look::written(L::kTitleHome.y),
+      L::kTitle.frame, 620, 190, look::written(L::kTitleHome.x), look::written(L::kTitleHome.y),
       "Main_screen",
       "Title lettering on a ribbon, 620 x 190 as seen; the wide frame leaves room for the "
       "1.2 pop and 3D turn of its idle loop without reaching the screen edge.",
       titleLettering));
   cat.art.push_back(look::frame(
-      L::kGirls.frame, 0, 560, 420, look::written(L::kGirls.at.x),
+      L::kGirls.frame, 560, 420, look::written(L::kGirls.at.x),
       look::written(L::kGirls.at.y - L::kLayoutOffset), "Main_screen",
       "Two smiling girls between hearts, 560 x 420 as seen, filling the space between the side "
       "buttons (x < 110) and under the title; the play button sits in front of them.",
       girlsPicture));
   cat.art.push_back(look::frame(
-      L::kPlayButton.frame, 0, 200, 200, look::written(L::kPlayHome.x),
-      look::written(L::kPlayHome.y), "Main_screen",
+      L::kPlayButton.frame, 200, 200, look::written(L::kPlayHome.x), look::written(L::kPlayHome.y),
+      "Main_screen",
       "Big play button, 200 points as seen (200 x 236 frame): the largest tap target of the "
       "menu. The sparkle carrier uses the same frame at opacity 0; its emitter sits on the top "
       "centre and circles the button while the carrier spins.",
       playButton));
   cat.art.push_back(look::frame(
-      L::kSoundOn, 0, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
+      L::kSoundOn, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
       "Main_screen",
       "Sound on: blue button with a speaker and two waves, 100 points as seen (100 x 118).",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, true); }));
   cat.art.push_back(look::frame(
-      L::kSoundOff, 0, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
+      L::kSoundOff, 100, 100, look::written(L::kSoundHome.x), look::written(L::kSoundHome.y),
       "Main_screen",
       "Sound off: the same speaker greyed with a cross instead of waves, same size as sound on "
       "so the tap target does not change.",
       [](cairo_t* cr, double x, double y) { speaker(cr, x, y, false); }));
   cat.art.push_back(look::frame(
-      L::kMoreAppsButton.frame, 0, 100, 100, look::written(L::kMoreAppsHome.x),
+      L::kMoreAppsButton.frame, 100, 100, look::written(L::kMoreAppsHome.x),
       look::written(L::kMoreAppsHome.y), "Main_screen",
       "More apps: orange button with a plus, 100 points as seen (100 x 118).", moreApps));
-  cat.art.push_back(look::frame(L::kShareButton.frame, 0, 100, 100, look::written(L::kShareHome.x),
+  cat.art.push_back(look::frame(L::kShareButton.frame, 100, 100, look::written(L::kShareHome.x),
                                 look::written(L::kShareHome.y), "Main_screen",
                                 "Share: coral button with the share sign, 100 points as seen.",
                                 shareGlyph));
   cat.art.push_back(look::frame(
-      LS::kHomeButton.frame, 0, 96, 96, look::written(LS::kHomeButton.at.x),
+      LS::kHomeButton.frame, 96, 96, look::written(LS::kHomeButton.at.x),
       look::written(LS::kHomeButton.at.y + LS::kLayoutOffset), "Level_screen",
       "Home button: pink candy button with a house, 96 points as seen (96 x 113 frame), "
       "like the menu button of the activities.",
@@ -825,7 +740,7 @@ void registerMenuArt(Catalogue& cat) {
   {
     Art icon;
     icon.name = "window_icon.png";
-    icon.sheet = -1;
+    icon.store = Store::File;
     icon.width = icon.height = 256;
     icon.cx = icon.cy = 128;
     icon.screens = "desktop window";
@@ -838,7 +753,7 @@ void registerMenuArt(Catalogue& cat) {
   for (int i = 0; i < 6; ++i) {
     const int level = i + 1;
     cat.art.push_back(look::frame(
-        "Level_" + std::to_string(level) + ".png", 0, 290, 230,
+        "Level_" + std::to_string(level) + ".png", 290, 230,
         look::written(LS::kLevelButtons[static_cast<std::size_t>(level)].x),
         look::written(LS::kLevelButtons[static_cast<std::size_t>(level)].y), "Level_screen",
         std::string("Level card ") + std::to_string(level) + ": " + what[i] +

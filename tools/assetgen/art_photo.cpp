@@ -22,7 +22,6 @@ using look::kPi;
 namespace pal = palette;
 namespace L = camera_layout;
 
-constexpr int kSheet = 9;
 constexpr const char* kScreen = "CameraView";
 constexpr double kBackdropStretch = layout::kRoomStretch * look::kSqueeze;
 
@@ -176,12 +175,8 @@ void park(cairo_t* cr) {
     flower(cr, rng.next() * 768, 20 + rng.next() * 360, 4 + rng.next() * 3, petals[i % 4]);
 }
 
-void beach(cairo_t* cr) {
-  sky(cr, hex(0x8ad4ff), hex(0xfff0d6), 400);
-  sun(cr, 150, 860, 52);
-  cloud(cr, 520, 920, 1.0);
-  cloud(cr, 330, 820, 0.6, 0.85);
-  // The sea with its horizon, waves getting bigger as they come closer.
+// The sea with its horizon, waves getting bigger as they come closer.
+void sea(cairo_t* cr) {
   cairo_rectangle(cr, -10, 300, 788, 160);
   fillSoft(cr, hex(0x3fa8e0), hex(0x8fe0f0), 300, 460, 0);
   for (int row = 0; row < 5; ++row) {
@@ -195,7 +190,10 @@ void beach(cairo_t* cr) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }
-  // A sail boat far out.
+}
+
+// A sail boat far out.
+void sailBoat(cairo_t* cr) {
   cairo_move_to(cr, 560, 450);
   cairo_line_to(cr, 610, 450);
   cairo_line_to(cr, 600, 438);
@@ -207,7 +205,10 @@ void beach(cairo_t* cr) {
   cairo_line_to(cr, 606, 456);
   cairo_close_path(cr);
   fillFlat(cr, pal::white, 2.5);
-  // Sand with a wet edge.
+}
+
+// Sand with a wet edge.
+void sand(cairo_t* cr) {
   cairo_move_to(cr, -10, 330);
   cairo_curve_to(cr, 200, 350, 500, 300, 778, 340);
   cairo_line_to(cr, 778, -60);
@@ -219,14 +220,20 @@ void beach(cairo_t* cr) {
   setColor(cr, pal::white, 0.8);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
-  // A palm tree at the left and a striped umbrella at the right.
+}
+
+// A palm tree at the left and a striped umbrella at the right.
+void palmTree(cairo_t* cr) {
   cairo_move_to(cr, 40, 120);
   cairo_curve_to(cr, 70, 300, 60, 460, 110, 600);
   cairo_line_to(cr, 134, 596);
   cairo_curve_to(cr, 90, 460, 100, 300, 76, 120);
   cairo_close_path(cr);
   fillSoft(cr, hex(0xd9a27a), pal::brown, 120, 600);
-  // Fronds: fat leaves fanning out from the crown and drooping at their tips.
+}
+
+// Fronds: fat leaves fanning out from the crown and drooping at their tips.
+void palmFronds(cairo_t* cr) {
   const double crownX = 122, crownY = 602;
   for (int i = 0; i < 6; ++i) {
     const double a = kPi * (-0.12 + i * 0.25);
@@ -243,7 +250,10 @@ void beach(cairo_t* cr) {
     cairo_arc(cr, crownX + s * 10, crownY - 8, 10, 0, 2 * kPi);
     fillSoft(cr, hex(0xb8855a), pal::brown, crownY - 18, crownY + 2, 3);
   }
-  // A striped sun umbrella stuck in the sand.
+}
+
+// A striped sun umbrella stuck in the sand.
+void sunUmbrella(cairo_t* cr) {
   cairo_move_to(cr, 648, 150);
   cairo_line_to(cr, 660, 500);
   look::strokeOutline(cr, 6);
@@ -275,7 +285,10 @@ void beach(cairo_t* cr) {
   look::strokeOutline(cr, 3.5);
   cairo_arc(cr, 660, 504, 6, 0, 2 * kPi);
   fillFlat(cr, pal::lemon, 2.5);
-  // A sandcastle at the front left.
+}
+
+// A sandcastle at the front left.
+void sandcastle(cairo_t* cr) {
   for (int k = 0; k < 3; ++k) {
     const double tx = 180 + k * 40, th = k == 1 ? 70 : 50;
     cairo_rectangle(cr, tx - 16, 30, 32, th);
@@ -286,7 +299,10 @@ void beach(cairo_t* cr) {
   cairo_line_to(cr, 238, 120);
   cairo_line_to(cr, 220, 112);
   look::strokeOutline(cr, 2.5);
-  // Shells, a starfish and a bucket.
+}
+
+// Shells, a starfish and a bucket.
+void beachShells(cairo_t* cr) {
   starPath(cr, 110, 60, 26, 12, 0.3);
   fillFlat(cr, pal::coral, 3);
   for (double x : {300.0, 560.0}) {
@@ -303,8 +319,23 @@ void beach(cairo_t* cr) {
   fillFlat(cr, pal::sky, 3);
 }
 
-void party(cairo_t* cr) {
-  // Wall with wide pastel stripes.
+void beach(cairo_t* cr) {
+  sky(cr, hex(0x8ad4ff), hex(0xfff0d6), 400);
+  sun(cr, 150, 860, 52);
+  cloud(cr, 520, 920, 1.0);
+  cloud(cr, 330, 820, 0.6, 0.85);
+  sea(cr);
+  sailBoat(cr);
+  sand(cr);
+  palmTree(cr);
+  palmFronds(cr);
+  sunUmbrella(cr);
+  sandcastle(cr);
+  beachShells(cr);
+}
+
+// Wall with wide pastel stripes.
+void partyWall(cairo_t* cr) {
   cairo_rectangle(cr, -10, 300, 788, 800);
   setColor(cr, hex(0xffe9f2));
   cairo_fill(cr);
@@ -313,7 +344,10 @@ void party(cairo_t* cr) {
     setColor(cr, hex(0xffd6e6));
     cairo_fill(cr);
   }
-  // A window with the evening outside.
+}
+
+// A window with the evening outside.
+void eveningWindow(cairo_t* cr) {
   roundedRectPath(cr, 280, 620, 210, 240, 20);
   fillSoft(cr, hex(0xf3d3a8), hex(0xd9a877), 620, 860);
   roundedRectPath(cr, 296, 636, 178, 208, 12);
@@ -326,13 +360,19 @@ void party(cairo_t* cr) {
   for (int i = 0; i < 5; ++i) look::sparkle(cr, 316 + i * 34, 780 + (i % 2) * 40, 6, pal::white);
   bunting(cr, -10, 960, 778, 960, 90);
   bunting(cr, -10, 880, 400, 820, 40);
-  // Balloons in the corners.
+}
+
+// Balloons in the corners.
+void balloons(cairo_t* cr) {
   balloon(cr, 80, 760, pal::rose);
   balloon(cr, 140, 820, pal::sky);
   balloon(cr, 60, 870, pal::lemon);
   balloon(cr, 690, 780, pal::mint);
   balloon(cr, 630, 850, pal::lilac);
-  // Skirting board and a wooden floor running back.
+}
+
+// Skirting board and a wooden floor running back.
+void skirtingBoard(cairo_t* cr) {
   cairo_rectangle(cr, -10, 286, 788, 20);
   fillSoft(cr, pal::white, hex(0xeadcec), 286, 306, 3);
   cairo_rectangle(cr, -10, -60, 788, 346);
@@ -344,7 +384,10 @@ void party(cairo_t* cr) {
     cairo_line_to(cr, 384 + i * 170, -60);
   }
   cairo_stroke(cr);
-  // A table with the birthday cake, right.
+}
+
+// A table with the birthday cake, right.
+void birthdayTable(cairo_t* cr) {
   ellipsePath(cr, 650, 300, 110, 20);
   fillFlat(cr, pal::white, 3);
   cairo_rectangle(cr, 540, 200, 220, 100);
@@ -365,7 +408,10 @@ void party(cairo_t* cr) {
     fillFlat(cr, pal::sky, 2);
     look::glow(cr, x, 430, 12, pal::lemon, 0.9);
   }
-  // Presents, left.
+}
+
+// Presents, left.
+void presents(cairo_t* cr) {
   const Rgb boxes[] = {pal::mint, pal::lilac};
   for (int i = 0; i < 2; ++i) {
     double x = 40 + i * 76, w = 70 - i * 14;
@@ -374,7 +420,10 @@ void party(cairo_t* cr) {
     cairo_rectangle(cr, x + w / 2 - 6, 200, 12, w);
     fillFlat(cr, pal::rose, 2.5);
   }
-  // Confetti.
+}
+
+// Confetti.
+void confetti(cairo_t* cr) {
   Lcg rng{5};
   const Rgb bits[] = {pal::pink, pal::lemon, pal::mint, pal::sky, pal::lilac};
   for (int i = 0; i < 60; ++i) {
@@ -383,6 +432,16 @@ void party(cairo_t* cr) {
     setColor(cr, bits[i % 5], 0.8);
     cairo_fill(cr);
   }
+}
+
+void party(cairo_t* cr) {
+  partyWall(cr);
+  eveningWindow(cr);
+  balloons(cr);
+  skirtingBoard(cr);
+  birthdayTable(cr);
+  presents(cr);
+  confetti(cr);
 }
 
 void garden(cairo_t* cr) {
@@ -457,8 +516,8 @@ void garden(cairo_t* cr) {
   }
 }
 
-void stage(cairo_t* cr) {
-  // Night sky full of stars behind the stage.
+// Night sky full of stars behind the stage.
+void nightSky(cairo_t* cr) {
   sky(cr, hex(0x2c2a6a), hex(0x6a4fa8), 300);
   Lcg rng{42};
   for (int i = 0; i < 90; ++i) {
@@ -479,7 +538,10 @@ void stage(cairo_t* cr) {
   cairo_arc(cr, 624, 896, 40, 0, 2 * kPi);
   setColor(cr, hex(0x3a3478));
   cairo_fill(cr);
-  // Spotlight beams onto the stage.
+}
+
+// Spotlight beams onto the stage.
+void spotlights(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) {
     double x = 140 + i * 244;
     cairo_move_to(cr, x - 16, 1080);
@@ -494,7 +556,10 @@ void stage(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
   }
-  // The stage floor, its front edge with little lights.
+}
+
+// The stage floor, its front edge with little lights.
+void stageFloor(cairo_t* cr) {
   cairo_move_to(cr, -10, 330);
   cairo_line_to(cr, 778, 330);
   cairo_line_to(cr, 778, 60);
@@ -518,7 +583,10 @@ void stage(cairo_t* cr) {
     cairo_arc(cr, x, 30, 6, 0, 2 * kPi);
     fillFlat(cr, pal::lemon.lighter(0.4), 2);
   }
-  // Velvet curtains gathered at the sides and a pelmet along the top.
+}
+
+// Velvet curtains gathered at the sides and a pelmet along the top.
+void stageCurtains(cairo_t* cr) {
   for (int side : {0, 1}) {
     double x0 = side ? 778 : -10, x1 = side ? 640 : 128, dir = side ? -1 : 1;
     cairo_move_to(cr, x0, 1080);
@@ -554,6 +622,13 @@ void stage(cairo_t* cr) {
   setColor(cr, pal::lemon);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
+}
+
+void stage(cairo_t* cr) {
+  nightSky(cr);
+  spotlights(cr);
+  stageFloor(cr);
+  stageCurtains(cr);
 }
 
 // --- Buttons, frame and veil ---------------------------------------------------------------------
@@ -753,7 +828,7 @@ void registerPhotoArt(Catalogue& cat) {
       "a flower garden at dusk with a picket fence, a rose arch, bushes and butterflies",
       "a starry stage with velvet curtains, spotlights and footlights"};
   for (int i = 0; i < 5; ++i) {
-    add(fullScreen(numbered(L::kBackgroundFrames, i + 1), kSheet, kScreen,
+    add(fullScreen(numbered(L::kBackgroundFrames, i + 1), kScreen,
                    std::string("Photo backdrop: ") + kWhat[i] +
                        ". Full design size, drawn 1/1.0625 as tall as seen because the screen "
                        "stretches it 1.25 inside the 0.85 layer; the ground lies where both "
@@ -764,8 +839,7 @@ void registerPhotoArt(Catalogue& cat) {
                      cairo_restore(cr);
                    }));
   }
-  add(look::frame(L::kBackgroundButton.frame, kSheet, 100, 100,
-                  look::written(L::kBackgroundButton.at.x),
+  add(look::frame(L::kBackgroundButton.frame, 100, 100, look::written(L::kBackgroundButton.at.x),
                   look::written(L::kBackgroundButton.at.y), kScreen,
                   "Background button: a sky candy button with a little landscape and a turning "
                   "arrow, 100 points as seen (100 x 118 frame); it stands 126 points below the "
@@ -774,7 +848,7 @@ void registerPhotoArt(Catalogue& cat) {
                     look::roundButton(cr, x, y, 46, pal::sky);
                     backgroundGlyph(cr, x - 2, y - 2);
                   }));
-  add(look::frame(L::kPhotoButton.frame, kSheet, 100, 100, look::written(L::kPhotoButton.at.x),
+  add(look::frame(L::kPhotoButton.frame, 100, 100, look::written(L::kPhotoButton.at.x),
                   look::written(L::kPhotoButton.at.y), kScreen,
                   "Photo button: a rose candy button with a white camera, 100 points as seen (100 "
                   "x 118 frame), a thumb-sized target like the background button under it.",
@@ -783,7 +857,7 @@ void registerPhotoArt(Catalogue& cat) {
                     cameraGlyph(cr, x, y - 2);
                   }));
   Art frame = look::frame(
-      "Frame.png", kSheet, kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
+      "Frame.png", kFrameW, kFrameH * look::kSqueeze, 384, 512, kScreen,
       "Picture frame over the photo: a candy-pink border with hearts, and a lilac ribbon with "
       "stars and a bow in the band above the picture. 633 x 794 because the photo is scaled from "
       "this frame's size, (794 / 1024) across and (633 / 768 - 0.16) up, and placed 46.55 below "
@@ -795,12 +869,13 @@ void registerPhotoArt(Catalogue& cat) {
   add(frame);
   // The veil lies in the screen layer, squeezed to 0.85 about its middle: 1206 high (1024 / 0.85
   // and a point to spare) it reaches the window's top and bottom.
-  Art tbg = look::frame("Frame_TBg.png", -1, 768, 1206 * look::kSqueeze, 384, 512, kScreen,
+  Art tbg = look::frame("Frame_TBg.png", 768, 1206 * look::kSqueeze, 384, 512, kScreen,
                         "Veil behind the framed photo, loaded as a file and shown at opacity "
                         "200: a lilac glow with light rays and sparkles round the edge. 768 x "
                         "1206, so inside the screen's 0.85 squeeze it still covers the whole "
                         "window.",
                         veil);
+  tbg.store = Store::File;
   tbg.width = 768;
   tbg.height = 1206;
   tbg.bleed = kBleedAll;

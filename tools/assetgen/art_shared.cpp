@@ -90,7 +90,7 @@ void lockBadge(cairo_t* cr, double x, double y) {
 void registerSharedArt(Catalogue& cat) {
   const char* kAll = "SpaView LagSpaView MakeupView Dressup Boy_Dressup CameraView";
   cat.art.push_back(look::frame(
-      "menu.png", 0, 96, 96, 71.51, 1050.28, kAll,
+      "menu.png", 96, 96, 71.51, 1050.28, kAll,
       "Menu button: a lilac candy button with four tiles, 96 points as seen (96 x 113 frame, "
       "stretched for the 0.85 layer squeeze), a thumb-sized tap target. The face spa also uses "
       "this frame's size for hidden targets: the wiper box at 0.5 (48 x 56, as wide as the towel "
@@ -102,7 +102,7 @@ void registerSharedArt(Catalogue& cat) {
         menuGlyph(cr, x, y);
       }));
   cat.art.push_back(look::frame(
-      "next.png", 0, 96, 96, 700.45, 1050.26, kAll,
+      "next.png", 96, 96, 700.45, 1050.26, kAll,
       "Next button: a mint candy button with a white arrow, 96 points as seen (96 x 113 frame), "
       "the same size as the menu button opposite it; it pulses to 0.9 once an activity is done.",
       [](cairo_t* cr, double x, double y) {
@@ -110,7 +110,7 @@ void registerSharedArt(Catalogue& cat) {
         nextGlyph(cr, x, y);
       }));
   cat.art.push_back(look::frame(
-      "Spa_Next_btn.png", 0, 64, 96, 734.42, 70, "SpaView LagSpaView MakeupView",
+      "Spa_Next_btn.png", 64, 96, 734.42, 70, "SpaView LagSpaView MakeupView",
       "Tool bar page arrow pointing right (mirrored for the left arrow): 64 x 96 as seen (64 x "
       "113 frame), narrow enough to sit at x 734 inside the screen edge, tall enough for a "
       "thumb. The face spa also scales it by 1.5 x 0.3 and turns it 50 degrees as the shower's "
@@ -118,7 +118,7 @@ void registerSharedArt(Catalogue& cat) {
       "each pass of the spray over the face rinses a few bubbles.",
       pageArrow));
   cat.art.push_back(look::frame(
-      "LS_lock.png", 0, 64, 72, 384, 512, "LagSpaView Dressup",
+      "LS_lock.png", 64, 72, 384, 512, "LagSpaView Dressup",
       "Lock badge: a golden padlock, 64 x 72 as seen (64 x 85 frame). Shown at 0.7 on the leg "
       "spa's tool icon and at 1 in the middle of a dress-up thumbnail, where it covers the item's "
       "centre but leaves the item recognisable around it.",

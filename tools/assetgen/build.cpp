@@ -141,22 +141,22 @@ std::string catalogueListing(const Catalogue& cat, const std::vector<int>& sheet
   for (std::size_t i = 0; i < cat.art.size(); ++i) {
     const Art& a = cat.art[i];
     t += field(a.name) + '\t' +
-         (a.sheet < 0  ? "image"
-          : a.alsoFile ? "frame+image"
-                       : "frame") +
-         '\t' + std::to_string(sheets[i]) + '\t' + std::to_string(a.width) + 'x' +
-         std::to_string(a.height) + '\t' + bleedField(a.bleed) + '\t' + field(a.screens) + '\t' +
-         field(a.note) + '\n';
+         (a.store == Store::File ? "image"
+          : a.alsoFile           ? "frame+image"
+                                 : "frame") +
+         '\t' + (sheets[i] < 0 ? std::string("-") : std::to_string(sheets[i])) + '\t' +
+         std::to_string(a.width) + 'x' + std::to_string(a.height) + '\t' + bleedField(a.bleed) +
+         '\t' + field(a.screens) + '\t' + field(a.note) + '\n';
   }
   for (std::size_t i = 0; i < cat.sounds.size(); ++i) {
     const Sound& s = cat.sounds[i];
     const double seconds =
         double(soundSamples[i]) / std::max(1, s.channels) / std::max(1, s.sampleRate);
-    t += field(s.name) + '\t' + (s.name == "Main_bg.mp3" ? "music" : "sound") + "\t-1\t" +
+    t += field(s.name) + '\t' + (s.name == "Main_bg.mp3" ? "music" : "sound") + "\t-\t" +
          formatSeconds(seconds) + "\t-\t" + field(s.screens) + '\t' + field(s.note) + '\n';
   }
   for (const Particle& p : cat.particles)
-    t += field(p.name) + "\tparticle\t-1\t-\t-\t" + field(p.screens) + '\t' + field(p.note) + '\n';
+    t += field(p.name) + "\tparticle\t-\t-\t-\t" + field(p.screens) + '\t' + field(p.note) + '\n';
   return t;
 }
 
@@ -226,8 +226,8 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
     const Art& art = cat.art[static_cast<std::size_t>(i)];
     try {
       eng::Image img = renderArt(art);
-      if (art.sheet >= 0) trimmed[static_cast<std::size_t>(i)] = trim(img);
-      if (art.sheet < 0 || art.alsoFile) {
+      if (art.store == Store::Atlas) trimmed[static_cast<std::size_t>(i)] = trim(img);
+      if (art.store == Store::File || art.alsoFile) {
         std::string err;
         std::vector<uint8_t> png = eng::encodePng(img, &err);
         if (png.empty())
@@ -261,7 +261,7 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
   std::vector<std::vector<Placed>> sheetFrames(kSheetCount);
   long long trimmedPixels = 0;
   for (std::size_t i = 0; i < cat.art.size(); ++i) {
-    if (cat.art[i].sheet < 0) continue;
+    if (cat.art[i].store == Store::File) continue;
     sheets[i] = sheet_groups::sheetFor(cat.art[i].screens);
     if (sheets[i] < 0) {
       errors.add(cat.art[i].name + ": no sheet serves all of its screens (\"" + cat.art[i].screens +
@@ -337,11 +337,11 @@ int buildAssets(const Catalogue& cat, const BuildOptions& opt) {
       "assetgen: %zu frames in %d atlases, %zu images, %zu sounds, %zu particle files; "
       "%lld trimmed atlas pixels, %.1f MB on disk; %lld file(s) rewritten; %.2f s on %d "
       "thread(s)\n",
-      cat.art.size() -
-          std::count_if(cat.art.begin(), cat.art.end(), [](const Art& a) { return a.sheet < 0; }),
+      cat.art.size() - std::count_if(cat.art.begin(), cat.art.end(),
+                                     [](const Art& a) { return a.store == Store::File; }),
       kSheetCount,
-      static_cast<std::size_t>(
-          std::count_if(cat.art.begin(), cat.art.end(), [](const Art& a) { return a.sheet < 0; })),
+      static_cast<std::size_t>(std::count_if(cat.art.begin(), cat.art.end(),
+                                             [](const Art& a) { return a.store == Store::File; })),
       cat.sounds.size(), cat.particles.size(), trimmedPixels, totalBytes / 1e6, rewritten.load(),
       seconds, opt.jobs);
   for (int sheet = 0; sheet < kSheetCount; ++sheet) {

@@ -14,9 +14,11 @@
 
 namespace assetgen {
 
-// One atlas frame (sheet 0..9) or one loose PNG file in the assets directory (sheet -1). Which
-// of the ten sheets a frame goes into follows from `screens` (state/sheet_groups.h), whatever
-// number 0..9 the entry gives.
+// Where a drawing goes: into an atlas (which of the ten sheets follows from the entry's `screens`,
+// state/sheet_groups.h) or into a loose PNG file in the assets directory.
+enum class Store { Atlas, File };
+
+// One atlas frame or one loose PNG file.
 //
 // Drawing contract: draw() receives a cairo context already set up so that it draws in *design
 // space* (768 x 1024 points, origin bottom left, y up), and the frame's pixels cover the rectangle
@@ -27,14 +29,14 @@ namespace assetgen {
 // Remember that y goes up: a shape at larger y is higher on screen.
 struct Art {
   std::string name;  // exact frame or file name, e.g. "spa_Eyeball.png"
-  int sheet = 0;     // 0..9: an atlas frame (the build picks its sheet); -1: a loose image file
-  int width = 0;     // untrimmed frame size in pixels (= the sprite's content size in points)
+  Store store = Store::Atlas;
+  int width = 0;  // untrimmed frame size in pixels (= the sprite's content size in points)
   int height = 0;
   double cx = 0, cy = 0;  // design point of the frame centre
   std::string screens;    // which screens use it, e.g. "SpaView"; it picks the frame's sheet
   std::string note;       // how it is drawn and why it has this size (hit areas come from it)
   std::function<void(cairo_t*)> draw;
-  // An atlas entry (sheet 0..9) that the game also loads as an image file of the same name
+  // An atlas entry that the game also loads as an image file of the same name
   // (a brush stamp, an animation frame): the drawing is written to the assets directory too.
   bool alsoFile = false;
   // The frame edges the drawing is meant to run into (kBleedLeft | ... ): a background, a panel
@@ -60,11 +62,10 @@ inline std::string numbered(const char* pattern, int n) {
 }
 
 // A screen's background: a frame of the full design size (768 x 1024) centred on the screen.
-inline Art fullScreen(std::string name, int sheet, std::string screens, std::string note,
+inline Art fullScreen(std::string name, std::string screens, std::string note,
                       std::function<void(cairo_t*)> draw) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = 768;
   a.height = 1024;
   a.cx = 384;

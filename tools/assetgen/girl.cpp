@@ -102,11 +102,7 @@ void drawEyeballs(cairo_t* cr, int v) {
     }
     setColor(cr, dark);
     cairo_fill(cr);
-    cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
-    setColor(cr, pal::white);
-    cairo_fill(cr);
-    cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
-    cairo_fill(cr);
+    catchLights(cr, x, y);
   }
 }
 
@@ -448,6 +444,98 @@ void drawEarrings(cairo_t* cr, int v) {
   for (int side : {-1, 1}) earring(cr, side * (kEarX + 4), kEarY - 28, v);
 }
 
+void necklace1(const std::function<void(Rgb, Rgb, double, int)>& beads) {
+  beads(pal::white, hex(0xf3e8ff), 9, 14);
+}
+
+void necklace2(cairo_t* cr, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py + 2);
+  heartPath(cr, 0, py - 20, 22);
+  soft(cr, pal::pink.lighter(0.2), pal::rose, py - 42, py + 2, 3);
+}
+
+void necklace3(cairo_t* cr, const Rgb& gold, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py + 2);
+  starPath(cr, 0, py - 26, 26, 11);
+  soft(cr, pal::lemon.lighter(0.3), gold.darker(0.1), py - 52, py, 3);
+}
+
+void necklace4(const std::function<void(Rgb, Rgb, double, int)>& beads) {
+  beads(pal::sky, pal::lemon, 10, 12);
+}
+
+void necklace5(cairo_t* cr, const std::function<void(double)>& chain,
+               const std::function<double(double)>& chainY) {
+  // A velvet choker with a little gem.
+  chain(0);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw(16));
+  cairo_stroke(cr);
+  chain(0);
+  setColor(cr, hex(0x7b3fc0));
+  cairo_set_line_width(cr, lw(10));
+  cairo_stroke(cr);
+  cairo_arc(cr, 0, chainY(0) - 6, 10, 0, 2 * kPi);
+  soft(cr, pal::lilac.lighter(0.4), pal::purple, chainY(0) - 16, chainY(0) + 4, 2.5);
+}
+
+void necklace6(cairo_t* cr, const std::function<double(double)>& chainY,
+               const std::function<void()>& goldChain) {
+  goldChain();
+  for (int i = -2; i <= 2; ++i) {
+    const double fx = i * 26, fy = chainY(fx) - 3;  // threaded on the chain
+    for (int p = 0; p < 5; ++p) {
+      const double a = p * 2 * kPi / 5;
+      cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5.5, 0, 2 * kPi);
+      flat(cr, i % 2 ? pal::pink : pal::white, 1.8);
+    }
+    cairo_arc(cr, fx, fy, 3.5, 0, 2 * kPi);
+    flat(cr, pal::lemon, 1.5);
+  }
+}
+
+void necklace7(cairo_t* cr, const Rgb& gold, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py - 2);
+  cairo_arc(cr, 0, py - 21, 20, 0, 2 * kPi);
+  soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 41, py - 1, 3);
+  heartPath(cr, 0, py - 21, 8);
+  setColor(cr, pal::rose);
+  cairo_fill(cr);
+}
+
+void necklace8(cairo_t* cr, const std::function<void(double)>& bail,
+               const std::function<void()>& goldChain, double py) {
+  goldChain();
+  bail(py - 2);
+  cairo_move_to(cr, 0, py - 4);
+  cairo_line_to(cr, 18, py - 20);
+  cairo_line_to(cr, 0, py - 50);
+  cairo_line_to(cr, -18, py - 20);
+  cairo_close_path(cr);
+  soft(cr, pal::mint.lighter(0.4), hex(0x2fb58a), py - 50, py - 4, 3);
+  look::sparkle(cr, -5, py - 18, 6, pal::white);
+}
+
+void necklace9(cairo_t* cr, double y0, double yb) {
+  const Rgb rainbow[6] = {hex(0xff6a6a), hex(0xffa640), pal::lemon,
+                          pal::green,    pal::blue,     pal::purple};
+  for (int i = 0; i <= 12; ++i) {
+    const double t = i / 12.0, u = 1 - t;
+    const double x = u * u * u * (-kNeckHalf - 4) + 3 * u * u * t * -50 + 3 * u * t * t * 50 +
+                     t * t * t * (kNeckHalf + 4);
+    const double y =
+        u * u * u * y0 + 3 * u * u * t * (yb + 20) + 3 * u * t * t * (yb + 20) + t * t * t * y0;
+    cairo_arc(cr, x, y, 9, 0, 2 * kPi);
+    soft(cr, rainbow[i % 6].lighter(0.3), rainbow[i % 6], y - 9, y + 9, 2);
+  }
+}
+
 void drawNecklace(cairo_t* cr, int v) {
   v = std::clamp(v, 1, 9);
   // The chain hangs from the sides of the neck's base to the middle of the chest.
@@ -506,93 +594,39 @@ void drawNecklace(cairo_t* cr, int v) {
   const double py = chainY(0) - 10;  // the pendant's top, just under the chain's lowest point
   switch (v) {
     case 1:
-      beads(pal::white, hex(0xf3e8ff), 9, 14);
+      necklace1(beads);
       break;
     case 2:
-      goldChain();
-      bail(py + 2);
-      heartPath(cr, 0, py - 20, 22);
-      soft(cr, pal::pink.lighter(0.2), pal::rose, py - 42, py + 2, 3);
+      necklace2(cr, bail, goldChain, py);
       break;
     case 3:
-      goldChain();
-      bail(py + 2);
-      starPath(cr, 0, py - 26, 26, 11);
-      soft(cr, pal::lemon.lighter(0.3), gold.darker(0.1), py - 52, py, 3);
+      necklace3(cr, gold, bail, goldChain, py);
       break;
     case 4:
-      beads(pal::sky, pal::lemon, 10, 12);
+      necklace4(beads);
       break;
     case 5:
-      // A velvet choker with a little gem.
-      chain(0);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw(16));
-      cairo_stroke(cr);
-      chain(0);
-      setColor(cr, hex(0x7b3fc0));
-      cairo_set_line_width(cr, lw(10));
-      cairo_stroke(cr);
-      cairo_arc(cr, 0, chainY(0) - 6, 10, 0, 2 * kPi);
-      soft(cr, pal::lilac.lighter(0.4), pal::purple, chainY(0) - 16, chainY(0) + 4, 2.5);
+      necklace5(cr, chain, chainY);
       break;
     case 6:
-      goldChain();
-      for (int i = -2; i <= 2; ++i) {
-        const double fx = i * 26, fy = chainY(fx) - 3;  // threaded on the chain
-        for (int p = 0; p < 5; ++p) {
-          const double a = p * 2 * kPi / 5;
-          cairo_arc(cr, fx + 6 * std::cos(a), fy + 6 * std::sin(a), 5.5, 0, 2 * kPi);
-          flat(cr, i % 2 ? pal::pink : pal::white, 1.8);
-        }
-        cairo_arc(cr, fx, fy, 3.5, 0, 2 * kPi);
-        flat(cr, pal::lemon, 1.5);
-      }
+      necklace6(cr, chainY, goldChain);
       break;
     case 7:
-      goldChain();
-      bail(py - 2);
-      cairo_arc(cr, 0, py - 21, 20, 0, 2 * kPi);
-      soft(cr, gold.lighter(0.4), gold.darker(0.15), py - 41, py - 1, 3);
-      heartPath(cr, 0, py - 21, 8);
-      setColor(cr, pal::rose);
-      cairo_fill(cr);
+      necklace7(cr, gold, bail, goldChain, py);
       break;
     case 8:
-      goldChain();
-      bail(py - 2);
-      cairo_move_to(cr, 0, py - 4);
-      cairo_line_to(cr, 18, py - 20);
-      cairo_line_to(cr, 0, py - 50);
-      cairo_line_to(cr, -18, py - 20);
-      cairo_close_path(cr);
-      soft(cr, pal::mint.lighter(0.4), hex(0x2fb58a), py - 50, py - 4, 3);
-      look::sparkle(cr, -5, py - 18, 6, pal::white);
+      necklace8(cr, bail, goldChain, py);
       break;
-    default: {
-      const Rgb rainbow[6] = {hex(0xff6a6a), hex(0xffa640), pal::lemon,
-                              pal::green,    pal::blue,     pal::purple};
-      for (int i = 0; i <= 12; ++i) {
-        const double t = i / 12.0, u = 1 - t;
-        const double x = u * u * u * (-kNeckHalf - 4) + 3 * u * u * t * -50 + 3 * u * t * t * 50 +
-                         t * t * t * (kNeckHalf + 4);
-        const double y =
-            u * u * u * y0 + 3 * u * u * t * (yb + 20) + 3 * u * t * t * (yb + 20) + t * t * t * y0;
-        cairo_arc(cr, x, y, 9, 0, 2 * kPi);
-        soft(cr, rainbow[i % 6].lighter(0.3), rainbow[i % 6], y - 9, y + 9, 2);
-      }
+    default:
+      necklace9(cr, y0, yb);
       break;
-    }
   }
 }
 
 // ---- Hair -------------------------------------------------------------------------------------
 
-struct HairColour {
-  Rgb base, shade;
-};
 const HairColour kHair[10] = {
-    {hex(0x8a4b2f), hex(0x6a3520)},
+    kOwnHair,
     {hex(0xf7d26a), hex(0xd9a83a)},
     {hex(0x3a3048), hex(0x241c30)},
     {hex(0xc8483a), hex(0x98302a)},
@@ -718,249 +752,289 @@ void backHair(cairo_t* cr, F&& shapes) {
   cairo_restore(cr);
 }
 
+// Long and straight, pink headband with a bow.
+void hairStyle1(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 200, 236);
+    hairSoft(cr, c, -40, 236);
+    for (int s : {-1, 1}) {
+      lockPath(cr, s * 164, 60, s * 176, -420, 82, 70, s * 10);
+      hairSoft(cr, c, -440, 60);
+    }
+  });
+  fringePath(cr, 92, 5, -10);
+  hairSoft(cr, c, 80, 214);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 24, 196, kPi * 0.12, kPi * 0.88);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, lw(26));
+  cairo_stroke_preserve(cr);
+  setColor(cr, pal::pink);
+  cairo_set_line_width(cr, lw(17));
+  cairo_stroke(cr);
+  bow(cr, 118, 196, 34, pal::rose, -0.4);
+  shine(cr, -30, 40, 150, kPi * 0.6, kPi * 0.78);
+}
+
+// Pigtails with cherry-red bobbles.
+void hairStyle2(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 192, 230);
+    hairSoft(cr, c, -30, 230);
+    for (int s : {-1, 1}) {
+      lockPath(cr, s * 206, 40, s * 262, -300, 70, 86, s * 40);
+      hairSoft(cr, c, -320, 40);
+    }
+  });
+  for (int s : {-1, 1}) {
+    cairo_arc(cr, s * 204, 40, 20, 0, 2 * kPi);
+    soft(cr, hex(0xff6a6a), hex(0xd02030), 20, 60, 3);
+  }
+  fringePath(cr, 104, 4, 24);
+  hairSoft(cr, c, 90, 214);
+  shine(cr, 20, 40, 150, kPi * 0.3, kPi * 0.45);
+}
+
+// A glossy bob with a straight fringe and a yellow clip.
+void hairStyle3(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    cairo_move_to(cr, -214, 60);
+    cairo_curve_to(cr, -214, 210, -110, 248, 0, 248);
+    cairo_curve_to(cr, 110, 248, 214, 210, 214, 60);
+    cairo_curve_to(cr, 216, -80, 206, -170, 190, -200);
+    cairo_curve_to(cr, 120, -214, -120, -214, -190, -200);
+    cairo_curve_to(cr, -206, -170, -216, -80, -214, 60);
+    cairo_close_path(cr);
+    hairSoft(cr, c, -214, 248);
+  });
+  fringePath(cr, 84, 0, 0, 184);
+  hairSoft(cr, c, 84, 214);
+  roundedRectPath(cr, 96, 150, 60, 20, 10);
+  soft(cr, pal::lemon, hex(0xf5b942), 150, 170, 3);
+  shine(cr, 0, 40, 170, kPi * 0.55, kPi * 0.75);
+}
+
+// Big red curls.
+void hairStyle4(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    for (int i = 0; i < 14; ++i) {
+      const double a = kPi * (-0.25 + i * 1.5 / 13);
+      const double r = 200 + (i % 2) * 14;
+      cairo_arc(cr, r * std::cos(a), 30 + r * std::sin(a) * 1.02, 62, 0, 2 * kPi);
+      hairSoft(cr, c, -250, 300);
+    }
+    for (int s : {-1, 1})
+      for (int i = 0; i < 4; ++i) {
+        cairo_arc(cr, s * (196 + (i % 2) * 16), -110 - i * 58, 50, 0, 2 * kPi);
+        hairSoft(cr, c, -360, 0);
+      }
+    crownPath(cr, 206, 236);
+    hairSoft(cr, c, -30, 236, 0);
+  });
+  for (int i = 0; i < 5; ++i) {
+    const double x = -140 + i * 70, y = 150 - std::abs(i - 2) * 14;
+    cairo_arc(cr, x, y, 48, 0, 2 * kPi);
+    hairSoft(cr, c, y - 48, y + 48);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 24, kPi * 0.2, kPi * 1.3);
+    setColor(cr, c.shade, 0.8);
+    cairo_set_line_width(cr, lw(5));
+    cairo_stroke(cr);
+  }
+}
+
+// A lilac side ponytail with a mint scrunchie.
+void hairStyle5(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 196, 232);
+    hairSoft(cr, c, -30, 232);
+    lockPath(cr, -196, 70, -300, -380, 100, 70, -90);
+    hairSoft(cr, c, -400, 70);
+    lockPath(cr, 180, 40, 192, -120, 60, 46, 6);
+    hairSoft(cr, c, -140, 40);
+  });
+  ellipsePath(cr, -200, 74, 30, 24);
+  soft(cr, pal::mint.lighter(0.3), pal::green, 50, 98, 3);
+  fringePath(cr, 100, 3, -50);
+  hairSoft(cr, c, 90, 214);
+  shine(cr, 30, 40, 150, kPi * 0.3, kPi * 0.48);
+}
+
+// Pink space buns.
+void hairStyle6(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    for (int s : {-1, 1}) {
+      cairo_arc(cr, s * 150, 214, 76, 0, 2 * kPi);
+      hairSoft(cr, c, 138, 290);
+      lockPath(cr, s * 186, 40, s * 196, -160, 50, 40, s * 10);
+      hairSoft(cr, c, -180, 40);
+    }
+    crownPath(cr, 196, 226);
+    hairSoft(cr, c, -30, 226);
+  });
+  for (int s : {-1, 1}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, s * 150, 214, 44, kPi * 0.1, kPi * 1.2);
+    setColor(cr, c.shade, 0.8);
+    cairo_set_line_width(cr, lw(6));
+    cairo_stroke(cr);
+    bow(cr, s * 96, 200, 22, pal::lilac, s * 0.5);
+  }
+  fringePath(cr, 110, 6, 0);
+  hairSoft(cr, c, 100, 214);
+}
+
+// A ginger braid over the right shoulder with a green bow.
+void hairStyle7(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 196, 232);
+    hairSoft(cr, c, -30, 232);
+    lockPath(cr, -176, 40, -186, -100, 56, 44, -6);
+    hairSoft(cr, c, -120, 40);
+    for (int i = 0; i < 7; ++i) {
+      const double t = i / 6.0;
+      const double x = 190 + 40 * t + (i % 2 ? 12 : -12), y = -20 - t * 360;
+      ellipsePath(cr, x, y, 44 - 12 * t, 34 - 6 * t);
+      hairSoft(cr, c, y - 34, y + 34);
+    }
+    lockPath(cr, 230, -400, 236, -470, 40, 44, 0);
+    hairSoft(cr, c, -480, -400);
+  });
+  bow(cr, 232, -392, 26, pal::green, 0.2);
+  fringePath(cr, 96, 2, 30);
+  hairSoft(cr, c, 90, 214);
+  cairo_move_to(cr, 10, 214);
+  cairo_curve_to(cr, 16, 170, 30, 130, 40, 100);
+  setColor(cr, c.shade);
+  cairo_set_line_width(cr, lw(5));
+  cairo_stroke(cr);
+}
+
+// Long sky-blue waves with a flower crown.
+void hairStyle8(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 204, 236);
+    hairSoft(cr, c, -30, 236);
+    for (int s : {-1, 1}) {
+      cairo_move_to(cr, s * 124, 60);
+      for (int i = 0; i < 5; ++i) {
+        const double y = 60 - (i + 1) * 100;
+        cairo_curve_to(cr, s * (116 + (i % 2 ? 30 : -10)), y + 66, s * (118 + (i % 2 ? -10 : 30)),
+                       y + 33, s * 128, y);
+      }
+      cairo_curve_to(cr, s * 160, -470, s * 220, -470, s * 240, -430);
+      for (int i = 4; i >= 0; --i) {
+        const double y = 60 - i * 100;
+        cairo_curve_to(cr, s * (236 + (i % 2 ? 30 : -10)), y - 66, s * (232 + (i % 2 ? -10 : 30)),
+                       y - 33, s * 214, y);
+      }
+      cairo_close_path(cr);
+      hairSoft(cr, c, -460, 60);
+    }
+  });
+  fringePath(cr, 98, 4, -20);
+  hairSoft(cr, c, 90, 214);
+  for (int i = 0; i < 5; ++i) {
+    const double a = kPi * (0.2 + i * 0.15);
+    flowerAt(cr, 200 * std::cos(a), 40 + 190 * std::sin(a), 18, i % 2 ? pal::white : pal::pink);
+  }
+}
+
+// A short pixie cut with a star pin.
+void hairStyle9(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    crownPath(cr, 186, 222, 0);
+    hairSoft(cr, c, -40, 222);
+    for (int s : {-1, 1}) {
+      lockPath(cr, s * 172, 30, s * 176, -44, 40, 30, 0);
+      hairSoft(cr, c, -60, 30);
+    }
+  });
+  cairo_move_to(cr, -176, 30);
+  cairo_curve_to(cr, -170, 170, -90, 210, 0, 210);
+  cairo_curve_to(cr, 90, 210, 170, 170, 176, 30);
+  cairo_line_to(cr, 150, 70);
+  cairo_line_to(cr, 120, 96);
+  cairo_line_to(cr, 96, 84);
+  cairo_line_to(cr, 40, 120);
+  cairo_line_to(cr, 10, 96);
+  cairo_line_to(cr, -40, 124);
+  cairo_line_to(cr, -80, 100);
+  cairo_line_to(cr, -130, 110);
+  cairo_line_to(cr, -156, 74);
+  cairo_close_path(cr);
+  hairSoft(cr, c, 70, 210);
+  starPath(cr, 120, 150, 26, 11, 0.2);
+  soft(cr, pal::lemon.lighter(0.3), hex(0xf5b942), 124, 176, 3);
+  shine(cr, -20, 40, 150, kPi * 0.55, kPi * 0.72);
+}
+
+// A platinum high ponytail with a mint scrunchie.
+void hairStyle10(cairo_t* cr, const HairColour& c) {
+  backHair(cr, [&] {
+    cairo_move_to(cr, 110, 220);
+    cairo_curve_to(cr, 200, 330, 330, 280, 300, 120);
+    cairo_curve_to(cr, 290, 0, 250, -150, 260, -300);
+    cairo_curve_to(cr, 200, -200, 210, -40, 230, 60);
+    cairo_curve_to(cr, 240, 160, 200, 230, 150, 196);
+    cairo_close_path(cr);
+    hairSoft(cr, c, -300, 300);
+    crownPath(cr, 194, 232);
+    hairSoft(cr, c, -30, 232);
+  });
+  ellipsePath(cr, 130, 212, 30, 26);
+  soft(cr, pal::mint.lighter(0.3), pal::green, 186, 238, 3);
+  fringePath(cr, 104, 3, 40);
+  hairSoft(cr, c, 90, 214);
+  // Strands combed up towards the scrunchie, so the pale hair reads as hair.
+  for (int i = 0; i < 4; ++i) {
+    const double x0 = -130 + i * 62;
+    cairo_move_to(cr, x0, 118 + std::abs(i - 1.5) * 6);
+    cairo_curve_to(cr, x0 + 20, 160, x0 + 60 - i * 8, 196, 104 - i * 4, 204 - i * 2);
+  }
+  cairo_move_to(cr, 250, 110);
+  cairo_curve_to(cr, 262, 20, 244, -100, 256, -230);
+  setColor(cr, c.shade.darker(0.08), 0.75);
+  cairo_set_line_width(cr, lw(4));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  shine(cr, -40, 40, 150, kPi * 0.58, kPi * 0.76);
+}
+
 void drawHair(cairo_t* cr, int v) {
   v = std::clamp(v, 1, 10);
   const HairColour& c = kHair[v - 1];
   switch (v) {
-    case 1: {  // long and straight, pink headband with a bow
-      backHair(cr, [&] {
-        crownPath(cr, 200, 236);
-        hairSoft(cr, c, -40, 236);
-        for (int s : {-1, 1}) {
-          lockPath(cr, s * 164, 60, s * 176, -420, 82, 70, s * 10);
-          hairSoft(cr, c, -440, 60);
-        }
-      });
-      fringePath(cr, 92, 5, -10);
-      hairSoft(cr, c, 80, 214);
-      cairo_new_path(cr);
-      cairo_arc(cr, 0, 24, 196, kPi * 0.12, kPi * 0.88);
-      setColor(cr, pal::outline);
-      cairo_set_line_width(cr, lw(26));
-      cairo_stroke_preserve(cr);
-      setColor(cr, pal::pink);
-      cairo_set_line_width(cr, lw(17));
-      cairo_stroke(cr);
-      bow(cr, 118, 196, 34, pal::rose, -0.4);
-      shine(cr, -30, 40, 150, kPi * 0.6, kPi * 0.78);
+    case 1:  // long and straight, pink headband with a bow
+      hairStyle1(cr, c);
       break;
-    }
-    case 2: {  // pigtails with cherry-red bobbles
-      backHair(cr, [&] {
-        crownPath(cr, 192, 230);
-        hairSoft(cr, c, -30, 230);
-        for (int s : {-1, 1}) {
-          lockPath(cr, s * 206, 40, s * 262, -300, 70, 86, s * 40);
-          hairSoft(cr, c, -320, 40);
-        }
-      });
-      for (int s : {-1, 1}) {
-        cairo_arc(cr, s * 204, 40, 20, 0, 2 * kPi);
-        soft(cr, hex(0xff6a6a), hex(0xd02030), 20, 60, 3);
-      }
-      fringePath(cr, 104, 4, 24);
-      hairSoft(cr, c, 90, 214);
-      shine(cr, 20, 40, 150, kPi * 0.3, kPi * 0.45);
+    case 2:  // pigtails with cherry-red bobbles
+      hairStyle2(cr, c);
       break;
-    }
-    case 3: {  // a glossy bob with a straight fringe and a yellow clip
-      backHair(cr, [&] {
-        cairo_move_to(cr, -214, 60);
-        cairo_curve_to(cr, -214, 210, -110, 248, 0, 248);
-        cairo_curve_to(cr, 110, 248, 214, 210, 214, 60);
-        cairo_curve_to(cr, 216, -80, 206, -170, 190, -200);
-        cairo_curve_to(cr, 120, -214, -120, -214, -190, -200);
-        cairo_curve_to(cr, -206, -170, -216, -80, -214, 60);
-        cairo_close_path(cr);
-        hairSoft(cr, c, -214, 248);
-      });
-      fringePath(cr, 84, 0, 0, 184);
-      hairSoft(cr, c, 84, 214);
-      roundedRectPath(cr, 96, 150, 60, 20, 10);
-      soft(cr, pal::lemon, hex(0xf5b942), 150, 170, 3);
-      shine(cr, 0, 40, 170, kPi * 0.55, kPi * 0.75);
+    case 3:  // a glossy bob with a straight fringe and a yellow clip
+      hairStyle3(cr, c);
       break;
-    }
-    case 4: {  // big red curls
-      backHair(cr, [&] {
-        for (int i = 0; i < 14; ++i) {
-          const double a = kPi * (-0.25 + i * 1.5 / 13);
-          const double r = 200 + (i % 2) * 14;
-          cairo_arc(cr, r * std::cos(a), 30 + r * std::sin(a) * 1.02, 62, 0, 2 * kPi);
-          hairSoft(cr, c, -250, 300);
-        }
-        for (int s : {-1, 1})
-          for (int i = 0; i < 4; ++i) {
-            cairo_arc(cr, s * (196 + (i % 2) * 16), -110 - i * 58, 50, 0, 2 * kPi);
-            hairSoft(cr, c, -360, 0);
-          }
-        crownPath(cr, 206, 236);
-        hairSoft(cr, c, -30, 236, 0);
-      });
-      for (int i = 0; i < 5; ++i) {
-        const double x = -140 + i * 70, y = 150 - std::abs(i - 2) * 14;
-        cairo_arc(cr, x, y, 48, 0, 2 * kPi);
-        hairSoft(cr, c, y - 48, y + 48);
-        cairo_new_path(cr);
-        cairo_arc(cr, x, y, 24, kPi * 0.2, kPi * 1.3);
-        setColor(cr, c.shade, 0.8);
-        cairo_set_line_width(cr, lw(5));
-        cairo_stroke(cr);
-      }
+    case 4:  // big red curls
+      hairStyle4(cr, c);
       break;
-    }
-    case 5: {  // a lilac side ponytail with a mint scrunchie
-      backHair(cr, [&] {
-        crownPath(cr, 196, 232);
-        hairSoft(cr, c, -30, 232);
-        lockPath(cr, -196, 70, -300, -380, 100, 70, -90);
-        hairSoft(cr, c, -400, 70);
-        lockPath(cr, 180, 40, 192, -120, 60, 46, 6);
-        hairSoft(cr, c, -140, 40);
-      });
-      ellipsePath(cr, -200, 74, 30, 24);
-      soft(cr, pal::mint.lighter(0.3), pal::green, 50, 98, 3);
-      fringePath(cr, 100, 3, -50);
-      hairSoft(cr, c, 90, 214);
-      shine(cr, 30, 40, 150, kPi * 0.3, kPi * 0.48);
+    case 5:  // a lilac side ponytail with a mint scrunchie
+      hairStyle5(cr, c);
       break;
-    }
-    case 6: {  // pink space buns
-      backHair(cr, [&] {
-        for (int s : {-1, 1}) {
-          cairo_arc(cr, s * 150, 214, 76, 0, 2 * kPi);
-          hairSoft(cr, c, 138, 290);
-          lockPath(cr, s * 186, 40, s * 196, -160, 50, 40, s * 10);
-          hairSoft(cr, c, -180, 40);
-        }
-        crownPath(cr, 196, 226);
-        hairSoft(cr, c, -30, 226);
-      });
-      for (int s : {-1, 1}) {
-        cairo_new_path(cr);
-        cairo_arc(cr, s * 150, 214, 44, kPi * 0.1, kPi * 1.2);
-        setColor(cr, c.shade, 0.8);
-        cairo_set_line_width(cr, lw(6));
-        cairo_stroke(cr);
-        bow(cr, s * 96, 200, 22, pal::lilac, s * 0.5);
-      }
-      fringePath(cr, 110, 6, 0);
-      hairSoft(cr, c, 100, 214);
+    case 6:  // pink space buns
+      hairStyle6(cr, c);
       break;
-    }
-    case 7: {  // a ginger braid over the right shoulder with a green bow
-      backHair(cr, [&] {
-        crownPath(cr, 196, 232);
-        hairSoft(cr, c, -30, 232);
-        lockPath(cr, -176, 40, -186, -100, 56, 44, -6);
-        hairSoft(cr, c, -120, 40);
-        for (int i = 0; i < 7; ++i) {
-          const double t = i / 6.0;
-          const double x = 190 + 40 * t + (i % 2 ? 12 : -12), y = -20 - t * 360;
-          ellipsePath(cr, x, y, 44 - 12 * t, 34 - 6 * t);
-          hairSoft(cr, c, y - 34, y + 34);
-        }
-        lockPath(cr, 230, -400, 236, -470, 40, 44, 0);
-        hairSoft(cr, c, -480, -400);
-      });
-      bow(cr, 232, -392, 26, pal::green, 0.2);
-      fringePath(cr, 96, 2, 30);
-      hairSoft(cr, c, 90, 214);
-      cairo_move_to(cr, 10, 214);
-      cairo_curve_to(cr, 16, 170, 30, 130, 40, 100);
-      setColor(cr, c.shade);
-      cairo_set_line_width(cr, lw(5));
-      cairo_stroke(cr);
+    case 7:  // a ginger braid over the right shoulder with a green bow
+      hairStyle7(cr, c);
       break;
-    }
-    case 8: {  // long sky-blue waves with a flower crown
-      backHair(cr, [&] {
-        crownPath(cr, 204, 236);
-        hairSoft(cr, c, -30, 236);
-        for (int s : {-1, 1}) {
-          cairo_move_to(cr, s * 124, 60);
-          for (int i = 0; i < 5; ++i) {
-            const double y = 60 - (i + 1) * 100;
-            cairo_curve_to(cr, s * (116 + (i % 2 ? 30 : -10)), y + 66,
-                           s * (118 + (i % 2 ? -10 : 30)), y + 33, s * 128, y);
-          }
-          cairo_curve_to(cr, s * 160, -470, s * 220, -470, s * 240, -430);
-          for (int i = 4; i >= 0; --i) {
-            const double y = 60 - i * 100;
-            cairo_curve_to(cr, s * (236 + (i % 2 ? 30 : -10)), y - 66,
-                           s * (232 + (i % 2 ? -10 : 30)), y - 33, s * 214, y);
-          }
-          cairo_close_path(cr);
-          hairSoft(cr, c, -460, 60);
-        }
-      });
-      fringePath(cr, 98, 4, -20);
-      hairSoft(cr, c, 90, 214);
-      for (int i = 0; i < 5; ++i) {
-        const double a = kPi * (0.2 + i * 0.15);
-        flowerAt(cr, 200 * std::cos(a), 40 + 190 * std::sin(a), 18, i % 2 ? pal::white : pal::pink);
-      }
+    case 8:  // long sky-blue waves with a flower crown
+      hairStyle8(cr, c);
       break;
-    }
-    case 9: {  // a short pixie cut with a star pin
-      backHair(cr, [&] {
-        crownPath(cr, 186, 222, 0);
-        hairSoft(cr, c, -40, 222);
-        for (int s : {-1, 1}) {
-          lockPath(cr, s * 172, 30, s * 176, -44, 40, 30, 0);
-          hairSoft(cr, c, -60, 30);
-        }
-      });
-      cairo_move_to(cr, -176, 30);
-      cairo_curve_to(cr, -170, 170, -90, 210, 0, 210);
-      cairo_curve_to(cr, 90, 210, 170, 170, 176, 30);
-      cairo_line_to(cr, 150, 70);
-      cairo_line_to(cr, 120, 96);
-      cairo_line_to(cr, 96, 84);
-      cairo_line_to(cr, 40, 120);
-      cairo_line_to(cr, 10, 96);
-      cairo_line_to(cr, -40, 124);
-      cairo_line_to(cr, -80, 100);
-      cairo_line_to(cr, -130, 110);
-      cairo_line_to(cr, -156, 74);
-      cairo_close_path(cr);
-      hairSoft(cr, c, 70, 210);
-      starPath(cr, 120, 150, 26, 11, 0.2);
-      soft(cr, pal::lemon.lighter(0.3), hex(0xf5b942), 124, 176, 3);
-      shine(cr, -20, 40, 150, kPi * 0.55, kPi * 0.72);
+    case 9:  // a short pixie cut with a star pin
+      hairStyle9(cr, c);
       break;
-    }
-    default: {  // a platinum high ponytail with a mint scrunchie
-      backHair(cr, [&] {
-        cairo_move_to(cr, 110, 220);
-        cairo_curve_to(cr, 200, 330, 330, 280, 300, 120);
-        cairo_curve_to(cr, 290, 0, 250, -150, 260, -300);
-        cairo_curve_to(cr, 200, -200, 210, -40, 230, 60);
-        cairo_curve_to(cr, 240, 160, 200, 230, 150, 196);
-        cairo_close_path(cr);
-        hairSoft(cr, c, -300, 300);
-        crownPath(cr, 194, 232);
-        hairSoft(cr, c, -30, 232);
-      });
-      ellipsePath(cr, 130, 212, 30, 26);
-      soft(cr, pal::mint.lighter(0.3), pal::green, 186, 238, 3);
-      fringePath(cr, 104, 3, 40);
-      hairSoft(cr, c, 90, 214);
-      // Strands combed up towards the scrunchie, so the pale hair reads as hair.
-      for (int i = 0; i < 4; ++i) {
-        const double x0 = -130 + i * 62;
-        cairo_move_to(cr, x0, 118 + std::abs(i - 1.5) * 6);
-        cairo_curve_to(cr, x0 + 20, 160, x0 + 60 - i * 8, 196, 104 - i * 4, 204 - i * 2);
-      }
-      cairo_move_to(cr, 250, 110);
-      cairo_curve_to(cr, 262, 20, 244, -100, 256, -230);
-      setColor(cr, c.shade.darker(0.08), 0.75);
-      cairo_set_line_width(cr, lw(4));
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_stroke(cr);
-      shine(cr, -40, 40, 150, kPi * 0.58, kPi * 0.76);
+    default:  // a platinum high ponytail with a mint scrunchie
+      hairStyle10(cr, c);
       break;
-    }
   }
 }
 
@@ -977,6 +1051,14 @@ void inHead(cairo_t* cr, Head h, F&& f) {
 }
 
 }  // namespace
+
+void catchLights(cairo_t* cr, double x, double y) {
+  cairo_arc(cr, x - 8, y + 8, 7, 0, 2 * kPi);
+  setColor(cr, palette::white);
+  cairo_fill(cr);
+  cairo_arc(cr, x + 8, y - 9, 3.5, 0, 2 * kPi);
+  cairo_fill(cr);
+}
 
 double ink(double s, double w) {
   return w * std::pow(s, 0.55);
@@ -1067,7 +1149,7 @@ void fitInto(cairo_t* cr, double x, double y, double w, double h,
   cairo_surface_destroy(rec);
 }
 
-Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::string screens,
+Art cut(std::string name, double cx, double cy, double squeeze, std::string screens,
         std::string note, std::function<void(cairo_t*)> look) {
   auto layerDraw = [squeeze, look = std::move(look)](cairo_t* cr) {
     look::begin(cr, squeeze);
@@ -1083,7 +1165,6 @@ Art cut(std::string name, int sheet, double cx, double cy, double squeeze, std::
   cairo_surface_destroy(rec);
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   const double margin = 3;
   a.width = static_cast<int>(std::ceil(2 * std::max({cx - x0, x0 + w - cx, 1.0}) + 2 * margin));
   a.height = static_cast<int>(std::ceil(2 * std::max({cy - y0, y0 + h - cy, 1.0}) + 2 * margin));

@@ -57,12 +57,11 @@ inline void unscale(cairo_t* cr, double x, double y, double sx, double sy) {
 // An atlas frame whose drawing is made in look space: `lookW` x `lookH` is the size the player
 // sees (at the sprite's scale `scale`), the frame is `lookW / scale` x `lookH / (0.85 * scale)`
 // pixels, centred on the layer-space point (cx, cy). `draw` receives the look-space centre.
-inline Art frame(std::string name, int sheet, double lookW, double lookH, double cx, double cy,
+inline Art frame(std::string name, double lookW, double lookH, double cx, double cy,
                  std::string screens, std::string note,
                  std::function<void(cairo_t*, double, double)> draw, double scale = 1.0) {
   Art a;
   a.name = std::move(name);
-  a.sheet = sheet;
   a.width = static_cast<int>(std::ceil(lookW / scale));
   a.height = static_cast<int>(std::ceil(lookH / (kSqueeze * scale)));
   a.cx = cx;
@@ -148,14 +147,7 @@ inline void roundButton(cairo_t* cr, double x, double y, double r, Rgb c) {
   gloss(cr, x, y + r * 0.45, r * 0.62, r * 0.32);
 }
 
-// Strokes the current path with the outline colour at width `w`, then fills nothing.
-inline void strokeOutline(cairo_t* cr, double w = kOutline) {
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, w);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
+using assetgen::strokeOutline;
 
 // Fills the current path flat with `c` and outlines it.
 inline void fillFlat(cairo_t* cr, Rgb c, double outline = kOutline, double alpha = 1.0) {

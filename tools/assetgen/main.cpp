@@ -5,6 +5,8 @@
 //     user's ps would show it)
 //   assetgen --preview DIR [--only SUBSTRING]   each drawing to DIR/<name>.png, untrimmed
 //   assetgen --compose SCREEN FILE              one screen's drawings at their places
+// Every mode takes [--overrides DIR]: pictures that replace drawings of the same name
+// (overrides.h); without it, the overrides folder beside these sources.
 #include <cairo.h>
 
 #include <algorithm>
@@ -16,9 +18,11 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "build.h"
 #include "catalogue.h"
+#include "overrides.h"
 #include "render.h"
 
 // Fontconfig, which cairo uses for the contact sheets' labels, keeps its configuration until the
@@ -67,11 +71,6 @@ bool checkNames(const Catalogue& cat) {
                    a.height);
       ok = false;
     }
-    if (a.sheet < -1 || a.sheet > 9) {
-      std::fprintf(stderr, "assetgen: \"%s\" names sheet %d (0..9 or -1 for a file)\n",
-                   a.name.c_str(), a.sheet);
-      ok = false;
-    }
   }
   for (const Sound& s : cat.sounds) add(s.name);
   for (const Particle& p : cat.particles) add(p.name);
@@ -104,7 +103,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: assetgen --out DIR --sheets DIR --key-file FILE [--jobs N]\n"
                "       assetgen --preview DIR [--only SUBSTRING]\n"
-               "       assetgen --compose SCREEN FILE\n");
+               "       assetgen --compose SCREEN FILE\n"
+               "       (each with [--overrides DIR], pictures that replace drawings)\n");
   return 2;
 }
 
@@ -112,6 +112,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string out, sheets, keyFile, previewDir, only, composeScreenName, composeFile;
+  std::string overrides = QM_ASSETGEN_OVERRIDES;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
       jobs = std::max(1, std::atoi(next().c_str()));
     } else if (a == "--preview") {
       previewDir = next();
+    } else if (a == "--overrides") {
+      overrides = next();
     } else if (a == "--only") {
       only = next();
     } else if (a == "--compose") {
@@ -139,6 +142,13 @@ int main(int argc, char** argv) {
 
   Catalogue cat = registerAll();
   if (!checkNames(cat)) return 1;
+  int replaced = 0;
+  const std::vector<std::string> problems = applyOverrides(cat, overrides, &replaced);
+  for (const std::string& p : problems) std::fprintf(stderr, "assetgen: %s\n", p.c_str());
+  if (!problems.empty()) return 1;
+  if (replaced > 0)
+    std::printf("assetgen: %d drawing(s) replaced by pictures from %s\n", replaced,
+                overrides.c_str());
 
   if (!previewDir.empty()) return preview(cat, previewDir, only);
   if (!composeScreenName.empty()) {

@@ -239,7 +239,7 @@ void addTexture(Catalogue& cat, const char* name, int w, int h, std::string note
                 void (*draw)(cairo_t*)) {
   Art a;
   a.name = name;
-  a.sheet = -1;
+  a.store = Store::File;
   a.width = w;
   a.height = h;
   a.cx = w / 2.0;
@@ -252,227 +252,101 @@ void addTexture(Catalogue& cat, const char* name, int w, int h, std::string note
 
 // --- descriptions --------------------------------------------------------------------------------
 
-// Main menu: pink hearts drifting up over the top half of the picture.
-Emitter menuHearts() {
-  Emitter e;
-  e.texture = kHeart;
-  e.maxParticles = 30;
-  e.emissionRate = 7;
-  e.lifespan = 4, e.lifespanVariance = 1.2;
-  e.angle = 90, e.angleVariance = 20;
-  e.speed = 32, e.speedVariance = 14;
-  e.gravityY = 4;
-  e.positionVarianceX = 330, e.positionVarianceY = 140;
-  e.startSize = 30, e.startSizeVariance = 10;
-  e.finishSize = 18, e.finishSizeVariance = 6;
-  e.rotationStartVariance = 20, e.rotationEndVariance = 40;
-  e.startColor = {1, 0.55, 0.76, 0.95};
-  e.startColorVariance = {0, 0.12, 0.12, 0.05};
-  e.finishColor = {1, 0.7, 0.85, 0};
-  return e;
-}
+// Every particle system of the game, one row each: the file, the screens that load it, what it
+// does, and its emitter, whose columns are
+//   texture, most particles, particles a second, seconds of emission (-1 for ever),
+//   life and its variance, angle and variance (degrees, 90 up), speed and variance,
+//   gravity x and y, radial acceleration and variance, tangential acceleration and variance,
+//   start size and variance, finish size (-1 keeps the start size) and variance,
+//   start spin and variance, end spin and variance, spread x and y,
+//   start colour and its variance, finish colour and its variance, blend source and destination.
+struct ParticleRow {
+  const char* file;
+  const char* screens;
+  const char* note;
+  Emitter emitter;
+};
 
-// Main menu: a few golden twinkles round the emitter that circles the play button. Drawn over the
-// picture (not added), gold and few, so they stay crisp sparkles instead of piling up into a
-// white blob; the emitter never moves in its carrier's space, so every twinkle is born there.
-Emitter menuSparkles() {
-  Emitter e;
-  e.texture = kTwinkle;
-  e.maxParticles = 5;
-  e.emissionRate = 3.5;
-  e.lifespan = 1.0, e.lifespanVariance = 0.2;
-  e.angle = 90, e.angleVariance = 180;
-  e.speed = 45, e.speedVariance = 10;
-  e.positionVarianceX = 4, e.positionVarianceY = 4;
-  e.startSize = 64, e.startSizeVariance = 8;
-  e.finishSize = 6, e.finishSizeVariance = 2;
-  e.rotationStartVariance = 15;
-  e.rotationEnd = 45, e.rotationEndVariance = 20;
-  e.startColor = {1, 0.86, 0.36, 1};
-  e.startColorVariance = {0, 0.05, 0.12, 0};
-  e.finishColor = {1, 0.95, 0.7, 0};
-  return e;
-}
-
-// Level screen: stars twinkling all over the background. The screen draws it at scale 0.6, so
-// its spread is 1 / 0.6 of the screen in its own units.
-Emitter levelStarlight() {
-  Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 60;
-  e.emissionRate = 24;
-  e.lifespan = 2.4, e.lifespanVariance = 0.8;
-  e.speed = 6, e.speedVariance = 4;
-  e.angleVariance = 180;
-  e.positionVarianceX = 640, e.positionVarianceY = 850;
-  e.startSize = 44, e.startSizeVariance = 16;
-  e.finishSize = 8, e.finishSizeVariance = 4;
-  e.rotationEnd = 120, e.rotationEndVariance = 60;
-  e.startColor = {1, 0.97, 0.8, 0.9};
-  e.startColorVariance = {0, 0.03, 0.2, 0.1};
-  e.finishColor = {1, 0.9, 1, 0};
-  e.blendDestination = kOne;
-  return e;
-}
-
-// A task done: a short burst of pastel stars thrown out all round, slowing and falling a little.
-Emitter completionBurst() {
-  Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 75;
-  e.duration = 0.2;
-  e.emissionRate = 375;
-  e.lifespan = 0.9, e.lifespanVariance = 0.3;
-  e.angle = 90, e.angleVariance = 180;
-  e.speed = 230, e.speedVariance = 80;
-  e.gravityY = -260;
-  e.radialAccel = -120;
-  e.positionVarianceX = 10, e.positionVarianceY = 10;
-  e.startSize = 36, e.startSizeVariance = 12;
-  e.finishSize = 10, e.finishSizeVariance = 4;
-  e.rotationEnd = 270, e.rotationEndVariance = 180;
-  e.startColor = {1, 0.78, 0.85, 1};
-  e.startColorVariance = {0, 0.22, 0.15, 0};
-  e.finishColor = {1, 0.95, 0.7, 0.1};
-  e.finishColorVariance = {0, 0.05, 0.3, 0};
-  return e;
-}
-
-// The face spa's celebration: the screen leaves it at the bottom left corner, so it is a party
-// popper there, throwing coloured stars up and across the whole screen.
-Emitter faceSpaParty() {
-  Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 150;
-  e.duration = 1.0;
-  e.emissionRate = 150;
-  e.lifespan = 2.4, e.lifespanVariance = 0.5;
-  e.angle = 58, e.angleVariance = 22;
-  e.speed = 760, e.speedVariance = 230;
-  e.gravityY = -380;
-  e.positionVarianceX = 12, e.positionVarianceY = 12;
-  e.startSize = 40, e.startSizeVariance = 14;
-  e.finishSize = 22, e.finishSizeVariance = 8;
-  e.rotationEnd = 540, e.rotationEndVariance = 300;
-  e.startColor = {0.85, 0.7, 0.85, 1};
-  e.startColorVariance = {0.15, 0.3, 0.3, 0};
-  e.finishColor = {1, 0.9, 0.8, 0.2};
-  e.finishColorVariance = {0, 0.1, 0.2, 0};
-  return e;
-}
-
-// The leg spa finished: a firework of stars from the middle of the screen.
-Emitter legSpaFinale() {
-  Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 150;
-  e.duration = 0.6;
-  e.emissionRate = 220;
-  e.lifespan = 1.8, e.lifespanVariance = 0.6;
-  e.angle = 90, e.angleVariance = 180;
-  e.speed = 360, e.speedVariance = 150;
-  e.gravityY = -220;
-  e.radialAccel = -90;
-  e.positionVarianceX = 20, e.positionVarianceY = 20;
-  e.startSize = 42, e.startSizeVariance = 16;
-  e.finishSize = 14, e.finishSizeVariance = 6;
-  e.rotationEnd = 360, e.rotationEndVariance = 200;
-  e.startColor = {0.9, 0.75, 0.8, 1};
-  e.startColorVariance = {0.1, 0.25, 0.25, 0};
-  e.finishColor = {1, 1, 0.85, 0};
-  return e;
-}
-
-// The makeup finished: a fountain of pink and lilac hearts above the girl.
-Emitter makeupFinale() {
-  Emitter e;
-  e.texture = kHeart;
-  e.maxParticles = 150;
-  e.duration = 0.8;
-  e.emissionRate = 180;
-  e.lifespan = 1.7, e.lifespanVariance = 0.5;
-  e.angle = 90, e.angleVariance = 70;
-  e.speed = 330, e.speedVariance = 120;
-  e.gravityY = -320;
-  e.positionVarianceX = 40, e.positionVarianceY = 10;
-  e.startSize = 38, e.startSizeVariance = 12;
-  e.finishSize = 24, e.finishSizeVariance = 8;
-  e.rotationStartVariance = 25, e.rotationEndVariance = 60;
-  e.startColor = {1, 0.55, 0.78, 1};
-  e.startColorVariance = {0, 0.2, 0.2, 0};
-  e.finishColor = {0.85, 0.7, 1, 0};
-  e.finishColorVariance = {0.1, 0.1, 0, 0};
-  return e;
-}
-
-// Shower spray: fine droplets shooting down from the nozzle and falling away.
-Emitter showerSpray() {
-  Emitter e;
-  e.texture = kDrop;
-  e.maxParticles = 75;
-  e.emissionRate = 120;
-  e.lifespan = 0.6, e.lifespanVariance = 0.15;
-  e.angle = 270, e.angleVariance = 10;
-  e.speed = 420, e.speedVariance = 60;
-  e.gravityY = -300;
-  e.positionVarianceX = 18, e.positionVarianceY = 4;
-  e.startSize = 14, e.startSizeVariance = 5;
-  e.finishSize = 9, e.finishSizeVariance = 3;
-  e.startColor = {0.78, 0.92, 1, 0.9};
-  e.startColorVariance = {0.05, 0.05, 0, 0.1};
-  e.finishColor = {0.85, 0.95, 1, 0.15};
-  return e;
-}
-
-// Face steamer: soft puffs that rise, swell and fade.
-Emitter steamPuffs() {
-  Emitter e;
-  e.texture = kSteam;
-  e.maxParticles = 60;
-  e.emissionRate = 25;
-  e.lifespan = 2.2, e.lifespanVariance = 0.6;
-  e.angle = 90, e.angleVariance = 25;
-  e.speed = 55, e.speedVariance = 20;
-  e.gravityY = 12;
-  e.positionVarianceX = 60, e.positionVarianceY = 10;
-  e.startSize = 60, e.startSizeVariance = 20;
-  e.finishSize = 150, e.finishSizeVariance = 30;
-  e.rotationStartVariance = 180, e.rotationEndVariance = 90;
-  e.startColor = {1, 1, 1, 0.45};
-  e.startColorVariance = {0, 0, 0, 0.1};
-  e.finishColor = {1, 1, 1, 0};
-  return e;
-}
-
-// Shine tools: white-gold glints twinkling round the tool tip.
-Emitter shineGlints() {
-  Emitter e;
-  e.texture = kStar;
-  e.maxParticles = 40;
-  e.emissionRate = 50;
-  e.lifespan = 0.7, e.lifespanVariance = 0.25;
-  e.angle = 90, e.angleVariance = 180;
-  e.speed = 30, e.speedVariance = 20;
-  e.positionVarianceX = 40, e.positionVarianceY = 40;
-  e.startSize = 30, e.startSizeVariance = 12;
-  e.finishSize = 0;
-  e.rotationEnd = 180, e.rotationEndVariance = 90;
-  e.startColor = {1, 0.96, 0.8, 1};
-  e.startColorVariance = {0, 0.04, 0.2, 0};
-  e.finishColor = {1, 1, 1, 0};
-  e.blendDestination = kOne;
-  return e;
-}
-
-void addParticle(Catalogue& cat, const char* name, std::string screens, std::string note,
-                 Emitter (*make)()) {
-  Particle p;
-  p.name = name;
-  p.screens = std::move(screens);
-  p.note = std::move(note);
-  p.xml = [make] { return toXml(make()); };
-  cat.particles.push_back(std::move(p));
-}
+// clang-format off
+const ParticleRow kParticles[] = {
+    // Main menu: pink hearts drifting up over the top half of the picture.
+    {"starlight_heart.plist", "Main_screen",
+     "endless: ~28 pink hearts drifting up over the top half",
+     {kHeart, 30, 7, -1,  4, 1.2,  90, 20,  32, 14,  0, 4,  0, 0,  0, 0,
+      30, 10,  18, 6,  0, 20,  0, 40,  330, 140,
+      {1, 0.55, 0.76, 0.95}, {0, 0.12, 0.12, 0.05}, {1, 0.7, 0.85, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // Main menu: a few golden twinkles round the emitter that circles the play button. Drawn over
+    // the picture (not added), gold and few, so they stay crisp sparkles instead of piling up into
+    // a white blob; the emitter never moves in its carrier's space, so every twinkle is born there.
+    {"particle.plist", "Main_screen",
+     "endless: ~3 golden twinkles round the emitter that circles the play button",
+     {kTwinkle, 5, 3.5, -1,  1.0, 0.2,  90, 180,  45, 10,  0, 0,  0, 0,  0, 0,
+      64, 8,  6, 2,  0, 15,  45, 20,  4, 4,
+      {1, 0.86, 0.36, 1}, {0, 0.05, 0.12, 0}, {1, 0.95, 0.7, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // Level screen: stars twinkling all over the background. The screen draws it at scale 0.6, so
+    // its spread is 1 / 0.6 of the screen in its own units.
+    {"starlight.plist", "Level_screen",
+     "endless: ~58 stars twinkling over the whole screen (drawn at scale 0.6)",
+     {kStar, 60, 24, -1,  2.4, 0.8,  90, 180,  6, 4,  0, 0,  0, 0,  0, 0,
+      44, 16,  8, 4,  0, 0,  120, 60,  640, 850,
+      {1, 0.97, 0.8, 0.9}, {0, 0.03, 0.2, 0.1}, {1, 0.9, 1, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOne}},
+    // A task done: a short burst of pastel stars thrown out all round, slowing and falling a
+    // little.
+    {"Tool_Completion_Particle.plist",
+     "Main_screen Level_screen SpaView LagSpaView MakeupView Dressup Boy_Dressup",
+     "0.2 s burst of 75 pastel stars, gone within 1.4 s",
+     {kStar, 75, 375, 0.2,  0.9, 0.3,  90, 180,  230, 80,  0, -260,  -120, 0,  0, 0,
+      36, 12,  10, 4,  0, 0,  270, 180,  10, 10,
+      {1, 0.78, 0.85, 1}, {0, 0.22, 0.15, 0}, {1, 0.95, 0.7, 0.1}, {0, 0.05, 0.3, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // The face spa's celebration: the screen leaves it at the bottom left corner, so it is a party
+    // popper there, throwing coloured stars up and across the whole screen.
+    {"party_star001.plist", "SpaView",
+     "1 s party popper from the bottom left corner, up to 150 stars across the screen",
+     {kStar, 150, 150, 1.0,  2.4, 0.5,  58, 22,  760, 230,  0, -380,  0, 0,  0, 0,
+      40, 14,  22, 8,  0, 0,  540, 300,  12, 12,
+      {0.85, 0.7, 0.85, 1}, {0.15, 0.3, 0.3, 0}, {1, 0.9, 0.8, 0.2}, {0, 0.1, 0.2, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // The leg spa finished: a firework of stars from the middle of the screen.
+    {"PhaseComplete.plist", "LagSpaView",
+     "0.6 s firework of up to 130 stars from the screen centre",
+     {kStar, 150, 220, 0.6,  1.8, 0.6,  90, 180,  360, 150,  0, -220,  -90, 0,  0, 0,
+      42, 16,  14, 6,  0, 0,  360, 200,  20, 20,
+      {0.9, 0.75, 0.8, 1}, {0.1, 0.25, 0.25, 0}, {1, 1, 0.85, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // The makeup finished: a fountain of pink and lilac hearts above the girl.
+    {"ViewCompleted.plist", "MakeupView",
+     "0.8 s fountain of up to 144 pink and lilac hearts",
+     {kHeart, 150, 180, 0.8,  1.7, 0.5,  90, 70,  330, 120,  0, -320,  0, 0,  0, 0,
+      38, 12,  24, 8,  0, 25,  0, 60,  40, 10,
+      {1, 0.55, 0.78, 1}, {0, 0.2, 0.2, 0}, {0.85, 0.7, 1, 0}, {0.1, 0.1, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // Shower spray: fine droplets shooting down from the nozzle and falling away.
+    {"spa_shower.plist", "SpaView LagSpaView",
+     "endless: ~72 droplets spraying down from the nozzle",
+     {kDrop, 75, 120, -1,  0.6, 0.15,  270, 10,  420, 60,  0, -300,  0, 0,  0, 0,
+      14, 5,  9, 3,  0, 0,  0, 0,  18, 4,
+      {0.78, 0.92, 1, 0.9}, {0.05, 0.05, 0, 0.1}, {0.85, 0.95, 1, 0.15}, {0, 0, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // Face steamer: soft puffs that rise, swell and fade.
+    {"steam.plist", "SpaView",
+     "endless: ~55 rising, swelling steam puffs",
+     {kSteam, 60, 25, -1,  2.2, 0.6,  90, 25,  55, 20,  0, 12,  0, 0,  0, 0,
+      60, 20,  150, 30,  0, 180,  0, 90,  60, 10,
+      {1, 1, 1, 0.45}, {0, 0, 0, 0.1}, {1, 1, 1, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
+    // Shine tools: white-gold glints twinkling round the tool tip.
+    {"shine.plist", "SpaView",
+     "endless: ~35 white-gold glints round the tool",
+     {kStar, 40, 50, -1,  0.7, 0.25,  90, 180,  30, 20,  0, 0,  0, 0,  0, 0,
+      30, 12,  0, 0,  0, 0,  180, 90,  40, 40,
+      {1, 0.96, 0.8, 1}, {0, 0.04, 0.2, 0}, {1, 1, 1, 0}, {0, 0, 0, 0},
+      kSrcAlpha, kOne}},
+};
+// clang-format on
 
 }  // namespace
 
@@ -487,30 +361,14 @@ void registerParticles(Catalogue& cat) {
              "white four-pointed twinkle with thin rays and a round core, tinted per system",
              drawTwinkle);
 
-  addParticle(cat, "starlight_heart.plist", "Main_screen",
-              "endless: ~28 pink hearts drifting up over the top half", menuHearts);
-  addParticle(cat, "particle.plist", "Main_screen",
-              "endless: ~3 golden twinkles round the emitter that circles the play button",
-              menuSparkles);
-  addParticle(cat, "starlight.plist", "Level_screen",
-              "endless: ~58 stars twinkling over the whole screen (drawn at scale 0.6)",
-              levelStarlight);
-  addParticle(cat, "Tool_Completion_Particle.plist",
-              "Main_screen Level_screen SpaView LagSpaView MakeupView Dressup Boy_Dressup",
-              "0.2 s burst of 75 pastel stars, gone within 1.4 s", completionBurst);
-  addParticle(cat, "party_star001.plist", "SpaView",
-              "1 s party popper from the bottom left corner, up to 150 stars across the screen",
-              faceSpaParty);
-  addParticle(cat, "PhaseComplete.plist", "LagSpaView",
-              "0.6 s firework of up to 130 stars from the screen centre", legSpaFinale);
-  addParticle(cat, "ViewCompleted.plist", "MakeupView",
-              "0.8 s fountain of up to 144 pink and lilac hearts", makeupFinale);
-  addParticle(cat, "spa_shower.plist", "SpaView LagSpaView",
-              "endless: ~72 droplets spraying down from the nozzle", showerSpray);
-  addParticle(cat, "steam.plist", "SpaView", "endless: ~55 rising, swelling steam puffs",
-              steamPuffs);
-  addParticle(cat, "shine.plist", "SpaView", "endless: ~35 white-gold glints round the tool",
-              shineGlints);
+  for (const ParticleRow& row : kParticles) {
+    Particle p;
+    p.name = row.file;
+    p.screens = row.screens;
+    p.note = row.note;
+    p.xml = [&row] { return toXml(row.emitter); };
+    cat.particles.push_back(std::move(p));
+  }
 }
 
 }  // namespace assetgen

@@ -72,6 +72,64 @@ inline void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
   cairo_restore(cr);
 }
 
+// Strokes the current path with the outline colour at `width`, round joins and caps.
+inline void strokeOutline(cairo_t* cr, double width = kOutline) {
+  setColor(cr, palette::outline);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// Fills the current path with a radial gradient (inner colour at the centre) and outlines it.
+inline void fillRadial(cairo_t* cr, Rgb inner, Rgb outer, double cx, double cy, double r,
+                       double outline = kOutline) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  cairo_pattern_add_color_stop_rgb(p, 0, inner.r, inner.g, inner.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, outer.r, outer.g, outer.b);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  if (outline > 0) {
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, outline);
+  } else {
+    cairo_fill(cr);
+  }
+}
+
+// A soft round shadow or glow: colour fading to nothing at the rim.
+inline void softBlob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double a) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, a);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, c.r, c.g, c.b, a * 0.6);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159265358979323846);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+// A flat white shine streak.
+inline void shineStreak(cairo_t* cr, double cx, double cy, double rx, double ry, double a = 0.7) {
+  ellipsePath(cr, cx, cy, rx, ry);
+  setColor(cr, palette::white, a);
+  cairo_fill(cr);
+}
+
+// A straight round-capped line.
+inline void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double w) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColor(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
 // Fills the current path with a soft vertical gradient from `top` (at y1) to `bottom` (at y0),
 // then strokes it with the house outline. Keeps nothing of the path.
 inline void fillSoft(cairo_t* cr, Rgb top, Rgb bottom, double y0, double y1,
