@@ -235,7 +235,9 @@ public final class JvmBridgeTest {
     frames.release();
     caller.join();
     if (error[0] != null) throw new AssertionError("the callback thread threw", error[0]);
-    GameRunner.step(1);
+    // A thread that fell behind may leave up to 61 rounds (122 calls) waiting, and a frame runs at
+    // most 64 handed-over calls: two frames run them all.
+    GameRunner.step(2);
     check(host.count(refusal) - refusalsBefore == rounds[0],
         rounds[0] + " refusals from the thread, " + (host.count(refusal) - refusalsBefore)
             + " shown");
