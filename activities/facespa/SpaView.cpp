@@ -76,8 +76,22 @@ bool SpaView::init() {
 
   squeezeForAltLayout(this, background);
 
+  idleHand = IdleHand::attach(this, [this] { return nextStep(); });
+
   registerTouchAfter(0);
   return true;
+}
+
+std::optional<idle::Step> SpaView::nextStep() const {
+  for (const L::ToolRow& row : L::kToolRows) {
+    if (!row.required || taskDone[row.tool]) continue;
+    if (row.page != toolPage) {
+      const eng::Sprite* arrow = row.page > toolPage ? nextArrow : prevArrow;
+      return idle::Step{arrow->getPosition(), arrow->getPosition(), layout::Gesture::Tap};
+    }
+    return idle::Step{barItems[row.barItem]->getPosition(), row.hintAt, row.gesture};
+  }
+  return std::nullopt;
 }
 
 void SpaView::charecter_setup() {

@@ -101,6 +101,8 @@ bool LagSpaView::init() {
 
   hint = HintHelper::create();
   addChild(hint, 10);
+  idleHand = IdleHand::attach(
+      this, [this] { return nextStep(); }, hint);
 
   completionParticle = keptBurst(this);
 
@@ -405,6 +407,22 @@ void LagSpaView::beginDragStep(int tool) {
 }
 
 // --- phase completions -----------------------------------------------------------------------
+
+std::optional<idle::Step> LagSpaView::nextStep() const {
+  if (allPhasesDone) return std::nullopt;
+  for (const L::ToolRow& row : L::kToolRows) {
+    const eng::Sprite* item = icon(row.tool);
+    if (item->getOpacity() != 255) continue;
+    if (row.page != toolPage) {
+      const eng::Sprite* arrow = row.page > toolPage ? nextArrow : prevArrow;
+      return idle::Step{arrow->getPosition(), arrow->getPosition(), layout::Gesture::Tap};
+    }
+    const Vec2 at = idle::placeIn(this, item);
+    if (row.locked && lockBadge->isVisible()) return idle::Step{at, at, layout::Gesture::Tap};
+    return idle::Step{at, row.hintAt, row.gesture};
+  }
+  return std::nullopt;
+}
 
 void LagSpaView::retireTool(int tool) {
   icon(tool)->setOpacity(150);

@@ -63,8 +63,15 @@ bool CameraView::init() {
   menuButton = addPart(this, L::kMenuButton);
 
   squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
+  idleHand = IdleHand::attach(this, [this] { return nextStep(); });
   registerTouchAfter(0);
   return true;
+}
+
+std::optional<idle::Step> CameraView::nextStep() const {
+  if (!photoButton->isVisible()) return std::nullopt;
+  const eng::Vec2 at = idle::placeIn(this, photoButton);
+  return idle::Step{at, at, layout::Gesture::Tap};
 }
 
 void CameraView::showButtons(bool shown) {
