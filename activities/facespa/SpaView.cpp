@@ -393,6 +393,7 @@ void SpaView::completeTask(int tool) {
 
 void SpaView::restartCompletionParticle(Vec2 at) {
   replayAt(completionParticle, at);
+  StepDoneSound();
 }
 
 void SpaView::rubSound(const char* file, double interval) {
@@ -456,6 +457,7 @@ void SpaView::Phase_done() {
   partyParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   partyParticle->setScale(1);
   addChild(partyParticle, 300);
+  celebrate(this);
   nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }

@@ -442,6 +442,7 @@ void LagSpaView::burstAfter(double resetAfter) {
 
 void LagSpaView::ResetParticle() {
   completionParticle->resetSystem();
+  StepDoneSound();
 }
 
 void LagSpaView::PhaseComplete() {
@@ -450,6 +451,7 @@ void LagSpaView::PhaseComplete() {
   finalParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   addChild(finalParticle, 100);
   finalParticle->setPosition(landscape() ? Vec2{512, 384} : Vec2{384, 512});
+  celebrate(this);
   menuButton->runAction(eng::RepeatForever::create(pressPulse(0.9f)));
   // The next button leaves at once, without the wait the other screens decode their next screen
   // in: the makeup's sheets are decoded from here on, so its first frame is not late. Both

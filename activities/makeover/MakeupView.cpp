@@ -146,6 +146,7 @@ void MakeupView::Phase_done() {
   party->setScale(1);
   party->setPosition({384, 700});
   addChild(party, 300);
+  celebrate(this);
   nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }

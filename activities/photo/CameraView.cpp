@@ -93,6 +93,7 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     TapSound();
     showButtons(false);
     putPhotoAway();  // the picture is of the scene, never of the frame over it
+    while (getChildByTag(kCelebrationTag)) removeChildByTag(kCelebrationTag);  // nor of confetti
     // The picture is read from its file anew each time, not from the cache.
     eng::TextureCache::instance().removeAll();
     // The capture is the screen's: should the screen leave in this very frame (the back key, a
@@ -152,6 +153,9 @@ void CameraView::afterCaptured(bool succeeded, const std::string& path) {
   frameBackdrop->setVisible(true);
   frame->setLocalZOrder(photo->getLocalZOrder() + 1);
   frameLayer->runAction(eng::EaseBackIn::create(eng::ScaleTo::create(0.3, 1.0f)));
+  // The first picture of a visit ends the activity.
+  if (!celebrated) celebrate(this);
+  celebrated = true;
 }
 
 void CameraView::onTouchEnded(eng::Touch* touch, eng::Event*) {

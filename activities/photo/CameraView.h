@@ -45,6 +45,7 @@ class CameraView : public Screen {
   eng::Sprite* frameBackdrop = nullptr;
   eng::Sprite* latestPhoto = nullptr;
   IdleHand* idleHand = nullptr;
+  bool celebrated = false;  // the first picture's cheer and confetti have played
 
   // What the idle hand shows: a tap on the camera while it is on show.
   std::optional<idle::Step> nextStep() const;

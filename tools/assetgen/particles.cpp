@@ -383,6 +383,29 @@ Emitter legSpaFinale() {
   return e;
 }
 
+// An activity's end, over its own finale: for 2 s, big stars in strong colours fall across the
+// whole width from above the screen, each for 2.5 to 3.5 s, to be seen on the pastel rooms.
+Emitter celebration() {
+  Emitter e;
+  e.texture = kStar;
+  e.maxParticles = 220;
+  e.duration = 2.0;
+  e.emissionRate = 75;
+  e.lifespan = 3.0, e.lifespanVariance = 0.5;
+  e.angle = 270, e.angleVariance = 25;
+  e.speed = 220, e.speedVariance = 80;
+  e.gravityY = -120;
+  e.positionVarianceX = 400, e.positionVarianceY = 20;
+  e.startSize = 64, e.startSizeVariance = 20;
+  e.finishSize = 44, e.finishSizeVariance = 12;
+  e.rotationEnd = 540, e.rotationEndVariance = 360;
+  e.startColor = {0.95, 0.35, 0.55, 1};
+  e.startColorVariance = {0.05, 0.35, 0.45, 0};
+  e.finishColor = {0.95, 0.7, 0.2, 0.9};
+  e.finishColorVariance = {0.05, 0.3, 0.3, 0};
+  return e;
+}
+
 // The makeup finished: a fountain of pink and lilac hearts above the girl.
 Emitter makeupFinale() {
   Emitter e;
@@ -505,6 +528,9 @@ void registerParticles(Catalogue& cat) {
               "0.6 s firework of up to 130 stars from the screen centre", legSpaFinale);
   addParticle(cat, "ViewCompleted.plist", "MakeupView",
               "0.8 s fountain of up to 144 pink and lilac hearts", makeupFinale);
+  addParticle(cat, "Celebration.plist", "SpaView LagSpaView MakeupView CameraView",
+              "2 s of large, strongly coloured confetti stars falling across the whole screen",
+              celebration);
   addParticle(cat, "spa_shower.plist", "SpaView LagSpaView",
               "endless: ~72 droplets spraying down from the nozzle", showerSpray);
   addParticle(cat, "steam.plist", "SpaView", "endless: ~55 rising, swelling steam puffs",
