@@ -27,6 +27,19 @@ void TapSound() {
   eng::Audio::shared().playEffect("click_btn.mp3");
 }
 
+void StepDoneSound() {
+  eng::Audio::shared().playEffect("step_done.mp3");
+}
+
+void celebrate(eng::Node* screen) {
+  eng::Audio::shared().playEffect("cheer.mp3");
+  eng::ParticleSystem* confetti = eng::ParticleSystem::create(kCelebrationFile);
+  confetti->setAutoRemoveOnFinish(true);
+  confetti->setTag(kCelebrationTag);
+  confetti->setPosition({384, 1080});  // just above the top, the whole width below it
+  screen->addChild(confetti, 301);     // over every screen's own finale
+}
+
 void TakePhotoForSharing() {
   eng::Scene* scene = eng::Director::instance().getRunningScene();
   if (!scene) return;

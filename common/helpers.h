@@ -39,6 +39,14 @@ eng::FiniteTimeAction* pressPulse(float to, double seconds = 0.3);
 // The completion burst every tap and finished job plays.
 inline constexpr const char* kBurstFile = "Tool_Completion_Particle.plist";
 
+// A finished step's short, soft success chime, played with its burst.
+void StepDoneSound();
+// An activity's end, on top of its own finale: the cheer and 2 s of confetti stars over the
+// whole screen (they remove themselves).
+inline constexpr const char* kCelebrationFile = "Celebration.plist";
+inline constexpr int kCelebrationTag = 7301;  // the confetti's tag on the screen
+void celebrate(eng::Node* screen);
+
 // A new burst at `at` on `parent` (scale 1, z 20); it removes itself once it has finished.
 eng::ParticleSystem* burstAt(eng::Node* parent, eng::Vec2 at, int z = 20);
 // A burst the screen keeps (at the origin, silent) to play again and again with replayAt.

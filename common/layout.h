@@ -25,6 +25,11 @@ constexpr bool inToolOrder(const Rows& rows) {
   return true;
 }
 
+// How the idle hand shows a step done at its target: a tap (a button, or a tool laid down), small
+// circles rubbed in, a wide sweep to and fro (the showers, the steamer), strokes up and down
+// (a towel, a wiper), a quick pull downwards (a wax strip).
+enum class Gesture { Tap, Rub, Sweep, Wipe, Pull };
+
 // The alternative layout (start-up always chooses it) squeezes a screen layer to kSqueeze of its
 // height about its centre and stretches the background inside it so that it still fills the
 // screen: by kBackgroundStretch on the menus and the face spa, by kRoomStretch in the leg spa, the

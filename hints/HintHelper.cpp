@@ -1,5 +1,8 @@
 #include "hints/HintHelper.h"
 
+#include <new>
+#include <vector>
+
 #include "actions/actions.h"
 #include "base/log.h"
 #include "scene/sprite.h"
@@ -12,9 +15,21 @@ HintHelper::~HintHelper() {
   if (hint == this) hint = nullptr;
 }
 
+HintHelper* HintHelper::createQuiet() {
+  auto* h = new (std::nothrow) HintHelper();
+  if (!h) return nullptr;
+  h->listens_ = false;
+  if (!h->init()) {
+    delete h;
+    return nullptr;
+  }
+  h->autorelease();
+  return h;
+}
+
 bool HintHelper::init() {
   if (!Screen::init()) return false;
-  setTouchRegister();
+  if (listens_) setTouchRegister();
   for (int i = 0; i < kPool; ++i) {
     eng::Sprite* h = eng::Sprite::createWithFrameName("Hand.png");
     h->setAnchorPoint({0, 0.5f});  // the fingertip, at the middle of the left edge
@@ -121,4 +136,17 @@ void HintHelper::ResetHand(int index) {
 
 void HintHelper::ResetArrow(int index) {
   if (valid(index, "arrow")) reset(arrows_[static_cast<std::size_t>(index)]);
+}
+
+void HintHelper::ShowHandPath(float delay, int repeats, std::span<const Leg> path, int index) {
+  if (!valid(index, "hand") || path.empty()) return;
+  eng::Sprite* h = hands_[static_cast<std::size_t>(index)];
+  std::vector<eng::FiniteTimeAction*> walk;
+  for (const Leg& leg : path.subspan(1))
+    walk.push_back(eng::EaseSineOut::create(eng::MoveTo::create(leg.seconds, leg.to)));
+  walk.push_back(eng::DelayTime::create(0.4));
+  walk.push_back(eng::Place::create(path.front().to));
+  reset(h);
+  run(h, std::nullopt, delay, path.front().to, static_cast<uint32_t>(repeats),
+      eng::Sequence::create(walk));
 }

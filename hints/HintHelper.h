@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "common/screen.h"
 
@@ -28,6 +29,16 @@ class HintHelper : public Screen {
 
   static constexpr int kPool = 20;
 
+  // One leg of a hand's path: where the fingertip goes and how long it takes.
+  struct Leg {
+    eng::Vec2 to;
+    float seconds;
+  };
+
+  // An overlay without listeners, for a screen that only shows hints on it and wants every
+  // touch left to itself.
+  static HintHelper* createQuiet();
+
   ~HintHelper() override;
   bool init() override;
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -41,6 +52,9 @@ class HintHelper : public Screen {
                               eng::Vec2 from, eng::Vec2 to, int index);
   // Arrow `index`, turned by `index` degrees, pulses on `at`: `repeats` pulses of 0.3 s.
   void ShowArrow(float delay, float ignored, int repeats, eng::Vec2 at, int index);
+  // Hand `index`, unturned, walks `path` from its first point: after `delay` it shows there,
+  // follows the legs (eased), rests 0.4 s and starts again, `repeats` times, then hides.
+  void ShowHandPath(float delay, int repeats, std::span<const Leg> path, int index);
   // Hide now (delay 0) or after `delay`, next to whatever the sprite is running.
   void HideHand(float delay, int index);
   void HideArrow(float delay, int index);
@@ -61,6 +75,7 @@ class HintHelper : public Screen {
   static void run(eng::Sprite* s, std::optional<float> turn, float delay, eng::Vec2 at,
                   uint32_t repeats, eng::FiniteTimeAction* cycle);
 
+  bool listens_ = true;
   std::array<eng::Sprite*, kPool> hands_{};
   std::array<eng::Sprite*, kPool> arrows_{};
 };

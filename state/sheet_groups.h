@@ -12,7 +12,7 @@ namespace sheet_groups {
 inline constexpr int kSheetCount = 10;
 
 // The screens each sheet serves, space separated. Sheet 0 holds what several activities share
-// (the menu and next buttons, shared sparkles); the hint helper lives on the leg spa.
+// (the menu and next buttons, shared sparkles, the hint overlay's hand and arrow).
 inline constexpr std::array<std::string_view, kSheetCount> kSheetScreens = {{
     "SpaView LagSpaView MakeupView Dressup Boy_Dressup CameraView",
     "Main_screen Level_screen",

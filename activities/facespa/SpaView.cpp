@@ -76,8 +76,22 @@ bool SpaView::init() {
 
   squeezeForAltLayout(this, background);
 
+  idleHand = IdleHand::attach(this, [this] { return nextStep(); });
+
   registerTouchAfter(0);
   return true;
+}
+
+std::optional<idle::Step> SpaView::nextStep() const {
+  for (const L::ToolRow& row : L::kToolRows) {
+    if (!row.required || taskDone[row.tool]) continue;
+    if (row.page != toolPage) {
+      const eng::Sprite* arrow = row.page > toolPage ? nextArrow : prevArrow;
+      return idle::Step{arrow->getPosition(), arrow->getPosition(), layout::Gesture::Tap};
+    }
+    return idle::Step{barItems[row.barItem]->getPosition(), row.hintAt, row.gesture};
+  }
+  return std::nullopt;
 }
 
 void SpaView::charecter_setup() {
@@ -382,6 +396,7 @@ void SpaView::completeTask(int tool) {
 
 void SpaView::restartCompletionParticle(Vec2 at) {
   replayAt(completionParticle, at);
+  StepDoneSound();
 }
 
 void SpaView::rubSound(const char* file, double interval) {
@@ -445,6 +460,7 @@ void SpaView::Phase_done() {
   partyParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   partyParticle->setScale(1);
   addChild(partyParticle, 300);
+  celebrate(this);
   nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }

@@ -10,12 +10,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "activities/facespa/SpaView_layout.h"
 #include "base/ref.h"
 #include "common/screen.h"
 #include "common/spa_tools.h"
+#include "hints/idle_hand.h"
 #include "scene/sprite.h"
 
 namespace eng {
@@ -60,6 +62,10 @@ class SpaView : public Screen {
 
   // The bar item that selects a tool (0 for none).
   static int barItemOf(int tool);
+  // What the idle hand shows: the first job left, from its icon to the face, or the bar's arrow
+  // towards its page.
+  std::optional<idle::Step> nextStep() const;
+  IdleHand* idleHand = nullptr;
 
   // --- state -----------------------------------------------------------------------------
   eng::Layer* characterLayer = nullptr;

@@ -101,6 +101,8 @@ bool LagSpaView::init() {
 
   hint = HintHelper::create();
   addChild(hint, 10);
+  idleHand = IdleHand::attach(
+      this, [this] { return nextStep(); }, hint);
 
   completionParticle = keptBurst(this);
 
@@ -415,6 +417,22 @@ void LagSpaView::beginDragStep(int tool) {
 
 // --- phase completions -----------------------------------------------------------------------
 
+std::optional<idle::Step> LagSpaView::nextStep() const {
+  if (allPhasesDone) return std::nullopt;
+  for (const L::ToolRow& row : L::kToolRows) {
+    const eng::Sprite* item = icon(row.tool);
+    if (item->getOpacity() != 255) continue;
+    if (row.page != toolPage) {
+      const eng::Sprite* arrow = row.page > toolPage ? nextArrow : prevArrow;
+      return idle::Step{arrow->getPosition(), arrow->getPosition(), layout::Gesture::Tap};
+    }
+    const Vec2 at = idle::placeIn(this, item);
+    if (row.locked && lockBadge->isVisible()) return idle::Step{at, at, layout::Gesture::Tap};
+    return idle::Step{at, row.hintAt, row.gesture};
+  }
+  return std::nullopt;
+}
+
 void LagSpaView::retireTool(int tool) {
   icon(tool)->setOpacity(150);
   icon(tool)->setVisible(true);
@@ -433,6 +451,7 @@ void LagSpaView::burstAfter(double resetAfter) {
 
 void LagSpaView::ResetParticle() {
   completionParticle->resetSystem();
+  StepDoneSound();
 }
 
 void LagSpaView::PhaseComplete() {
@@ -441,6 +460,7 @@ void LagSpaView::PhaseComplete() {
   finalParticle->setAutoRemoveOnFinish(false);  // the screen keeps its pointer
   addChild(finalParticle, 100);
   finalParticle->setPosition(landscape() ? Vec2{512, 384} : Vec2{384, 512});
+  celebrate(this);
   menuButton->runAction(eng::RepeatForever::create(pressPulse(0.9f)));
   // The next button leaves at once, without the wait the other screens decode their next screen
   // in: the makeup's sheets are decoded from here on, so its first frame is not late. Both

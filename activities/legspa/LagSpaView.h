@@ -13,9 +13,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "activities/legspa/LagSpaView_layout.h"
 #include "common/screen.h"
+#include "hints/idle_hand.h"
 
 namespace eng {
 class Layer;
@@ -57,6 +59,10 @@ class LagSpaView : public Screen {
   // The bar item that selects a tool (0 for none), and its icon.
   static int barItemOf(int tool);
   eng::Sprite* icon(int tool) const;
+  // What the idle hand shows: the live tool (its icon at exactly 255) from its icon to the legs,
+  // the bar's arrow towards its page, or a tap on it while it is locked.
+  std::optional<idle::Step> nextStep() const;
+  IdleHand* idleHand = nullptr;
 
   // --- state, in the order the screen's rules list it -----------------------------------
   eng::ParticleSystem* finalParticle = nullptr;

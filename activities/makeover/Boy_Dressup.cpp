@@ -67,6 +67,7 @@ bool Boy_Dressup::init() {
   // The height's squeeze replaces the 0.8 above.
   squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
 
+  idleHand = IdleHand::attach(this, [this] { return panel.nextStep(this); });
   registerTouchAfter(0);
   return true;
 }

@@ -36,4 +36,5 @@ class Boy_Dressup : public Screen {
   eng::Sprite* menuButton = nullptr;
   std::array<eng::Sprite*, kLayers> layers{};
   ItemPanel panel;
+  IdleHand* idleHand = nullptr;
 };

@@ -63,6 +63,7 @@ bool Dressup::init() {
 
   squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
 
+  idleHand = IdleHand::attach(this, [this] { return panel.nextStep(this); });
   registerTouchAfter(0);
   scheduleUpdate();
   return true;

@@ -54,4 +54,5 @@ class Dressup : public Screen {
   eng::Sprite* menuButton = nullptr;
   std::array<eng::Sprite*, kLayers> layers{};
   ItemPanel panel;
+  IdleHand* idleHand = nullptr;
 };

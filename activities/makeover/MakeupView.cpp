@@ -88,8 +88,21 @@ bool MakeupView::init() {
   // The alternative layout's squeeze, with this screen's own background stretch.
   squeezeForAltLayout(this, background, L::kBackgroundStretch);
 
+  idleHand = IdleHand::attach(this, [this] { return nextStep(); });
   registerTouchAfter(0);
   return true;
+}
+
+std::optional<idle::Step> MakeupView::nextStep() const {
+  for (int n = 1; n <= kCategories; ++n) {
+    if (categoryDone[n]) continue;
+    const int page = (n - 1) / 2;
+    const eng::Sprite* target = tools[n];
+    if (page != toolPage) target = page > toolPage ? toolRightArrow : toolLeftArrow;
+    const Vec2 at = idle::placeIn(this, target);
+    return idle::Step{at, at, layout::Gesture::Tap};
+  }
+  return std::nullopt;
 }
 
 void MakeupView::Charecter_setup() {
@@ -133,6 +146,7 @@ void MakeupView::Phase_done() {
   party->setScale(1);
   party->setPosition({384, 700});
   addChild(party, 300);
+  celebrate(this);
   nextButton->runAction(eng::RepeatForever::create(pressPulse(0.9f, 0.4)));
   eng::log("done phase");
 }

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/screen.h"
+#include "hints/idle_hand.h"
 
 namespace eng {
 class Layer;
@@ -57,6 +59,10 @@ class MakeupView : public Screen {
 
   // The character part that category n changes.
   eng::Sprite* partOf(int category) const;
+  // What the idle hand shows: a tap on the first category that has had no item, or on the bar's
+  // arrow towards it.
+  std::optional<idle::Step> nextStep() const;
+  IdleHand* idleHand = nullptr;
 
   // --- state -----------------------------------------------------------------------------
   float layoutOffset = 0;  // the bottom bar's drop

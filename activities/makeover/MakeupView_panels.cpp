@@ -121,6 +121,7 @@ void MakeupView::chooseItemAtTouch() {
 }
 
 void MakeupView::applyItem(int category, int item) {
+  if (!categoryDone[category]) StepDoneSound();  // a category's first item is a step done
   categoryDone[category] = true;
   dressPart(category, item);
   for (int m = 1; m <= itemCount(category); ++m) {

@@ -102,7 +102,17 @@ bool ItemPanel::touchBegan(Vec2 p) {
   return true;
 }
 
+std::optional<idle::Step> ItemPanel::nextStep(const eng::Node* screen) const {
+  for (int c = 0; c < categories(); ++c) {
+    if (tried(c) || !button(c)) continue;
+    const eng::Vec2 at = idle::placeIn(screen, button(c));
+    return idle::Step{at, at, layout::Gesture::Tap};
+  }
+  return std::nullopt;
+}
+
 void ItemPanel::openCategory(int category) {
+  tried_[idx(category)] = true;
   currentCategory = category;
   TapSound();
   HideAllObject();

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "base/geometry.h"
+#include "hints/idle_hand.h"
 #include "state/selection.h"
 
 namespace eng {
@@ -73,6 +75,10 @@ class ItemPanel {
   // Slides the side panel and both arrows in, once.
   void PanelEntry();
 
+  // Whether the category's panel has been opened during this visit.
+  bool tried(int category) const { return tried_[idx(category)]; }
+  // What the idle hand shows: a tap on the first category not yet tried, if any.
+  std::optional<idle::Step> nextStep(const eng::Node* screen) const;
   int categories() const { return static_cast<int>(layout_ ? layout_->categories.size() : 0); }
   eng::Sprite* thumbnail(int category, int item) const { return thumbs_[idx(category)][idx(item)]; }
   eng::Sprite* badge(int category, int item) const { return badges_[idx(category)][idx(item)]; }
@@ -92,6 +98,7 @@ class ItemPanel {
   void apply(int category, int item);
   void requestUnlock(int category, int item);
 
+  std::array<bool, kMaxCategories> tried_{};
   const PanelLayout* layout_ = nullptr;
   eng::Node* screen_ = nullptr;
   std::array<eng::Sprite*, kMaxCategories> buttons_{};

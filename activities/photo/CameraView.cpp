@@ -63,8 +63,15 @@ bool CameraView::init() {
   menuButton = addPart(this, L::kMenuButton);
 
   squeezeForAltLayout(this, background, L::kBackgroundStretch, false, L::kSqueeze);
+  idleHand = IdleHand::attach(this, [this] { return nextStep(); });
   registerTouchAfter(0);
   return true;
+}
+
+std::optional<idle::Step> CameraView::nextStep() const {
+  if (!photoButton->isVisible()) return std::nullopt;
+  const eng::Vec2 at = idle::placeIn(this, photoButton);
+  return idle::Step{at, at, layout::Gesture::Tap};
 }
 
 void CameraView::showButtons(bool shown) {
@@ -86,6 +93,7 @@ bool CameraView::onTouchBegan(eng::Touch* touch, eng::Event*) {
     TapSound();
     showButtons(false);
     putPhotoAway();  // the picture is of the scene, never of the frame over it
+    while (getChildByTag(kCelebrationTag)) removeChildByTag(kCelebrationTag);  // nor of confetti
     // The picture is read from its file anew each time, not from the cache.
     eng::TextureCache::instance().removeAll();
     // The capture is the screen's: should the screen leave in this very frame (the back key, a
@@ -151,6 +159,9 @@ void CameraView::afterCaptured(bool succeeded, const std::string& path) {
   frameBackdrop->setVisible(true);
   frame->setLocalZOrder(photo->getLocalZOrder() + 1);
   frameLayer->runAction(eng::EaseBackIn::create(eng::ScaleTo::create(0.3, 1.0f)));
+  // The first picture of a visit ends the activity.
+  if (!celebrated) celebrate(this);
+  celebrated = true;
 }
 
 void CameraView::onTouchEnded(eng::Touch* touch, eng::Event*) {

@@ -6,9 +6,11 @@
 // of the older ones it covers. The menu button and the back key go to the level screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/screen.h"
+#include "hints/idle_hand.h"
 
 namespace eng {
 class Layer;
@@ -42,6 +44,11 @@ class CameraView : public Screen {
   eng::Sprite* frame = nullptr;
   eng::Sprite* frameBackdrop = nullptr;
   eng::Sprite* latestPhoto = nullptr;
+  IdleHand* idleHand = nullptr;
+  bool celebrated = false;  // the first picture's cheer and confetti have played
+
+  // What the idle hand shows: a tap on the camera while it is on show.
+  std::optional<idle::Step> nextStep() const;
 
  private:
   void showButtons(bool shown);

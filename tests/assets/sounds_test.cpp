@@ -1,6 +1,6 @@
 // Decodes the sounds the asset build made (MP3 and WAV alike, through SDL2_mixer on its silent
 // driver) and checks what a player would hear: each effect is about as long as its use allows,
-// effects share one loudness and the music sits below them, and every loop joins its own start
+// effects share one loudness, the music as played has its own, and the loudest meeting of sounds does not clip, and every loop joins its own start
 // without a click or a step in level.
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,10 +9,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "assetgen/levels.h"
 
 namespace fs = std::filesystem;
 
@@ -132,6 +136,16 @@ float peak(const Pcm& p) {
   return m;
 }
 
+// Active loudness of both channels, in dBFS.
+double loudnessOf(const Pcm& p) {
+  std::vector<float> both(p.left.size() * 2);
+  for (size_t i = 0; i < p.left.size(); ++i) {
+    both[2 * i] = p.left[i];
+    both[2 * i + 1] = p.right[i];
+  }
+  return levels::loudness(both, 2);
+}
+
 std::vector<float> sine(double cycles, int frames) {
   std::vector<float> x(frames);
   for (int i = 0; i < frames; ++i)
@@ -177,7 +191,9 @@ const SoundCase kSounds[] = {
     {"rubb.mp3", 0.3, 0.73, false, false, "replayed every 0.73 s"},
     {"crem rub.mp3", 0.3, 0.73, false, false, "replayed every 0.73 s"},
     {"plucker_eyebro cut.mp3", 0.05, 0.3, false, false, "a tiny snip"},
-    {"ouch.mp3", 0.3, 1.0, false, false, "one word"},
+    {"ouch.mp3", 0.25, 0.6, false, false, "one little word"},
+    {"step_done.mp3", 0.2, 0.6, false, false, "a short chime with each finished step"},
+    {"cheer.mp3", 1.2, 2.5, false, false, "the cheer with an activity's celebration"},
     {"camera.mp3", 0.15, 0.8, false, false, "a shutter"},
     {"particle sound dress.mp3", 0.4, 2.0, false, false, "a sparkle with each item"},
     {"particle sound.wav", 1.0, 6.0, true, false, "loops while the shine tool works"},
@@ -189,8 +205,8 @@ const SoundCase kSounds[] = {
 TEST(GameSounds, LengthsLevelsAndLoopSeams) {
   Decoder decoder;
   ASSERT_EQ(decoder.error(), "");
-  float quietestEffect = 1;
   float music = 0;
+  std::vector<float> peaks;
   for (const SoundCase& sc : kSounds) {
     SCOPED_TRACE(sc.name);
     Pcm pcm;
@@ -199,12 +215,15 @@ TEST(GameSounds, LengthsLevelsAndLoopSeams) {
     EXPECT_GE(pcm.seconds(), sc.minSeconds) << sc.why;
     EXPECT_LE(pcm.seconds(), sc.maxSeconds) << sc.why;
     const float p = peak(pcm);
+    const double heard = loudnessOf(pcm) + (sc.music ? 20 * std::log10(levels::kMusicVolume) : 0);
+    const double target = sc.music ? levels::kMusicLoudness : levels::kEffectLoudness;
+    EXPECT_NEAR(heard, target, levels::kTolerance) << "dBFS of active loudness, as heard";
     if (sc.music) {
-      music = p;
+      music = static_cast<float>(p * levels::kMusicVolume);
     } else {
-      EXPECT_GE(p, 0.5f) << "effects peak near -3 dBFS";
-      EXPECT_LE(p, 0.9f) << "effects peak near -3 dBFS";
-      quietestEffect = std::min(quietestEffect, p);
+      // The encoder may overshoot the peak it was given by a little.
+      EXPECT_LE(p, levels::kEffectPeak * 1.1f) << "room for the sounds that meet";
+      peaks.push_back(p);
     }
     if (!sc.loop) {
       // One-shots start and end at rest, or they click when played.
@@ -219,6 +238,37 @@ TEST(GameSounds, LengthsLevelsAndLoopSeams) {
                                << " x the quietest tenth of the sound";
     }
   }
-  EXPECT_GT(music, 0.1f) << "the music is audible";
-  EXPECT_LT(music, quietestEffect) << "the music sits below the effects";
+  // The loudest meeting the mixer adds up: the music under the highest-peaking effects.
+  std::sort(peaks.rbegin(), peaks.rend());
+  float sum = music;
+  for (int i = 0; i < levels::kMeeting && i < static_cast<int>(peaks.size()); ++i) sum += peaks[i];
+  EXPECT_LT(sum, 1.0f) << "the mixer's sum clips";
+}
+
+// The mix, sound by sound: loudness as heard and peak, of the sounds built now and, when
+// QM_SOUNDS_BEFORE names a folder of an earlier build's sounds, of those too.
+TEST(GameSounds, MixTable) {
+  Decoder decoder;
+  ASSERT_EQ(decoder.error(), "");
+  const char* before = std::getenv("QM_SOUNDS_BEFORE");
+  std::printf(
+      "| sound | loudness dBFS (heard) | peak dBFS (heard) | before: loudness | before: peak |\n");
+  std::printf("|---|---|---|---|---|\n");
+  for (const SoundCase& sc : kSounds) {
+    auto row = [&](const fs::path& file, double* l, double* p) {
+      Pcm pcm;
+      std::string why;
+      if (!decoder.decode(file, &pcm, &why)) return false;
+      const double volume = sc.music ? 20 * std::log10(levels::kMusicVolume) : 0;
+      *l = loudnessOf(pcm) + volume;
+      *p = 20 * std::log10(peak(pcm)) + volume;
+      return true;
+    };
+    double l = 0, p = 0, bl = 0, bp = 0;
+    ASSERT_TRUE(row(fs::path(QM_ASSETS_DIR) / sc.name, &l, &p)) << sc.name;
+    if (before && row(fs::path(before) / sc.name, &bl, &bp))
+      std::printf("| %s | %.1f | %.1f | %.1f | %.1f |\n", sc.name, l, p, bl, bp);
+    else
+      std::printf("| %s | %.1f | %.1f | - | - |\n", sc.name, l, p);
+  }
 }

@@ -40,13 +40,23 @@ struct Playthrough {
 };
 
 const Playthrough kPlaythroughs[] = {
-    {.name = "FaceSpa", .script = "facespa_playthrough.play", .level = 1, .logHas = {"done phase"}},
+    // Every finished step chimes with its burst, and the end cheers.
+    {.name = "FaceSpa",
+     .script = "facespa_playthrough.play",
+     .level = 1,
+     .trace = true,
+     .logHas = {"done phase", "sound effect step_done.mp3", "sound effect cheer.mp3"}},
     {.name = "LegSpa",
      .script = "legspa_playthrough.play",
      .level = 2,
      .trace = true,
-     .logHas = {"scene LagSpaView", "host rewarded", "store set level1_tool_Locked false"}},
-    {.name = "Makeup", .script = "makeup_playthrough.play", .level = 3, .logHas = {"done phase"}},
+     .logHas = {"scene LagSpaView", "host rewarded", "store set level1_tool_Locked false",
+                "sound effect step_done.mp3", "sound effect cheer.mp3"}},
+    {.name = "Makeup",
+     .script = "makeup_playthrough.play",
+     .level = 3,
+     .trace = true,
+     .logHas = {"done phase", "sound effect step_done.mp3", "sound effect cheer.mp3"}},
     // Free items, a locked hair style unlocked by a rewarded video, and the outfit in the dump.
     {.name = "GirlDressup",
      .script = "dressup_playthrough.play",

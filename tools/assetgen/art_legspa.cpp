@@ -28,7 +28,8 @@ namespace lay = legspa_layout;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSqueeze = layout::kSqueeze;  // the screen layer's vertical scale
 constexpr const char* kScreen = "LagSpaView";
-constexpr const char* kHints = "HintHelper LagSpaView";
+constexpr const char* kHints =
+    "SpaView LagSpaView MakeupView Dressup Boy_Dressup CameraView";  // every activity's idle hand
 
 // The girl on the chair and her legs, which the wax, foam and creams lie on.
 using girl::seated::belowHemPath;

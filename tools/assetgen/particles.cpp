@@ -324,6 +324,14 @@ const ParticleRow kParticles[] = {
       38, 12,  24, 8,  0, 25,  0, 60,  40, 10,
       {1, 0.55, 0.78, 1}, {0, 0.2, 0.2, 0}, {0.85, 0.7, 1, 0}, {0.1, 0.1, 0, 0},
       kSrcAlpha, kOneMinusSrcAlpha}},
+    // An activity's end, over its own finale: for 2 s, big stars in strong colours fall across the
+    // whole width from above the screen, each for 2.5 to 3.5 s, to be seen on the pastel rooms.
+    {"Celebration.plist", "SpaView LagSpaView MakeupView CameraView",
+     "2 s of large, strongly coloured confetti stars falling across the whole screen",
+     {kStar, 220, 75, 2.0,  3.0, 0.5,  270, 25,  220, 80,  0, -120,  0, 0,  0, 0,
+      64, 20,  44, 12,  0, 0,  540, 360,  400, 20,
+      {0.95, 0.35, 0.55, 1}, {0.05, 0.35, 0.45, 0}, {0.95, 0.7, 0.2, 0.9}, {0.05, 0.3, 0.3, 0},
+      kSrcAlpha, kOneMinusSrcAlpha}},
     // Shower spray: fine droplets shooting down from the nozzle and falling away.
     {"spa_shower.plist", "SpaView LagSpaView",
      "endless: ~72 droplets spraying down from the nozzle",

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "levels.h"
 
 namespace assetgen {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
-constexpr float kEffectPeak = 0.708f;  // -3 dBFS
-constexpr float kMusicPeak = 0.5f;     // -6 dBFS; the game plays it at volume 0.3 on top
 
 int samplesFor(double seconds) {
   return static_cast<int>(std::lround(seconds * kRate));
@@ -126,9 +125,37 @@ void fadeEnds(std::vector<float>& s, double fadeOut = 0.006) {
   for (int i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / out;
 }
 
+// Above the knee, a peak is bent smoothly towards `ceiling` and never reaches it. Sample by
+// sample, so a loop stays a loop.
+void limit(std::vector<float>& s, float ceiling) {
+  const double knee = 0.6 * ceiling, room = ceiling - knee;
+  for (float& v : s) {
+    const double a = std::abs(v);
+    if (a <= knee) continue;
+    v = static_cast<float>(std::copysign(knee + room * std::tanh((a - knee) / room), v));
+  }
+}
+
+// Brings the sound to `target` dBFS of active loudness with its peaks under `ceiling`: a gain,
+// the limiter, and the gain again for what the limiter took.
+void level(std::vector<float>& s, double target, float ceiling, int channels = 1) {
+  for (int pass = 0; pass < 4; ++pass) {
+    const double now = levels::loudness(s, channels);
+    if (!std::isfinite(now)) return;
+    const float g = static_cast<float>(std::pow(10.0, (target - now) / 20));
+    for (float& v : s) v *= g;
+    limit(s, ceiling);
+  }
+}
+
+void levelEffect(std::vector<float>& s) {
+  normalize(s, 1.0f);
+  level(s, levels::kEffectLoudness, levels::kEffectPeak);
+}
+
 std::vector<float> finishEffect(std::vector<float> s) {
   fadeEnds(s);
-  normalize(s, kEffectPeak);
+  levelEffect(s);
   return s;
 }
 
@@ -193,56 +220,45 @@ std::vector<float> snipSound() {
   return finishEffect(out);
 }
 
-// A child's little "ouch": a voiced "ow" whose vowel glides from an open "ah" to a rounded "oo"
-// while the pitch falls, a brief closure, and the "ch" as a burst of hissing noise. The vowel is
-// made additively: every harmonic of the voice gets the gain that the three formant resonances
-// give its frequency at that moment.
-std::vector<float> ouchSound() {
-  const double vowelEnd = 0.33, closureEnd = 0.365, total = 0.56;
+// A child's surprised little "oh!": a rounded "o" vowel whose pitch jumps up and glides down
+// again, breathy at the start, soft at the end; nothing in it sounds hurt. The vowel is made
+// additively: every harmonic of the voice gets the gain that the three formant resonances give
+// its frequency at that moment, the mouth closing a little from "o" towards "oo".
+std::vector<float> ohSound() {
+  const double total = 0.42;
   const int n = samplesFor(total);
   std::vector<float> out(n);
   struct Formant {
     double freq, width, gain;
   };
-  const Formant ah[3] = {{980, 160, 1.0}, {1500, 180, 0.55}, {3300, 260, 0.22}};
-  const Formant oo[3] = {{470, 110, 1.0}, {960, 140, 0.33}, {2950, 260, 0.10}};
+  const Formant o[3] = {{560, 120, 1.0}, {920, 150, 0.45}, {2700, 260, 0.12}};
+  const Formant oo[3] = {{440, 110, 1.0}, {850, 140, 0.30}, {2600, 260, 0.08}};
   Noise noise(37);
-  Biquad breath = Biquad::bandpass(1400, 0.8);
+  Biquad breath = Biquad::bandpass(1100, 0.9);
   double phase = 0;
-  const int vowelSamples = samplesFor(vowelEnd);
-  for (int i = 0; i < vowelSamples; ++i) {
+  for (int i = 0; i < n; ++i) {
     double t = static_cast<double>(i) / kRate;
-    // Pitch: a quick rise on the attack, then a falling exclamation, with a little vibrato.
-    double f0 = t < 0.04 ? 380 + 50 * (t / 0.04) : 430 - 180 * smoothstep((t - 0.04) / 0.29);
-    f0 *= 1 + 0.012 * std::sin(kTwoPi * 6.5 * t);
+    // A quick rise of surprise to the top, then a long gentle fall.
+    double f0 =
+        t < 0.06 ? 330 + 170 * smoothstep(t / 0.06) : 500 - 150 * smoothstep((t - 0.06) / 0.3);
+    f0 *= 1 + 0.01 * std::sin(kTwoPi * 5.5 * t);
     phase += kTwoPi * f0 / kRate;
-    double u = smoothstep((t - 0.07) / 0.22);  // ah -> oo
+    double u = smoothstep((t - 0.12) / 0.25);
     double v = 0;
-    for (int k = 1; k * f0 < 5500; ++k) {
+    for (int k = 1; k * f0 < 5000; ++k) {
       double fk = k * f0, gain = 0;
       for (int j = 0; j < 3; ++j) {
-        double fc = ah[j].freq + (oo[j].freq - ah[j].freq) * u;
-        double bw = ah[j].width + (oo[j].width - ah[j].width) * u;
-        double g = ah[j].gain + (oo[j].gain - ah[j].gain) * u;
+        double fc = o[j].freq + (oo[j].freq - o[j].freq) * u;
+        double bw = o[j].width + (oo[j].width - o[j].width) * u;
+        double g = o[j].gain + (oo[j].gain - o[j].gain) * u;
         double d = (fk - fc) / (bw / 2);
         gain += g / (1 + d * d);
       }
       v += gain / k * std::sin(k * phase);
     }
-    double env = smoothstep(t / 0.025) * (1 - 0.35 * u) * (1 - smoothstep((t - 0.29) / 0.04));
-    out[i] = static_cast<float>(env * (v + 0.04 * breath(noise.white())));
-  }
-  // "ch": a sharp release of the closure into a hiss peaking around 3 to 5 kHz.
-  Biquad hiss1 = Biquad::bandpass(3200, 1.3);
-  Biquad hiss2 = Biquad::bandpass(5200, 1.6);
-  Biquad floor = Biquad::highpass(1800, 0.7);
-  Biquad ceiling = Biquad::lowpass(7000, 0.7);
-  for (int i = samplesFor(closureEnd); i < n; ++i) {
-    double t = static_cast<double>(i) / kRate - closureEnd;
-    double w = noise.white();
-    double env = smoothstep(t / 0.006) * std::exp(-t / 0.07) * (1 - smoothstep((t - 0.14) / 0.05));
-    double burst = t < 0.004 ? 1.5 : 1.0;
-    out[i] = static_cast<float>(0.6 * env * burst * ceiling(floor(hiss1(w) + 0.7 * hiss2(w))));
+    double env = smoothstep(t / 0.03) * (1 - smoothstep((t - 0.2) / (total - 0.2)));
+    double airy = 0.12 * (1 - smoothstep(t / 0.08));  // the little intake of breath
+    out[i] = static_cast<float>(env * (v + (0.03 + airy) * breath(noise.white())));
   }
   return finishEffect(out);
 }
@@ -369,7 +385,69 @@ std::vector<float> sparkleBurstSound() {
     }
   }
   fadeEnds(out, 0.08);
-  normalize(out, kEffectPeak);
+  levelEffect(out);
+  return out;
+}
+
+// A finished step: two soft bell notes a fourth apart, rounded off, 0.45 s.
+std::vector<float> successSound() {
+  const int n = samplesFor(0.45);
+  std::vector<float> out(n);
+  const double notes[2][2] = {{0.0, 79}, {0.09, 84}};  // G5 then C6
+  Biquad soft = Biquad::lowpass(4500, 0.7);
+  for (const auto& note : notes) {
+    const int start = samplesFor(note[0]);
+    const double f = midiToHz(note[1]);
+    for (int j = 0; start + j < n; ++j) {
+      double t = static_cast<double>(j) / kRate;
+      double warm = std::sin(kTwoPi * f / 2 * t) * std::exp(-t / 0.12) * 0.3;
+      out[start + j] += static_cast<float>(0.7 * bell(f, t, 0.16) + warm);
+    }
+  }
+  for (float& v : out) v = static_cast<float>(soft(v));
+  fadeEnds(out, 0.05);
+  levelEffect(out);
+  return out;
+}
+
+// The end of an activity: a bright rising fanfare of bells over a crowd of little claps and a
+// shimmer, 1.8 s.
+std::vector<float> cheerSound() {
+  const double total = 1.8;
+  const int n = samplesFor(total);
+  std::vector<float> out(n);
+  const double fanfare[][2] = {{0.0, 72}, {0.12, 76}, {0.24, 79}, {0.36, 84},
+                               {0.6, 79}, {0.72, 84}, {0.84, 88}};
+  for (const auto& note : fanfare) {
+    const int start = samplesFor(note[0]);
+    const double f = midiToHz(note[1]);
+    const double decay = note[0] >= 0.84 ? 0.5 : 0.2;
+    for (int j = 0; start + j < n; ++j) {
+      double t = static_cast<double>(j) / kRate;
+      out[start + j] += static_cast<float>(0.5 * bell(f, t, decay) +
+                                           0.2 * bell(f / 2, t, decay) * std::exp(-t / 0.1));
+    }
+  }
+  Noise noise(83);
+  Biquad clapBand = Biquad::bandpass(1600, 1.1);
+  for (int k = 0; k < 40; ++k) {  // claps
+    const int start = samplesFor(noise.uniform(0.05, 1.35));
+    const double amp = noise.uniform(0.15, 0.35);
+    for (int j = 0; j < samplesFor(0.03) && start + j < n; ++j) {
+      double t = static_cast<double>(j) / kRate;
+      out[start + j] += static_cast<float>(amp * clapBand(noise.white()) * std::exp(-t / 0.008));
+    }
+  }
+  for (int k = 0; k < 24; ++k) {  // glitter
+    const int start = samplesFor(noise.uniform(0.3, 1.5));
+    const double f = noise.uniform(4500, 8500);
+    for (int j = 0; j < samplesFor(0.12) && start + j < n; ++j) {
+      double t = static_cast<double>(j) / kRate;
+      out[start + j] += static_cast<float>(0.1 * std::sin(kTwoPi * f * t) * std::exp(-t / 0.03));
+    }
+  }
+  fadeEnds(out, 0.3);
+  levelEffect(out);
   return out;
 }
 
@@ -408,7 +486,7 @@ std::vector<float> sparkleLoopSound() {
     addCircular(out, 1, start, samplesFor(0.5),
                 [&](int, double t) { return amp * bell(f, t, 0.13); });
   }
-  normalize(out, kEffectPeak);
+  levelEffect(out);
   return out;
 }
 
@@ -433,7 +511,7 @@ std::vector<float> showerLoopSound() {
     double sway = 1 + 0.08 * std::sin(kTwoPi * 3 * i / n) + 0.05 * std::sin(kTwoPi * 7 * i / n + 1);
     return low(sway * (0.6 * band(w) + 0.35 * high(w) + 0.25 * rumble(w)) + 0.5 * drops[i]);
   });
-  normalize(out, kEffectPeak);
+  levelEffect(out);
   return out;
 }
 
@@ -458,7 +536,7 @@ std::vector<float> steamLoopSound() {
     double breath = 1 + 0.28 * std::sin(kTwoPi * 2 * i / n) + 0.1 * std::sin(kTwoPi * 5 * i / n);
     return breath * (0.7 * top(hiss(w)) + 0.35 * whoosh(w)) + 0.3 * bubbles[i];
   });
-  normalize(out, kEffectPeak);
+  levelEffect(out);
   return out;
 }
 
@@ -722,7 +800,9 @@ std::vector<float> musicLoop() {
     }
   }
   std::vector<float> out = mix.take();
-  normalize(out, kMusicPeak);
+  normalize(out, 1.0f);
+  level(out, levels::kMusicLoudness - 20 * std::log10(levels::kMusicVolume),
+        static_cast<float>(levels::kMusicPeakHeard / levels::kMusicVolume), 2);
   return out;
 }
 
@@ -754,12 +834,16 @@ void registerSounds(Catalogue& cat) {
   add(cat, "plucker_eyebro cut.mp3", 1, false, "SpaView LagSpaView",
       "0.14 s tiny snip: two blade ticks and a faint ring", snipSound);
   add(cat, "ouch.mp3", 1, false, "LagSpaView",
-      "0.56 s child's \"ouch\": formant vowel gliding ah to oo with falling pitch, then a ch hiss",
-      ouchSound);
+      "0.42 s child's surprised \"oh!\": a rounded formant vowel, pitch up then gently down",
+      ohSound);
   add(cat, "camera.mp3", 1, false, "CameraView",
       "0.36 s shutter: click, mechanical whirr, heavier second click", shutterSound);
   add(cat, "particle sound dress.mp3", 1, false, "SpaView MakeupView Dressup Boy_Dressup",
       "1.3 s sparkle: an upward run of little FM bells with glitter", sparkleBurstSound);
+  add(cat, "step_done.mp3", 1, false, "SpaView LagSpaView MakeupView",
+      "0.45 s soft success: two warm bell notes a fourth apart", successSound);
+  add(cat, "cheer.mp3", 1, false, "SpaView LagSpaView MakeupView CameraView",
+      "1.8 s cheer: a rising bell fanfare over little claps and glitter", cheerSound);
   add(cat, "particle sound.wav", 1, true, "SpaView",
       "2.0 s seamless loop of twinkles over a faint shimmer (the shine tools)", sparkleLoopSound);
   add(cat, "spa_shower.mp3", 1, true, "SpaView LagSpaView",
