@@ -1049,7 +1049,7 @@ class Child {
     // A blob laid and faded in waits to be rubbed by hand, its tube greyed meanwhile.
     for (auto [dots, done] :
          {std::pair{&v->creamDots, &v->creamDone}, std::pair{&v->redCreamDots, &v->redCreamDone}})
-      for (int leg : {L::L, L::R})
+      for (int leg : {L::kLeftLeg, L::kRightLeg})
         if ((*dots)[leg]->getOpacity() == 255 && (*dots)[leg]->isVisible() && !(*done)[leg]) {
           const eng::Node* dot = (*dots)[leg];
           return rubAt(
@@ -1074,13 +1074,13 @@ class Child {
     switch (tool) {
       case 1: {
         const eng::Node* spot =
-            v->soapBubbles[L::L]->getScale() < 1 ? v->pluckSpots[1] : v->pluckSpots[4];
+            v->soapBubbles[L::kLeftLeg]->getScale() < 1 ? v->pluckSpots[1] : v->pluckSpots[4];
         toolStroke(v, item, v->soapTarget, fixed(spot), moves, 4, holding);
         return watch(uniform(2.0, 3.0));  // the soap scrubs with the input held
       }
       case 2:
-        toolStroke(v, item, v->nozzleTarget, fixed(v->soapBubbles[L::L]), between(20, 200), 3,
-                   holding);
+        toolStroke(v, item, v->nozzleTarget, fixed(v->soapBubbles[L::kLeftLeg]), between(20, 200),
+                   3, holding);
         return watch(uniform(0, 6));
       case 3:
         return toolStroke(
@@ -1099,8 +1099,9 @@ class Child {
             moves, 4, holding);
         return watch(uniform(1.0, 1.5));  // the plucker comes back to the bar after 1 s
       case 5: {
-        const eng::Node* leg =
-            v->waxMasks[L::L]->getOpacity() == 0 ? v->waxMasks[L::L] : v->waxMasks[L::R];
+        const eng::Node* leg = v->waxMasks[L::kLeftLeg]->getOpacity() == 0
+                                   ? v->waxMasks[L::kLeftLeg]
+                                   : v->waxMasks[L::kRightLeg];
         toolStroke(v, item, tip, fixed(leg), moves, 4, holding);
         return watch(uniform(2.0, 2.6));
       }
@@ -1116,12 +1117,12 @@ class Child {
         return creamStep(v, item, tip, v->creamDots, v->creamDone, holding, 30);
       case 8: {
         const eng::Node* spot =
-            v->greenMasks[L::L]->getOpacity() == 0 ? v->waxSpots[1] : v->waxSpots[6];
+            v->greenMasks[L::kLeftLeg]->getOpacity() == 0 ? v->waxSpots[1] : v->waxSpots[6];
         toolStroke(v, item, tip, fixed(spot), moves, 4, holding);
         return watch(uniform(3.4, 4.0));
       }
       case 9:
-        toolStroke(v, item, v->nozzleTarget, fixed(v->greenMasks[L::L]), between(30, 260), 3,
+        toolStroke(v, item, v->nozzleTarget, fixed(v->greenMasks[L::kLeftLeg]), between(30, 260), 3,
                    holding);
         return;
       case 10:
@@ -1139,14 +1140,14 @@ class Child {
   void creamStep(LagSpaView* v, eng::Sprite* item, const eng::Node* tip,
                  const std::array<eng::Sprite*, 2>& dots, const std::array<bool, 2>& done,
                  const std::function<bool()>& holding, int rubs) {
-    for (int leg : {LagSpaView::L, LagSpaView::R}) {
+    for (int leg : {LagSpaView::kLeftLeg, LagSpaView::kRightLeg}) {
       if (dots[leg]->getOpacity() == 255 && dots[leg]->isVisible() && !done[leg]) {
         const eng::Node* dot = dots[leg];
         return rubAt(
             v, [dot] { return std::optional<Vec2>(worldOf(dot)); }, between(rubs, 50), 3);
       }
     }
-    for (int leg : {LagSpaView::L, LagSpaView::R}) {
+    for (int leg : {LagSpaView::kLeftLeg, LagSpaView::kRightLeg}) {
       if (dots[leg]->getOpacity() == 0 && !done[leg]) {
         const eng::Node* dot = dots[leg];
         toolStroke(

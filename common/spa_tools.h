@@ -16,18 +16,11 @@ class Sprite;
 
 namespace spa_tools {
 
-// The smallest row of a pick order: the bar item a touch tries and the tool it selects. A screen's
-// tool rows carry these two and more.
-struct BarPick {
-  int barItem;
-  int tool;
-};
-
 // Whether a touch at `p` picks `icon`: its box holds the point and its opacity is exactly 255.
 bool pickable(eng::Vec2 p, const eng::Sprite* icon);
 
-// The tool of the first row whose bar item is pickable at `p`; 0 if none. `barItems` is indexed
-// by bar item number.
+// The tool of the first row whose bar item is pickable at `p`; 0 if none. A row carries at least
+// `barItem` and `tool` (a screen's tool rows); `barItems` is indexed by bar item number.
 template <class Rows>
 int pickAt(eng::Vec2 p, const Rows& rows, std::span<eng::Sprite* const> barItems) {
   for (const auto& row : rows)

@@ -139,7 +139,7 @@ void LagSpaView::Charecter_setup() {
   for (int i = 0; i < 2; ++i) legMarks[i] = addPart(c, L::kLegMarks[i]);
   for (int i = 1; i <= kPluckSpots; ++i)
     pluckSpots[i] = addSprite(c, L::kPluckSpotFrame, L::kPluck[i], 0);
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     soapBubbles[leg] = addSprite(c, L::kSoapBubbleFrame, L::kSoapBubble[leg], 0);
     soapBubbles[leg]->setScale(0);
   }
@@ -175,10 +175,10 @@ void LagSpaView::Charecter_setup() {
   pluckerTip = addSprite(this, L::kTargetFrame, legspa::kOffScreen, -12);
   pluckerTip->setScale(0.25f);
 
-  waxMasks[L] = addPart(c, L::kWaxMasks[L]);
-  waxMasks[L]->setOpacity(0);
-  waxMasks[R] = addPart(c, L::kWaxMasks[R]);
-  waxMasks[R]->setOpacity(1);  // closed until the left leg is waxed
+  waxMasks[kLeftLeg] = addPart(c, L::kWaxMasks[kLeftLeg]);
+  waxMasks[kLeftLeg]->setOpacity(0);
+  waxMasks[kRightLeg] = addPart(c, L::kWaxMasks[kRightLeg]);
+  waxMasks[kRightLeg]->setOpacity(1);  // closed until the left leg is waxed
 
   // Spots and strips in pairs.
   for (int i = 1; i <= kStrips; ++i) {
@@ -191,25 +191,25 @@ void LagSpaView::Charecter_setup() {
   }
 
   const Vec2 dot[2] = {L::kDotLeft, L::kDotRight};
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     creamDots[leg] = addSprite(c, L::kCreamDotFrame, dot[leg], L::kOnLegZ);
-    creamDots[leg]->setOpacity(leg == L ? 0 : 1);
+    creamDots[leg]->setOpacity(leg == kLeftLeg ? 0 : 1);
   }
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     creams[leg] = addPart(c, L::kCreams[leg]);
     creams[leg]->setOpacity(0);
   }
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     greenMasks[leg] = addPart(c, L::kGreenMasks[leg]);
-    greenMasks[leg]->setOpacity(leg == L ? 0 : 1);
+    greenMasks[leg]->setOpacity(leg == kLeftLeg ? 0 : 1);
   }
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     redCreamDots[leg] = addSprite(c, L::kRedCreamDotFrame, dot[leg], L::kOnLegZ);
     redCreamDots[leg]->setOpacity(0);
   }
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     redCreams[leg] = addPart(c, L::kRedCreams[leg]);
-    redCreams[leg]->setOpacity(leg == L ? 0 : 1);
+    redCreams[leg]->setOpacity(leg == kLeftLeg ? 0 : 1);
   }
 }
 

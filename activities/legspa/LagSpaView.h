@@ -34,10 +34,9 @@ class LagSpaView : public Screen {
   static constexpr int kDrops = 10;
   static constexpr int kPluckSpots = 6;
   static constexpr int kStrips = 8;
-  // Index of the left and the right leg in the two-leg members. (`L::` before a name is the
-  // layout header, as in every screen: a name before `::` is never taken for this index.)
-  static constexpr int L = 0;
-  static constexpr int R = 1;
+  // Index of the left and the right leg in the two-leg members.
+  static constexpr int kLeftLeg = 0;
+  static constexpr int kRightLeg = 1;
 
   ~LagSpaView() override = default;
   void update(float dt) override;

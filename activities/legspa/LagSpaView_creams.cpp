@@ -33,12 +33,14 @@ eng::Action* paint(float x) {
 // --- picks -----------------------------------------------------------------------------------
 
 void LagSpaView::pickCream() {
-  eng::Sprite* dot = creams[L]->getOpacity() == 0 ? creamDots[L] : creamDots[R];
+  eng::Sprite* dot =
+      creams[kLeftLeg]->getOpacity() == 0 ? creamDots[kLeftLeg] : creamDots[kRightLeg];
   hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
 }
 
 void LagSpaView::pickGreenMask() {
-  eng::Sprite* dot = greenMasks[L]->getOpacity() == 0 ? creamDots[L] : creamDots[R];
+  eng::Sprite* dot =
+      greenMasks[kLeftLeg]->getOpacity() == 0 ? creamDots[kLeftLeg] : creamDots[kRightLeg];
   hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
 }
 
@@ -50,7 +52,8 @@ void LagSpaView::pickRinse() {
 
 // Picked only once its lock badge is gone (the frame asks for a video before that).
 void LagSpaView::pickRedCream() {
-  eng::Sprite* dot = redCreamDots[L]->getOpacity() == 0 ? redCreamDots[L] : redCreamDots[R];
+  eng::Sprite* dot =
+      redCreamDots[kLeftLeg]->getOpacity() == 0 ? redCreamDots[kLeftLeg] : redCreamDots[kRightLeg];
   hint->ShowArrow(0, 0, -2, dot->getPosition(), 0);
 }
 
@@ -59,7 +62,7 @@ void LagSpaView::pickRedCream() {
 void LagSpaView::dragCream() {
   eng::Sprite* tube = dragImages[L::Cream];
   const eng::Rect box = tube->getBoundingBox();
-  for (int leg : {L, R}) {
+  for (int leg : {kLeftLeg, kRightLeg}) {
     if (!box.intersects(creamDots[leg]->getBoundingBox()) || creamDots[leg]->getOpacity() != 0)
       continue;
     selectedTool = 0;
@@ -79,30 +82,30 @@ void LagSpaView::dragCream() {
 // then 255 on the 30th. Once both legs are done the blobs count no more, so the tube stays
 // greyed after its phase (the red cream is later rubbed in over the same places).
 void LagSpaView::creamRubCheck() {
-  if (creamPhaseDone || creamDots[L]->getOpacity() != 255) return;
+  if (creamPhaseDone || creamDots[kLeftLeg]->getOpacity() != 255) return;
   const Vec2 p = point();
-  if (creamDots[L]->getBoundingBox().contains(p) && !creamDone[L]) {
-    creams[L]->setOpacity(creamRub[L]);
-    creamRub[L] += 5;
-    if (creamRub[L] > 149) {
-      creams[L]->setOpacity(255);
+  if (creamDots[kLeftLeg]->getBoundingBox().contains(p) && !creamDone[kLeftLeg]) {
+    creams[kLeftLeg]->setOpacity(creamRub[kLeftLeg]);
+    creamRub[kLeftLeg] += 5;
+    if (creamRub[kLeftLeg] > 149) {
+      creams[kLeftLeg]->setOpacity(255);
       icon(L::Cream)->setOpacity(255);  // the tube can be picked for the right leg
-      creamDone[L] = true;
-      creamDots[R]->setOpacity(0);  // the right leg opens
-      creamDots[L]->setVisible(false);
+      creamDone[kLeftLeg] = true;
+      creamDots[kRightLeg]->setOpacity(0);  // the right leg opens
+      creamDots[kLeftLeg]->setVisible(false);
     }
   }
-  if (creamDots[R]->getOpacity() == 255 && creamDots[R]->getBoundingBox().contains(p) &&
-      !creamDone[R]) {
-    creams[R]->setOpacity(creamRub[R]);
-    creamRub[R] += 5;
-    if (creamRub[R] > 149) {
-      creams[R]->setOpacity(255);
-      creamDone[R] = true;
-      creamDots[R]->setVisible(false);
+  if (creamDots[kRightLeg]->getOpacity() == 255 &&
+      creamDots[kRightLeg]->getBoundingBox().contains(p) && !creamDone[kRightLeg]) {
+    creams[kRightLeg]->setOpacity(creamRub[kRightLeg]);
+    creamRub[kRightLeg] += 5;
+    if (creamRub[kRightLeg] > 149) {
+      creams[kRightLeg]->setOpacity(255);
+      creamDone[kRightLeg] = true;
+      creamDots[kRightLeg]->setVisible(false);
     }
   }
-  if (creamDone[L] && creamDone[R] && !creamPhaseDone) {
+  if (creamDone[kLeftLeg] && creamDone[kRightLeg] && !creamPhaseDone) {
     creamPhaseDone = true;
     creamDone = {false, false};
     for (eng::Sprite* c : creams) c->runAction(fadeAway());
@@ -118,24 +121,25 @@ void LagSpaView::creamRubCheck() {
 void LagSpaView::dragGreenMask() {
   eng::Sprite* brush = dragImages[L::GreenMask];
   const eng::Rect box = brush->getBoundingBox();
-  if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[L]->getOpacity() == 0) {
+  if (box.intersects(waxSpots[1]->getBoundingBox()) && greenMasks[kLeftLeg]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(L::kBrushStroke[L]);
+    brush->setPosition(L::kBrushStroke[kLeftLeg]);
     selectedTool = 0;
-    brush->runAction(paint(L::kBrushStroke[L].x));
+    brush->runAction(paint(L::kBrushStroke[kLeftLeg].x));
     HoldTouchOFF(3.4f);
-    greenMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
+    greenMasks[kLeftLeg]->runAction(after(0.7, eng::FadeIn::create(2)));
     icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
     hint->HideArrow(0, 0);
-    greenMasks[R]->setOpacity(0);  // the right leg opens
-  } else if (box.intersects(waxSpots[6]->getBoundingBox()) && greenMasks[R]->getOpacity() == 0) {
+    greenMasks[kRightLeg]->setOpacity(0);  // the right leg opens
+  } else if (box.intersects(waxSpots[6]->getBoundingBox()) &&
+             greenMasks[kRightLeg]->getOpacity() == 0) {
     brush->setRotation(-40);
-    brush->setPosition(L::kBrushStroke[R]);
+    brush->setPosition(L::kBrushStroke[kRightLeg]);
     selectedTool = 0;
-    brush->runAction(paint(L::kBrushStroke[R].x));
+    brush->runAction(paint(L::kBrushStroke[kRightLeg].x));
     HoldTouchOFF(3.4f);
-    greenMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
+    greenMasks[kRightLeg]->runAction(after(0.7, eng::FadeIn::create(2)));
     icon(L::GreenMask)->stopAllActions();
     icon(L::GreenMask)->runAction(after(3.4, eng::Show::create()));
     brush->runAction(after(3.4, eng::Hide::create()));
@@ -157,8 +161,8 @@ void LagSpaView::dragRinse() {
     nozzleTarget->setPosition(p + Vec2{-90, 240});
   }
   const eng::Rect nozzle = nozzleTarget->getBoundingBox();
-  if (!nozzle.intersects(greenMasks[L]->getBoundingBox()) &&
-      !nozzle.intersects(greenMasks[R]->getBoundingBox()))
+  if (!nozzle.intersects(greenMasks[kLeftLeg]->getBoundingBox()) &&
+      !nozzle.intersects(greenMasks[kRightLeg]->getBoundingBox()))
     return;
   for (eng::Sprite* m : greenMasks) m->setOpacity(rinseValue);
   if (--rinseValue != 50) return;
@@ -195,45 +199,48 @@ void LagSpaView::dragRedCream() {
     const Vec2 c = redCreams[leg]->getPosition();
     hint->ShowHandTwoDirectional(0, 0, 3, 1.0f, c + Vec2{0, -50}, c + Vec2{0, 80}, 0);
   };
-  if (box.intersects(redCreamDots[L]->getBoundingBox()) && redCreamDots[L]->getOpacity() == 0) {
-    layBlob(L, 1);
+  if (box.intersects(redCreamDots[kLeftLeg]->getBoundingBox()) &&
+      redCreamDots[kLeftLeg]->getOpacity() == 0) {
+    layBlob(kLeftLeg, 1);
     hint->HideArrow(0, 0);
-    rubHint(L);
-    redCreams[R]->runAction(after(1, eng::FadeTo::create(0, 0)));  // the right leg opens 1 s later
-  } else if (box.intersects(redCreamDots[R]->getBoundingBox()) && redCreams[R]->getOpacity() == 0) {
-    layBlob(R, 2);
-    rubHint(R);
+    rubHint(kLeftLeg);
+    redCreams[kRightLeg]->runAction(
+        after(1, eng::FadeTo::create(0, 0)));  // the right leg opens 1 s later
+  } else if (box.intersects(redCreamDots[kRightLeg]->getBoundingBox()) &&
+             redCreams[kRightLeg]->getOpacity() == 0) {
+    layBlob(kRightLeg, 2);
+    rubHint(kRightLeg);
     hint->HideArrow(0, 0);
   }
 }
 
 void LagSpaView::redCreamRubCheck() {
   const Vec2 p = point();
-  if (redCreamDots[L]->getOpacity() == 255 && redCreamDots[L]->getBoundingBox().contains(p) &&
-      !redCreamDone[L]) {
-    redCreams[L]->setOpacity(redCreamRub[L]);
-    redCreamRub[L] += 5;
-    if (redCreamRub[L] > 99) {
+  if (redCreamDots[kLeftLeg]->getOpacity() == 255 &&
+      redCreamDots[kLeftLeg]->getBoundingBox().contains(p) && !redCreamDone[kLeftLeg]) {
+    redCreams[kLeftLeg]->setOpacity(redCreamRub[kLeftLeg]);
+    redCreamRub[kLeftLeg] += 5;
+    if (redCreamRub[kLeftLeg] > 99) {
       icon(L::RedCream)->setOpacity(255);  // the bottle can be picked for the right leg
-      redCreamDots[L]->setVisible(false);
-      redCreams[L]->setOpacity(1);
-      redCreamDone[L] = true;
-      redCreams[L]->runAction(fadeAway());
+      redCreamDots[kLeftLeg]->setVisible(false);
+      redCreams[kLeftLeg]->setOpacity(1);
+      redCreamDone[kLeftLeg] = true;
+      redCreams[kLeftLeg]->runAction(fadeAway());
     }
   }
-  if (redCreamDots[R]->getOpacity() == 255 && redCreamDots[R]->getBoundingBox().contains(p) &&
-      !redCreamDone[R]) {
-    redCreams[R]->setOpacity(redCreamRub[R]);
-    redCreamRub[R] += 5;
-    if (redCreamRub[R] > 99) {
-      redCreams[R]->setOpacity(255);
-      redCreamDots[R]->setVisible(false);
-      redCreams[R]->runAction(fadeAway());
+  if (redCreamDots[kRightLeg]->getOpacity() == 255 &&
+      redCreamDots[kRightLeg]->getBoundingBox().contains(p) && !redCreamDone[kRightLeg]) {
+    redCreams[kRightLeg]->setOpacity(redCreamRub[kRightLeg]);
+    redCreamRub[kRightLeg] += 5;
+    if (redCreamRub[kRightLeg] > 99) {
+      redCreams[kRightLeg]->setOpacity(255);
+      redCreamDots[kRightLeg]->setVisible(false);
+      redCreams[kRightLeg]->runAction(fadeAway());
       retireTool(L::RedCream);
-      redCreamDone[R] = true;
+      redCreamDone[kRightLeg] = true;
     }
   }
-  if (redCreamDone[L] && redCreamDone[R] && !allPhasesDone) {
+  if (redCreamDone[kLeftLeg] && redCreamDone[kRightLeg] && !allPhasesDone) {
     allPhasesDone = true;
     for (eng::Sprite* c : redCreams) c->setOpacity(0);
     scheduleOnce([this](float) { PhaseComplete(); }, 1, "PhaseComplete");

@@ -36,17 +36,19 @@ eng::FiniteTimeAction* foamUp() {
 // --- picks -----------------------------------------------------------------------------------
 
 void LagSpaView::pickSoap() {
-  if (soapBubbles[L]->getScale() < 1) hint->ShowArrow(0.1f, 0, -2, waxMasks[L]->getPosition(), 1);
-  if (soapBubbles[R]->getScale() < 1) hint->ShowArrow(0.1f, 180, -2, waxMasks[R]->getPosition(), 2);
+  if (soapBubbles[kLeftLeg]->getScale() < 1)
+    hint->ShowArrow(0.1f, 0, -2, waxMasks[kLeftLeg]->getPosition(), 1);
+  if (soapBubbles[kRightLeg]->getScale() < 1)
+    hint->ShowArrow(0.1f, 180, -2, waxMasks[kRightLeg]->getPosition(), 2);
 }
 
 void LagSpaView::pickShower() {
-  arrowsAtShins(hint, waxMasks[L], waxMasks[R]);
+  arrowsAtShins(hint, waxMasks[kLeftLeg], waxMasks[kRightLeg]);
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
 }
 
 void LagSpaView::pickTowel() {
-  arrowsAtShins(hint, waxMasks[L], waxMasks[R]);
+  arrowsAtShins(hint, waxMasks[kLeftLeg], waxMasks[kRightLeg]);
 }
 
 void LagSpaView::pickPlucker() {
@@ -63,28 +65,28 @@ void LagSpaView::dragSoap() {
   eng::Sprite* soap = dragImages[L::Soap];
   bool hit = false;
   if (soapTarget->getBoundingBox().intersects(pluckSpots[1]->getBoundingBox()) &&
-      soapBubbles[L]->getScale() < 1) {
+      soapBubbles[kLeftLeg]->getScale() < 1) {
     selectedTool = 0;
     HoldTouchOFF(2.2f);
     hint->HideArrow(0, 1);
     hint->HideArrow(0, 2);
-    soap->setPosition(L::kSoapScrub[L]);
-    soap->runAction(scrub(L::kSoapScrub[L].x, 340.11f, 515.11f));
-    soapBubbles[L]->runAction(foamUp());
+    soap->setPosition(L::kSoapScrub[kLeftLeg]);
+    soap->runAction(scrub(L::kSoapScrub[kLeftLeg].x, 340.11f, 515.11f));
+    soapBubbles[kLeftLeg]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     ++soapCount;
     icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
   } else if (soapTarget->getBoundingBox().intersects(pluckSpots[4]->getBoundingBox()) &&
-             soapBubbles[R]->getScale() < 1) {
+             soapBubbles[kRightLeg]->getScale() < 1) {
     selectedTool = 0;
     hint->HideArrow(0, 1);
     hint->HideArrow(0, 2);
     HoldTouchOFF(2.2f);
     ++soapCount;
-    soap->setPosition(L::kSoapScrub[R]);
-    soap->runAction(scrub(L::kSoapScrub[R].x, 350.1f, 500));
-    soapBubbles[R]->runAction(foamUp());
+    soap->setPosition(L::kSoapScrub[kRightLeg]);
+    soap->runAction(scrub(L::kSoapScrub[kRightLeg].x, 350.1f, 500));
+    soapBubbles[kRightLeg]->runAction(foamUp());
     soap->runAction(after(2.1, eng::Hide::create()));
     icon(L::Soap)->runAction(after(2.1, eng::Show::create()));
     hit = true;
@@ -107,7 +109,7 @@ void LagSpaView::dragShower() {
     showerSpray->setPosition(p + Vec2{-55, 240});
     nozzleTarget->setPosition(p + Vec2{-90, 240});
   }
-  if (!nozzleTarget->getBoundingBox().intersects(soapBubbles[L]->getBoundingBox())) return;
+  if (!nozzleTarget->getBoundingBox().intersects(soapBubbles[kLeftLeg]->getBoundingBox())) return;
 
   for (eng::Sprite* foam : soapBubbles) foam->runAction(after(3, eng::FadeOut::create(3)));
   hint->HideArrow(0, 1);

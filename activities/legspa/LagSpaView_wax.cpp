@@ -37,8 +37,10 @@ eng::Action* spread(float x) {
 }  // namespace
 
 void LagSpaView::pickSpatula() {
-  if (waxMasks[L]->getOpacity() == 0) hint->ShowHand(0.2f, 180, -2, waxMasks[L]->getPosition(), 1);
-  if (waxMasks[R]->getOpacity() == 0) hint->ShowHand(0.2f, 0, -2, waxMasks[R]->getPosition(), 2);
+  if (waxMasks[kLeftLeg]->getOpacity() == 0)
+    hint->ShowHand(0.2f, 180, -2, waxMasks[kLeftLeg]->getPosition(), 1);
+  if (waxMasks[kRightLeg]->getOpacity() == 0)
+    hint->ShowHand(0.2f, 0, -2, waxMasks[kRightLeg]->getPosition(), 2);
 }
 
 void LagSpaView::pickStrip() {
@@ -55,21 +57,23 @@ void LagSpaView::pickStrip() {
 void LagSpaView::dragSpatula() {
   eng::Sprite* spatula = dragImages[L::WaxSpatula];
   const eng::Rect box = spatula->getBoundingBox();
-  if (box.intersects(waxMasks[L]->getBoundingBox()) && waxMasks[L]->getOpacity() == 0) {
+  if (box.intersects(waxMasks[kLeftLeg]->getBoundingBox()) &&
+      waxMasks[kLeftLeg]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(L::kSpatulaStroke[L]);
+    spatula->setPosition(L::kSpatulaStroke[kLeftLeg]);
     hint->HideHand(0, 1);
-    spatula->runAction(spread(L::kSpatulaStroke[L].x));
-    waxMasks[L]->runAction(after(0.7, eng::FadeIn::create(2)));
+    spatula->runAction(spread(L::kSpatulaStroke[kLeftLeg].x));
+    waxMasks[kLeftLeg]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
     icon(L::WaxSpatula)->runAction(after(2, eng::Show::create()));
     spatula->runAction(after(2, eng::Hide::create()));
-    waxMasks[R]->setOpacity(0);  // the right leg opens
-  } else if (box.intersects(waxMasks[R]->getBoundingBox()) && waxMasks[R]->getOpacity() == 0) {
+    waxMasks[kRightLeg]->setOpacity(0);  // the right leg opens
+  } else if (box.intersects(waxMasks[kRightLeg]->getBoundingBox()) &&
+             waxMasks[kRightLeg]->getOpacity() == 0) {
     selectedTool = 0;
-    spatula->setPosition(L::kSpatulaStroke[R]);
-    spatula->runAction(spread(L::kSpatulaStroke[R].x));
-    waxMasks[R]->runAction(after(0.7, eng::FadeIn::create(2)));
+    spatula->setPosition(L::kSpatulaStroke[kRightLeg]);
+    spatula->runAction(spread(L::kSpatulaStroke[kRightLeg].x));
+    waxMasks[kRightLeg]->runAction(after(0.7, eng::FadeIn::create(2)));
     HoldTouchOFF(2);
     icon(L::WaxSpatula)->runAction(after(2, eng::Show::create()));
     spatula->runAction(after(2, eng::Hide::create()));
@@ -144,7 +148,7 @@ void LagSpaView::vax_animation() {
 
 // The wax layer of the pulled strip's leg loses the part under that strip.
 void LagSpaView::vax_mask() {
-  eng::Sprite* layer = waxMasks[vaxIndex < 5 ? L : R];
+  eng::Sprite* layer = waxMasks[vaxIndex < 5 ? kLeftLeg : kRightLeg];
   if (vaxIndex == 4 || vaxIndex == kStrips)
     layer->setVisible(false);
   else

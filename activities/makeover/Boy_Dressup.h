@@ -27,10 +27,13 @@ class Boy_Dressup : public Screen {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-  void Redirect();
-
+ private:
+  // State the rules keep that no test reads.
   float topOffset = 0;
   bool goNext = false;
+  void Redirect();
+
+ public:
   eng::Sprite* background = nullptr;
   eng::Sprite* nextButton = nullptr;
   eng::Sprite* menuButton = nullptr;

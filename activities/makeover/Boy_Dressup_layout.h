@@ -1,8 +1,8 @@
 // Where every part of the boy dress-up stands: the boy's layers, the item panel and the buttons.
 // The screen builds itself from these rows and the asset build cuts each frame for the place
-// given here, so the art and the screen cannot drift apart. Plain data: both sides include it. A
-// layer of a selection takes its frame pattern from the selection table. The photo scene stands
-// the boy in its own layer with these same rows (CameraView_layout.h).
+// given here, so the art and the screen cannot drift apart. Plain data: both sides include it.
+// The boy's layers are the characters' rows (characters/character_layout.h), which the photo scene
+// reads too.
 //
 // Positions are in the screen layer's own space, before its squeeze; the top buttons' y is given
 // before the offset that raises them on the phone layout.
@@ -14,6 +14,7 @@
 #include "activities/makeover/item_panel.h"
 #include "base/geometry.h"
 #include "characters/character_layers.h"
+#include "characters/character_layout.h"
 #include "common/layout.h"
 #include "state/selection.h"
 
@@ -36,19 +37,8 @@ inline constexpr Vec2 kBackgroundLandscape = dressup_layout::kBackgroundLandscap
 inline constexpr const Part& kMenuButton = dressup_layout::kMenuButton;
 inline constexpr const Part& kNextButton = dressup_layout::kNextButton;
 
-// --- The boy, bottom to top: the trousers over the shoes and the shirt's hem, the coat over the
-// tie, the goggles on top ----------------------------------------------------------------------
-inline constexpr CharacterLayer kBody = fixedLayer("Boy_Dressup_Character.png", {378.01f, 474.06f});
-inline constexpr CharacterLayer kShirt = itemLayer(Item::Shirt, Look::Boy, {412.95f, 629.81f});
-inline constexpr CharacterLayer kShoes = itemLayer(Item::BoyShoes, Look::Boy, {424.93f, 66.73f});
-inline constexpr CharacterLayer kTrousers =
-    itemLayer(Item::Trousers, Look::Boy, {433.92f, 333.29f});
-inline constexpr CharacterLayer kTie = itemLayer(Item::Tie, Look::Boy, {404.37f, 664.53f});
-inline constexpr CharacterLayer kCoat = itemLayer(Item::Coat, Look::Boy, {411.95f, 629.81f});
-inline constexpr CharacterLayer kGoggles = itemLayer(Item::Glass, Look::Boy, {420.94f, 840.46f});
-// In the order of Boy_Dressup::Layer.
-inline constexpr std::array<CharacterLayer, 7> kBoy = {kBody, kShirt, kShoes,  kTrousers,
-                                                       kTie,  kCoat,  kGoggles};
+// --- The boy: the characters' own rows (characters/character_layout.h) -----------------------
+using namespace boy_layout;
 
 // --- The item panel: six category buttons down the left, the makeup's side panel and arrows
 // parked beyond the right edge until the first category opens, three thumbnail slots top to

@@ -1,8 +1,8 @@
 // Where every part of the girl dress-up stands: the girl's layers, the item panel and the
 // buttons. The screen builds itself from these rows and the asset build cuts each frame for the
 // place given here, so the art and the screen cannot drift apart. Plain data: both sides include
-// it. A layer of a selection takes its frame pattern from the selection table. The photo scene
-// stands the girl where the dress-up does, in its own layer (CameraView_layout.h).
+// it. The girl's layers are the characters' rows (characters/character_layout.h), which the photo
+// scene reads too.
 //
 // Positions are in the screen layer's own space, before its 0.9 squeeze; the top buttons' y is
 // given before the offset that raises them on the phone layout.
@@ -13,6 +13,7 @@
 #include "activities/makeover/item_panel.h"
 #include "base/geometry.h"
 #include "characters/character_layers.h"
+#include "characters/character_layout.h"
 #include "common/layout.h"
 #include "state/selection.h"
 
@@ -34,26 +35,8 @@ inline constexpr Vec2 kBackgroundLandscape{512, 384};
 inline constexpr Part kNextButton{"next.png", {700.45f, 940.26f}, 11};
 inline constexpr Part kMenuButton{"menu.png", {71.51f, 940.28f}, 11};
 
-// --- The girl, bottom to top: the dress over the socks and shoes, the hair over the arms of the
-// glasses, the earrings over everything -------------------------------------------------------
-inline constexpr CharacterLayer kWhitePart =
-    fixedLayer("Dressup_white-part.png", {370.02f, 853.44f});
-inline constexpr CharacterLayer kEyeballs =
-    itemLayer(Item::Eyeball, Look::Girl, {369.02f, 853.44f});
-inline constexpr CharacterLayer kBody = fixedLayer("Dressup_Character.png", {383, 489.04f});
-inline constexpr CharacterLayer kLine = fixedLayer("Dress_Line.png", {369.02f, 853.44f});
-inline constexpr CharacterLayer kEyeShadow =
-    itemLayer(Item::EyeShadow, Look::Girl, {369.02f, 853.44f});
-inline constexpr CharacterLayer kBlush = itemLayer(Item::Blush, Look::Girl, {368.03f, 821.49f});
-inline constexpr CharacterLayer kEyelashes =
-    itemLayer(Item::EyeLash, Look::Girl, {369.02f, 856.43f});
-inline constexpr CharacterLayer kLips = itemLayer(Item::Lips, Look::Girl, {368.02f, 813.5f});
-inline constexpr CharacterLayer kSocks = itemLayer(Item::Socks, Look::Girl, {414.95f, 273.39f});
-inline constexpr CharacterLayer kShoes = itemLayer(Item::Shoes, Look::Girl, {418.94f, 161.58f});
-inline constexpr CharacterLayer kDress = itemLayer(Item::Dress, Look::Girl, {364.03f, 514});
-inline constexpr CharacterLayer kGlasses = itemLayer(Item::Glass, Look::Girl, {373.02f, 858.44f});
-inline constexpr CharacterLayer kHair = itemLayer(Item::Hair, Look::Girl, {357.04f, 807.51f});
-inline constexpr CharacterLayer kEarrings = itemLayer(Item::Earing, Look::Girl, {369.02f, 817.5f});
+// --- The girl: the characters' own rows (characters/character_layout.h) ----------------------
+using namespace girl_layout;
 // In the order of Dressup::Layer.
 inline constexpr std::array<CharacterLayer, 14> kGirl = {
     kWhitePart, kEyeballs, kBody,  kLine,  kEyeShadow, kBlush, kEyelashes,

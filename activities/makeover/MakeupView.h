@@ -51,12 +51,6 @@ class MakeupView : public Screen {
   bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
   void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
-  void Charecter_setup();
-  // The celebration check, every 0.5 s.
-  void Phase_done();
-  // Leaves for the girl dress-up after the next button, else for the level screen.
-  void Redirect();
-
   // The character part that category n changes.
   eng::Sprite* partOf(int category) const;
   // What the idle hand shows: a tap on the first category that has had no item, or on the bar's
@@ -65,8 +59,6 @@ class MakeupView : public Screen {
   IdleHand* idleHand = nullptr;
 
   // --- state -----------------------------------------------------------------------------
-  float layoutOffset = 0;  // the bottom bar's drop
-  float topOffset = 0;     // the top buttons' rise
   eng::Layer* characterLayer = nullptr;
   eng::Sprite* whitePart = nullptr;
   eng::Sprite* eyeballs = nullptr;
@@ -93,7 +85,6 @@ class MakeupView : public Screen {
   int currentCategory = 0;
   int toolPage = 0;
   std::array<int, kCategories + 1> panelPage{};
-  std::array<eng::Vec2, kCategories + 1> panelTouchPoint{};
   std::array<eng::Sprite*, kCategories + 1> tools{};
   eng::Sprite* toolRightArrow = nullptr;
   eng::Sprite* toolLeftArrow = nullptr;
@@ -103,6 +94,17 @@ class MakeupView : public Screen {
   std::array<eng::Sprite*, kCategories + 1> panelUpArrows{};
 
  private:
+  // State the rules keep that no test reads.
+  float layoutOffset = 0;  // the bottom bar's drop
+  float topOffset = 0;     // the top buttons' rise
+  std::array<eng::Vec2, kCategories + 1> panelTouchPoint{};
+
+  void Charecter_setup();
+  // The celebration check, every 0.5 s.
+  void Phase_done();
+  // Leaves for the girl dress-up after the next button, else for the level screen.
+  void Redirect();
+
   // MakeupView_panels.cpp
   void buildToolBarAndPanels();
   // Converts the touch into each panel's space, then into the screen's.

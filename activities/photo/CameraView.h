@@ -33,7 +33,6 @@ class CameraView : public Screen {
   void afterCaptured(bool succeeded, const std::string& path);
 
   eng::Sprite* background = nullptr;
-  int backgroundNumber = 1;
   eng::Sprite* backgroundButton = nullptr;
   eng::Sprite* photoButton = nullptr;
   eng::Sprite* menuButton = nullptr;
@@ -56,4 +55,6 @@ class CameraView : public Screen {
   void putPhotoAway();
   // Removes the older photos that `photo` wholly covers.
   void dropPhotosUnder(const eng::Sprite* photo);
+
+  int backgroundNumber = 1;
 };

@@ -2,18 +2,18 @@
 // the framed photo. The screen builds itself from these rows and the asset build cuts each frame
 // for the place given here. Plain data: both sides include it.
 //
-// The boy stands in a layer of his own with the boy dress-up's rows, the girl in one with the girl
-// dress-up's rows up to her dress (her lashes two points higher); her hair is a child of the
-// screen itself, so it is placed in screen space, and her earrings stand higher than on the
-// dress-up. Positions are in the screen layer's own space, before its 0.85 squeeze.
+// Both stand where the dress-ups stand them, from the characters' rows
+// (characters/character_layout.h): the boy in a layer of his own, the girl in one with her rows
+// up to her dress (her lashes two points higher); her hair is a child of the screen itself, so it
+// is placed in screen space, and her earrings stand higher than on the dress-up. Positions are in
+// the screen layer's own space, before its 0.85 squeeze.
 #pragma once
 
 #include <array>
 
-#include "activities/makeover/Boy_Dressup_layout.h"
-#include "activities/makeover/Dressup_layout.h"
 #include "base/geometry.h"
 #include "characters/character_layers.h"
+#include "characters/character_layout.h"
 #include "common/layout.h"
 
 namespace camera_layout {
@@ -22,8 +22,8 @@ using eng::Vec2;
 using layout::Part;
 using selection::Item;
 using selection::Look;
-namespace boy = boy_dressup_layout;
-namespace girl = dressup_layout;
+namespace boy = boy_layout;
+namespace girl = girl_layout;
 
 // The phone layout squeezes the screen to kSqueeze of its height, the background stretched to
 // kBackgroundStretch inside it.

@@ -39,10 +39,7 @@ TEST(ProgramOptions, ARelativeDataDirHoldsThePhotoTheSceneShows) {
   fs::remove_all(d);
   fs::create_directories(d);
   // Play, level 6, then the camera button.
-  {
-    std::ofstream(d / "run.play") << "wait 2.5\ntap 350 227\nwait 2\ntap 570 237\nwait 4\n"
-                                     "tap 695.5 249.8\nwait 1\n";
-  }
+  std::ofstream(d / "run.play") << openLevelSteps(6) << "wait 2.5\ntap 695.5 249.8\nwait 1\n";
   std::string cmd = "cd \"" + d.string() + "\" && XDG_PICTURES_DIR=pictures \"" + QM_BINARY_DIR +
                     "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR +
                     "\" --data-dir data --script run.play --log log.txt 2>stderr.txt";

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "actions/actions.h"
+#include "activities/facespa/SpaView_layout.h"
 #include "audio/audio.h"
 #include "common/paging.h"
 #include "common/screen.h"
@@ -68,19 +69,24 @@ TEST_F(SharedPiecesTest, RevealGrowsThePageAndHidesTheRestAtOnce) {
 }
 
 TEST_F(SharedPiecesTest, APickTakesTheFirstLiveItemAndAPutBackUndoesTheDrag) {
-  // Items 1 and 2 overlap at x = 100; item 3 stands alone.
-  std::array<eng::Sprite*, 4> bar{nullptr, spriteAt(100), spriteAt(110), spriteAt(300)};
-  constexpr spa_tools::BarPick kOrder[] = {{2, 7}, {1, 5}, {3, 9}};
-  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 7);
-  bar[2]->setOpacity(254);
-  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 5);
-  bar[1]->setOpacity(150);
-  EXPECT_EQ(spa_tools::pickAt({105, 100}, kOrder, bar), 0);
-  EXPECT_EQ(spa_tools::pickAt({300, 100}, kOrder, bar), 9);
-  static_assert(spa_tools::barItemOf(kOrder, 5) == 1 && spa_tools::barItemOf(kOrder, 4) == 0);
+  // The face spa's bar, one item every 50 points, with its tool rows; the bubble wash's item (2)
+  // is moved onto the shower's (3), which its row comes after.
+  namespace L = spa_layout;
+  std::array<eng::Sprite*, L::kBarItems.size()> bar{};
+  for (std::size_t i = 1; i < bar.size(); ++i) bar[i] = spriteAt(50.0f * static_cast<float>(i));
+  bar[2]->setPosition(150, 100);
+  EXPECT_EQ(spa_tools::pickAt({150, 100}, L::kToolRows, bar), L::BubbleWash);
+  bar[2]->setOpacity(254);  // only exactly 255 is live
+  EXPECT_EQ(spa_tools::pickAt({150, 100}, L::kToolRows, bar), L::Shower);
+  bar[3]->setOpacity(150);
+  EXPECT_EQ(spa_tools::pickAt({150, 100}, L::kToolRows, bar), 0);
+  EXPECT_EQ(spa_tools::pickAt({50, 100}, L::kToolRows, bar), 0);  // item 1 selects no tool
+  EXPECT_EQ(spa_tools::pickAt({50.0f * 21, 100}, L::kToolRows, bar), L::ShineB);
+  static_assert(spa_tools::barItemOf(L::kToolRows, L::Shower) == 3 &&
+                spa_tools::barItemOf(L::kToolRows, 0) == 0);
 
-  eng::Sprite* drag = spriteAt(600);
-  eng::Sprite* spray = spriteAt(500);
+  eng::Sprite* drag = spriteAt(1200);
+  eng::Sprite* spray = spriteAt(1300);
   spa_tools::lift(bar[3], drag);
   EXPECT_FALSE(bar[3]->isVisible());
   EXPECT_TRUE(drag->isVisible());

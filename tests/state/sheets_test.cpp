@@ -142,9 +142,7 @@ TEST(GameSheetsFiles, ADamagedSheetIsNamedAndTheGameGoesOn) {
     f.seekp(100);
     f.put(static_cast<char>(c ^ 1));
   }
-  const std::string script =
-      "wait 2.5\ntap 350 227\nwait 1.5\nexpect scene Level_screen\ntap 218 733\nwait 1.5\n"
-      "expect scene SpaView\nwait 2\n";
+  const std::string script = openLevelSteps(1) + "expect scene SpaView\nwait 2\n";
   ASSERT_EQ(runQuillmere(d, script, "--trace --assets \"" + (d / "assets").string() + "\""), 0)
       << readText(d / "stderr.txt");
   const std::string log = readText(d / "log.txt");

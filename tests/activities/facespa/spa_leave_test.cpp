@@ -123,12 +123,11 @@ TEST(SpaProgram, LeavingMidDragStopsTheShowerLoop) {
   fs::path d = fs::temp_directory_path() / ("quillmere-spaleave-" + std::to_string(::getpid()));
   fs::remove_all(d);
   // Play, level 1, then the shower (bar item 3) picked and dragged; back while the finger is down.
-  std::string script =
-      "wait 3.0\ntap 350 227\nwait 1.5\ntap 218 733\nwait 1.5\n"
-      "down 358.1 138.0\nmove 450.0 272.3\nmove 478.0 272.3\n"
-      "expect sound effect spa_shower.mp3 loop=1\n"
-      "key back\nwait 0.1\n"
-      "expect scene Level_screen\n";
+  std::string script = openLevelSteps(1) +
+                       "down 358.1 138.0\nmove 450.0 272.3\nmove 478.0 272.3\n"
+                       "expect sound effect spa_shower.mp3 loop=1\n"
+                       "key back\nwait 0.1\n"
+                       "expect scene Level_screen\n";
   ASSERT_EQ(runQuillmere(d, script, "--trace"), 0) << readText(d / "stderr.txt");
   std::string log = readText(d / "log.txt");
   std::string started = "sound effect spa_shower.mp3 loop=1 id=";

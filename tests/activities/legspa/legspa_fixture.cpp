@@ -72,7 +72,7 @@ void LegSpaTest::soapBothLegs() {
 void LegSpaTest::showerUntilDone() {
   // A second of showering over the left shin starts the fades; once they have run out (3 s
   // wait, 2 s fade) the first hit of the shower picked again finds the drops shown.
-  Vec2 at = nozzleFingerFor(spa->soapBubbles[LagSpaView::L]->getPosition());
+  Vec2 at = nozzleFingerFor(spa->soapBubbles[LagSpaView::kLeftLeg]->getPosition());
   stroke(2, rub(at, 60));
   advance(5.1);
   stroke(2, {at});
@@ -92,9 +92,9 @@ void LegSpaTest::pluckAllSpots() {
 }
 
 void LegSpaTest::waxBothLegs() {
-  stroke(5, {spa->waxMasks[LagSpaView::L]->getPosition() + Vec2{40, -40}});
+  stroke(5, {spa->waxMasks[LagSpaView::kLeftLeg]->getPosition() + Vec2{40, -40}});
   advance(2.1);
-  stroke(5, {spa->waxMasks[LagSpaView::R]->getPosition() + Vec2{40, -40}});
+  stroke(5, {spa->waxMasks[LagSpaView::kRightLeg]->getPosition() + Vec2{40, -40}});
   advance(2.1);
 }
 
@@ -115,7 +115,7 @@ void LegSpaTest::allStrips() {
 }
 
 void LegSpaTest::creamBothLegs() {
-  for (int leg : {LagSpaView::L, LagSpaView::R}) {
+  for (int leg : {LagSpaView::kLeftLeg, LagSpaView::kRightLeg}) {
     Vec2 dot = spa->creamDots[leg]->getPosition();
     stroke(7, {dot + Vec2{0, -40}});
     advance(2.1);
@@ -133,11 +133,11 @@ void LegSpaTest::maskBothLegs() {
 }
 
 void LegSpaTest::rinseUntilDone() {
-  stroke(10, rub(nozzleFingerFor(spa->greenMasks[LagSpaView::L]->getPosition()), 205));
+  stroke(10, rub(nozzleFingerFor(spa->greenMasks[LagSpaView::kLeftLeg]->getPosition()), 205));
 }
 
 void LegSpaTest::redCreamBothLegs() {
-  for (int leg : {LagSpaView::L, LagSpaView::R}) {
+  for (int leg : {LagSpaView::kLeftLeg, LagSpaView::kRightLeg}) {
     Vec2 dot = spa->redCreamDots[leg]->getPosition();
     stroke(11, {dot + Vec2{40, 0}});
     advance(2.1);

@@ -51,7 +51,7 @@ TEST_F(LegSpaTest, SoapTakesEachLegOnceInEitherOrderAndHoldsInput) {
   EXPECT_FALSE(inputOn());
   advance(0.1);
   EXPECT_TRUE(inputOn());
-  EXPECT_NEAR(spa->soapBubbles[L::R]->getScale(), 1.1f, 0.001f);
+  EXPECT_NEAR(spa->soapBubbles[L::kRightLeg]->getScale(), 1.1f, 0.001f);
   up({0, 0});
   // The foamed leg does not count again; the other one does.
   stroke(1, {soapFingerFor(spa->pluckSpots[4]->getPosition())});
@@ -63,15 +63,15 @@ TEST_F(LegSpaTest, SoapTakesEachLegOnceInEitherOrderAndHoldsInput) {
 
 TEST_F(LegSpaTest, ShowerEndsAtTheFirstHitThatFindsADropShown) {
   doPhases(1);
-  const Vec2 over = nozzleFingerFor(spa->soapBubbles[L::L]->getPosition());
+  const Vec2 over = nozzleFingerFor(spa->soapBubbles[L::kLeftLeg]->getPosition());
   audio->clear();
   // A brief shower starts the fades; they run on after the release.
   stroke(2, rub(over, 5));
   EXPECT_TRUE(audio->loopingEffects().empty());
   advance(6.1);
   for (int i = 1; i <= L::kDrops; ++i) EXPECT_EQ(spa->drops[i]->getOpacity(), 255);
-  EXPECT_EQ(spa->soapBubbles[L::L]->getOpacity(), 0);  // faded, but its box still takes hits
-  EXPECT_EQ(opacityOf(2), 255);                        // not done without another hit
+  EXPECT_EQ(spa->soapBubbles[L::kLeftLeg]->getOpacity(), 0);  // faded, but its box still takes hits
+  EXPECT_EQ(opacityOf(2), 255);                               // not done without another hit
   // Picked again, the first move ends the phase: even left of 320, where the head does not
   // follow, its target still lies over the foam where the last touch left it.
   stroke(2, {}, false);
@@ -89,7 +89,7 @@ TEST_F(LegSpaTest, ShowerHeldOverTheFoamOneMoveAFrameEndsThePhase) {
   // Every frame's hit starts new fades from where the last ones left the foam and the drops;
   // they keep creeping on, so a child who never lets go still brings the drops above 225.
   doPhases(1);
-  const Vec2 over = nozzleFingerFor(spa->soapBubbles[L::L]->getPosition());
+  const Vec2 over = nozzleFingerFor(spa->soapBubbles[L::kLeftLeg]->getPosition());
   stroke(2, {}, false);
   int moves = 0;
   while (opacityOf(2) == 255 && moves < 30 * 60) {
@@ -97,7 +97,7 @@ TEST_F(LegSpaTest, ShowerHeldOverTheFoamOneMoveAFrameEndsThePhase) {
     ++moves;
   }
   EXPECT_EQ(opacityOf(2), 150) << "drops at " << spa->drops[1]->getOpacity() << ", foam at "
-                               << spa->soapBubbles[L::L]->getOpacity() << " after 30 s";
+                               << spa->soapBubbles[L::kLeftLeg]->getOpacity() << " after 30 s";
   EXPECT_EQ(opacityOf(3), 255);
   EXPECT_EQ(spa->selectedTool, 0);
   // The drops show 3 s after the first hit; held on, they pass 225 some 4.3 s later.
@@ -158,15 +158,15 @@ TEST_F(LegSpaTest, SpatulaWaxesTheLeftLegBeforeTheRight) {
   doPhases(4);
   turnPages(1);
   // Far enough right that the spatula misses the left leg's wax.
-  const Vec2 rightOnly = spa->waxMasks[L::R]->getPosition() + Vec2{95, -40};
+  const Vec2 rightOnly = spa->waxMasks[L::kRightLeg]->getPosition() + Vec2{95, -40};
   stroke(5, {rightOnly});
-  EXPECT_EQ(spa->waxMasks[L::R]->getOpacity(), 1);  // still closed
+  EXPECT_EQ(spa->waxMasks[L::kRightLeg]->getOpacity(), 1);  // still closed
   EXPECT_TRUE(spa->barItems[5]->isVisible());
-  stroke(5, {spa->waxMasks[L::L]->getPosition() + Vec2{40, -40}});
-  EXPECT_EQ(spa->waxMasks[L::R]->getOpacity(), 0);
+  stroke(5, {spa->waxMasks[L::kLeftLeg]->getPosition() + Vec2{40, -40}});
+  EXPECT_EQ(spa->waxMasks[L::kRightLeg]->getOpacity(), 0);
   EXPECT_FALSE(inputOn());
   advance(2.7);
-  EXPECT_EQ(spa->waxMasks[L::L]->getOpacity(), 255);
+  EXPECT_EQ(spa->waxMasks[L::kLeftLeg]->getOpacity(), 255);
   stroke(5, {rightOnly});
   EXPECT_EQ(opacityOf(5), 150);
   EXPECT_EQ(opacityOf(6), 255);
@@ -208,7 +208,7 @@ TEST_F(LegSpaTest, EachStripIsPulledByItsEleventhStraightMoveBeforeTheNextIsLaid
   up(top);
   advance(1.05);
   EXPECT_TRUE(inputOn());
-  EXPECT_EQ(spa->waxMasks[L::L]->getSpriteFrame().name, "Wax_mask2.png");
+  EXPECT_EQ(spa->waxMasks[L::kLeftLeg]->getSpriteFrame().name, "Wax_mask2.png");
   EXPECT_EQ(spa->waxStrips[1]->getSpriteFrame().name, "vax_anim3.png");
   advance(1.1);
   EXPECT_EQ(spa->waxStrips[1]->getPositionX(), -500);
@@ -238,16 +238,16 @@ TEST_F(LegSpaTest, PulledStripsPeelTheWaxLayersAndTheEighthEndsThePhaseAtOnce) {
     if (n == L::kStrips) {
       EXPECT_EQ(opacityOf(6), 150);  // in the same move, before the wax goes
       EXPECT_EQ(opacityOf(7), 255);
-      EXPECT_TRUE(spa->waxMasks[L::R]->isVisible());
+      EXPECT_TRUE(spa->waxMasks[L::kRightLeg]->isVisible());
     }
     advance(1.1);
-    EXPECT_EQ(spa->waxMasks[L::L]->isVisible(), left[n] != nullptr);
+    EXPECT_EQ(spa->waxMasks[L::kLeftLeg]->isVisible(), left[n] != nullptr);
     if (left[n]) {
-      EXPECT_EQ(spa->waxMasks[L::L]->getSpriteFrame().name, left[n]);
+      EXPECT_EQ(spa->waxMasks[L::kLeftLeg]->getSpriteFrame().name, left[n]);
     }
-    EXPECT_EQ(spa->waxMasks[L::R]->isVisible(), right[n] != nullptr);
+    EXPECT_EQ(spa->waxMasks[L::kRightLeg]->isVisible(), right[n] != nullptr);
     if (right[n]) {
-      EXPECT_EQ(spa->waxMasks[L::R]->getSpriteFrame().name, right[n]);
+      EXPECT_EQ(spa->waxMasks[L::kRightLeg]->getSpriteFrame().name, right[n]);
     }
   }
   EXPECT_EQ(countOf(audio->effectFiles(), "ouch.mp3"), 8u);
@@ -280,32 +280,32 @@ TEST_F(LegSpaTest, AStripStrokedAgainBeforeItSlidesAwayCountsOnce) {
   EXPECT_EQ(opacityOf(7), 255);
   EXPECT_EQ(spa->stripsPulled, 0);
   for (int i = 1; i <= L::kStrips; ++i) EXPECT_EQ(spa->waxSpots[i]->getOpacity(), 254);
-  EXPECT_FALSE(spa->waxMasks[L::L]->isVisible());
-  EXPECT_FALSE(spa->waxMasks[L::R]->isVisible());
+  EXPECT_FALSE(spa->waxMasks[L::kLeftLeg]->isVisible());
+  EXPECT_FALSE(spa->waxMasks[L::kRightLeg]->isVisible());
   EXPECT_EQ(countOf(audio->effectFiles(), "ouch.mp3"), 8u);
 }
 
 TEST_F(LegSpaTest, CreamCountsThirtyRubsOverAFullBlobLeftLegFirst) {
   doPhases(6);
-  const Vec2 leftDot = spa->creamDots[L::L]->getPosition();
-  const Vec2 rightDot = spa->creamDots[L::R]->getPosition();
+  const Vec2 leftDot = spa->creamDots[L::kLeftLeg]->getPosition();
+  const Vec2 rightDot = spa->creamDots[L::kRightLeg]->getPosition();
   stroke(7, {rightDot + Vec2{0, -40}});  // the right leg is closed
-  EXPECT_EQ(spa->creamDots[L::R]->getOpacity(), 1);
+  EXPECT_EQ(spa->creamDots[L::kRightLeg]->getOpacity(), 1);
   stroke(7, {leftDot + Vec2{0, -40}});
   EXPECT_EQ(opacityOf(7), 150);
   // Rubbing before the blob has faded in does nothing.
   down(leftDot);
   for (Vec2 p : rub(leftDot, 5)) move(p);
   up(leftDot);
-  EXPECT_EQ(spa->creamRub[L::L], 0);
+  EXPECT_EQ(spa->creamRub[L::kLeftLeg], 0);
   advance(2.1);
   down(leftDot);
   for (Vec2 p : rub(leftDot, 29)) move(p);
-  EXPECT_EQ(spa->creams[L::L]->getOpacity(), 140);
+  EXPECT_EQ(spa->creams[L::kLeftLeg]->getOpacity(), 140);
   move(leftDot);
-  EXPECT_EQ(spa->creams[L::L]->getOpacity(), 255);
-  EXPECT_TRUE(spa->creamDone[L::L]);
-  EXPECT_EQ(spa->creamDots[L::R]->getOpacity(), 0);
+  EXPECT_EQ(spa->creams[L::kLeftLeg]->getOpacity(), 255);
+  EXPECT_TRUE(spa->creamDone[L::kLeftLeg]);
+  EXPECT_EQ(spa->creamDots[L::kRightLeg]->getOpacity(), 0);
   EXPECT_EQ(opacityOf(7), 255);
   up(leftDot);
 
@@ -321,7 +321,7 @@ TEST_F(LegSpaTest, CreamCountsThirtyRubsOverAFullBlobLeftLegFirst) {
   // Later moves over the hidden blobs (the red cream goes on in the same places) leave the
   // tube greyed: only the mask can be picked.
   advance(3.5);
-  EXPECT_EQ(spa->creams[L::L]->getScale(), 0.0f);
+  EXPECT_EQ(spa->creams[L::kLeftLeg]->getScale(), 0.0f);
   tapAt(leftDot);
   for (Vec2 dot : {leftDot, rightDot}) {
     down(dot);
@@ -330,8 +330,8 @@ TEST_F(LegSpaTest, CreamCountsThirtyRubsOverAFullBlobLeftLegFirst) {
   }
   EXPECT_EQ(opacityOf(7), 150);
   EXPECT_EQ(spa->barItems[7]->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(spa->creamDots[L::R]->getOpacity(), 255);
-  EXPECT_EQ(spa->creams[L::L]->getOpacity(), 0);
+  EXPECT_EQ(spa->creamDots[L::kRightLeg]->getOpacity(), 255);
+  EXPECT_EQ(spa->creams[L::kLeftLeg]->getOpacity(), 0);
   EXPECT_EQ(opacityOf(9), 255);
   stroke(7, {rightDot + Vec2{0, -40}});
   EXPECT_EQ(spa->selectedTool, 0);
@@ -344,7 +344,7 @@ TEST_F(LegSpaTest, TheCreamTubeStaysGreyedThroughTheLaterPhases) {
   doPhases(7);
   for (int n = 8; n <= 10; ++n) {
     SCOPED_TRACE("phase " + std::to_string(n));
-    for (int leg : {L::L, L::R}) {
+    for (int leg : {L::kLeftLeg, L::kRightLeg}) {
       const Vec2 dot = spa->creamDots[leg]->getPosition();
       down(dot);
       for (Vec2 p : rub(dot, 10)) move(p);
@@ -361,15 +361,15 @@ TEST_F(LegSpaTest, TheCreamTubeStaysGreyedThroughTheLaterPhases) {
 TEST_F(LegSpaTest, GreenMaskPaintsTheLeftLegBeforeTheRight) {
   doPhases(7);
   stroke(9, {spa->waxSpots[6]->getPosition() + Vec2{40, -60}});
-  EXPECT_EQ(spa->greenMasks[L::R]->getOpacity(), 1);
+  EXPECT_EQ(spa->greenMasks[L::kRightLeg]->getOpacity(), 1);
   stroke(9, {spa->waxSpots[1]->getPosition() + Vec2{40, -60}});
   EXPECT_EQ(spa->dragImages[8]->getRotation(), -40);
-  EXPECT_EQ(spa->greenMasks[L::R]->getOpacity(), 0);
+  EXPECT_EQ(spa->greenMasks[L::kRightLeg]->getOpacity(), 0);
   advance(3.35);
   EXPECT_FALSE(inputOn());
   advance(0.1);
   EXPECT_TRUE(inputOn());
-  EXPECT_EQ(spa->greenMasks[L::L]->getOpacity(), 255);
+  EXPECT_EQ(spa->greenMasks[L::kLeftLeg]->getOpacity(), 255);
   stroke(9, {spa->waxSpots[6]->getPosition() + Vec2{40, -60}});
   EXPECT_EQ(opacityOf(9), 150);
   EXPECT_EQ(opacityOf(10), 255);
@@ -378,17 +378,17 @@ TEST_F(LegSpaTest, GreenMaskPaintsTheLeftLegBeforeTheRight) {
 TEST_F(LegSpaTest, RinseSpreadOverThreeTouchesEndsOnTheTwoHundredFifthHit) {
   doPhases(8);
   turnPages(1);
-  const Vec2 over = nozzleFingerFor(spa->greenMasks[L::L]->getPosition());
+  const Vec2 over = nozzleFingerFor(spa->greenMasks[L::kLeftLeg]->getPosition());
   stroke(10, rub(over, 100));
   stroke(10, rub(over, 100));
-  EXPECT_EQ(spa->greenMasks[L::L]->getOpacity(), 56);
-  EXPECT_EQ(spa->greenMasks[L::R]->getOpacity(), 56);
+  EXPECT_EQ(spa->greenMasks[L::kLeftLeg]->getOpacity(), 56);
+  EXPECT_EQ(spa->greenMasks[L::kRightLeg]->getOpacity(), 56);
   EXPECT_TRUE(spa->legMarks[0]->isVisible());
   stroke(10, rub(over, 4), false);
   EXPECT_EQ(opacityOf(10), 255);
   move(over);
   EXPECT_EQ(spa->rinseValue, 50);
-  EXPECT_EQ(spa->greenMasks[L::L]->getOpacity(), 0);
+  EXPECT_EQ(spa->greenMasks[L::kLeftLeg]->getOpacity(), 0);
   EXPECT_FALSE(spa->legMarks[0]->isVisible());
   EXPECT_FALSE(spa->legMarks[1]->isVisible());
   EXPECT_TRUE(audio->loopingEffects().empty());
@@ -399,18 +399,18 @@ TEST_F(LegSpaTest, RinseSpreadOverThreeTouchesEndsOnTheTwoHundredFifthHit) {
 TEST_F(LegSpaTest, RedCreamEndsInOneCelebrationASecondAfterTheLastRub) {
   doPhases(9);
   grantReward();
-  const Vec2 leftDot = spa->redCreamDots[L::L]->getPosition();
-  const Vec2 rightDot = spa->redCreamDots[L::R]->getPosition();
+  const Vec2 leftDot = spa->redCreamDots[L::kLeftLeg]->getPosition();
+  const Vec2 rightDot = spa->redCreamDots[L::kRightLeg]->getPosition();
   stroke(11, {leftDot + Vec2{40, 0}});
-  EXPECT_EQ(spa->redCreams[L::R]->getOpacity(), 1);
+  EXPECT_EQ(spa->redCreams[L::kRightLeg]->getOpacity(), 1);
   advance(1.05);
-  EXPECT_EQ(spa->redCreamDots[L::L]->getOpacity(), 255);
-  EXPECT_EQ(spa->redCreams[L::R]->getOpacity(), 0);  // the right leg opened
+  EXPECT_EQ(spa->redCreamDots[L::kLeftLeg]->getOpacity(), 255);
+  EXPECT_EQ(spa->redCreams[L::kRightLeg]->getOpacity(), 0);  // the right leg opened
   down(leftDot);
   for (Vec2 p : rub(leftDot, 19)) move(p);
-  EXPECT_EQ(spa->redCreams[L::L]->getOpacity(), 90);
+  EXPECT_EQ(spa->redCreams[L::kLeftLeg]->getOpacity(), 90);
   move(leftDot);
-  EXPECT_EQ(spa->redCreams[L::L]->getOpacity(), 1);  // all but gone at once
+  EXPECT_EQ(spa->redCreams[L::kLeftLeg]->getOpacity(), 1);  // all but gone at once
   EXPECT_EQ(opacityOf(11), 255);
   up(leftDot);
 
@@ -419,7 +419,7 @@ TEST_F(LegSpaTest, RedCreamEndsInOneCelebrationASecondAfterTheLastRub) {
   down(rightDot);
   for (Vec2 p : rub(rightDot, 20)) move(p);
   EXPECT_TRUE(spa->allPhasesDone);
-  EXPECT_EQ(spa->redCreams[L::R]->getOpacity(), 0);
+  EXPECT_EQ(spa->redCreams[L::kRightLeg]->getOpacity(), 0);
   EXPECT_EQ(opacityOf(11), 150);
   for (Vec2 p : rub(rightDot, 5)) move(p);
   up(rightDot);

@@ -38,8 +38,8 @@ TEST_F(LegSpaTest, SetUpOpensPhaseOneWithTheRightLegClosed) {
   }
   // Right-leg layers at exactly 1 keep that leg closed; their left twins are open at 0.
   for (auto* pair : {&spa->waxMasks, &spa->creamDots, &spa->greenMasks, &spa->redCreams}) {
-    EXPECT_EQ((*pair)[L::L]->getOpacity(), 0);
-    EXPECT_EQ((*pair)[L::R]->getOpacity(), 1);
+    EXPECT_EQ((*pair)[L::kLeftLeg]->getOpacity(), 0);
+    EXPECT_EQ((*pair)[L::kRightLeg]->getOpacity(), 1);
   }
   for (int i = 1; i <= L::kStrips; ++i) {
     EXPECT_EQ(spa->waxSpots[i]->getOpacity(), i == 1 ? 255 : 150);
@@ -139,7 +139,7 @@ TEST_F(LegSpaTest, PickedAndReleasedShortOfTheLegLeavesEverythingAsItWas) {
   EXPECT_TRUE(spa->barItems[2]->isVisible());
   EXPECT_FALSE(hint->arrow(1)->isVisible());
   EXPECT_EQ(hint->arrow(1)->getNumberOfRunningActions(), 0u);
-  EXPECT_EQ(spa->soapBubbles[L::L]->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(spa->soapBubbles[L::kLeftLeg]->getNumberOfRunningActions(), 0u);
   EXPECT_EQ(opacityOf(2), 255);
 }
 
