@@ -43,8 +43,8 @@ TEST(ProgramOptions, ARelativeDataDirHoldsThePhotoTheSceneShows) {
     std::ofstream(d / "run.play") << "wait 2.5\ntap 350 227\nwait 2\ntap 570 237\nwait 4\n"
                                      "tap 695.5 249.8\nwait 1\n";
   }
-  std::string cmd = "cd \"" + d.string() + "\" && XDG_PICTURES_DIR=pictures \"" + QM_BINARY_DIR +
-                    "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR +
+  std::string cmd = "cd \"" + d.string() + "\" && XDG_PICTURES_DIR=pictures " QM_RUN_PREFIX "\"" +
+                    QM_BINARY_DIR + "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR +
                     "\" --data-dir data --script run.play --log log.txt 2>stderr.txt";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(d / "stderr.txt");
   const std::string log = readText(d / "log.txt");
