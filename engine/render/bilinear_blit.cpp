@@ -6,9 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "render/simd_ops.h"
 
 namespace eng {
 
@@ -54,6 +52,7 @@ void narrowAround(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t h
   x1 = std::max(x0, std::min(x1, static_cast<int>(e.t1) + 2));
 }
 
+#if QM_SIMD
 // Narrows [x0, x1) to exactly the passing pixels: the estimated ends are moved until they pass,
 // and the sample point moves linearly, so every pixel between passes too.
 void narrowWithin(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t hi, int& x0,
@@ -78,6 +77,7 @@ void narrowWithin(int64_t a, int64_t d, double reciprocal, int64_t lo, int64_t h
   x0 = static_cast<int>(first);
   x1 = static_cast<int>(last + 1);
 }
+#endif  // QM_SIMD
 
 enum class Mode {
   Over,
@@ -115,7 +115,7 @@ struct Run {
 };
 
 // ---- portable path ------------------------------------------------------------------------------
-// Every step of the SSE2 path below computes exactly these numbers.
+// Every step of the SIMD path below computes exactly these numbers.
 
 int channel(uint32_t p, int shift) {
   return static_cast<int>((p >> shift) & 0xff);
@@ -178,8 +178,8 @@ void portableRun(const Run& r, const Source& src, Color4B m, bool tinted, Mode m
   }
 }
 
-// ---- SSE2 path: four pixels at a time ----------------------------------------------------------
-#ifdef __SSE2__
+// ---- SIMD path: four pixels at a time (SSE2, or SSE2 through SIMDe) ---------------------------
+#if QM_SIMD
 
 // The pixel kernels are inlined into their loops: as calls they would pass every vector through
 // memory.
@@ -302,10 +302,10 @@ QM_INLINE void shade4(uint32_t* d, int n, const uint32_t* const p[4], std::ptrdi
                       __m128i u, __m128i v, __m128i mult) {
   constexpr bool kExact = kMode == Mode::Multiply;
   const __m128i xw = acrossWeights(u), yw = downWeights(v);
-  const __m128i lo = _mm_packs_epi32(mixOne<0, kExact>(p[0], below, xw, yw),
-                                     mixOne<1, kExact>(p[1], below, xw, yw));
-  const __m128i hi = _mm_packs_epi32(mixOne<2, kExact>(p[2], below, xw, yw),
-                                     mixOne<3, kExact>(p[3], below, xw, yw));
+  const __m128i lo = _mm_packs_epi32((mixOne<0, kExact>(p[0], below, xw, yw)),
+                                     (mixOne<1, kExact>(p[1], below, xw, yw)));
+  const __m128i hi = _mm_packs_epi32((mixOne<2, kExact>(p[2], below, xw, yw)),
+                                     (mixOne<3, kExact>(p[3], below, xw, yw)));
   if (n == 4)
     finish4<kMode, kTinted>(d, lo, hi, mult);
   else
@@ -420,10 +420,10 @@ void multiplyRun(const Run& r, const Source& src, __m128i mult) {
     if (!kTinted && white4(p, src.stride)) continue;
     const __m128i xw = _mm_or_si128(_mm_slli_epi32(wx, 16), _mm_sub_epi32(full, wx));
     const __m128i yw = _mm_or_si128(_mm_slli_epi32(wy, 16), wy);
-    const __m128i lo = _mm_packs_epi32(mixOne<0, true>(p[0], src.stride, xw, yw),
-                                       mixOne<1, true>(p[1], src.stride, xw, yw));
-    const __m128i hi = _mm_packs_epi32(mixOne<2, true>(p[2], src.stride, xw, yw),
-                                       mixOne<3, true>(p[3], src.stride, xw, yw));
+    const __m128i lo = _mm_packs_epi32((mixOne<0, true>(p[0], src.stride, xw, yw)),
+                                       (mixOne<1, true>(p[1], src.stride, xw, yw)));
+    const __m128i hi = _mm_packs_epi32((mixOne<2, true>(p[2], src.stride, xw, yw)),
+                                       (mixOne<3, true>(p[3], src.stride, xw, yw)));
     if (m == 4)
       finish4<Mode::Multiply, kTinted>(r.dst + i, lo, hi, mult);
     else
@@ -648,7 +648,7 @@ constexpr Kernels kernels() {
     return {innerRun<kMode, kTinted>, gatherRun<kMode, kTinted>, flatRun<kMode, kTinted>};
 }
 
-#endif  // __SSE2__
+#endif  // QM_SIMD
 
 // 16.16 fixed point, truncated towards zero as pixman converts its transforms.
 bool toFixed(double d, int32_t& out) {
@@ -678,7 +678,7 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable,
   const bool tinted = !(blit.multiplier == Color4B{});
   const Color4B m = blit.multiplier;
   const Mode mode = blit.multiply ? Mode::Multiply : blit.additive ? Mode::Add : Mode::Over;
-#ifdef __SSE2__
+#if QM_SIMD
   if (sampleOnly && (blit.multiply || blit.pad)) return false;
   const Kernels k =
       sampleOnly ? (tinted ? kernels<Mode::Copy, true>() : kernels<Mode::Copy, false>())
@@ -693,7 +693,7 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable,
   if (sampleOnly) return false;
   portable = true;
 #endif
-#ifdef __SSE2__
+#if QM_SIMD
   // A small region (a particle, say) is first copied with a transparent border, one pixel wide:
   // then every pixel that samples it has all four taps inside the copy, and none needs the slower
   // rim path. The copy costs less than the rim would.
@@ -743,7 +743,7 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable,
       portableRun(run(a, b), src, m, tinted, mode);
       continue;
     }
-#ifdef __SSE2__
+#if QM_SIMD
     const int64_t fu = u0 + shift, fv = v0 + shift;
     auto fastRun = [&](int from, int to) {
       return Run{row + from, to - from, fu + from * du, fv + from * dv, du, dv};
@@ -772,10 +772,10 @@ bool draw(Image& target, RectI clip, const BilinearBlit& blit, bool portable,
 }  // namespace
 
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit) {
-#ifdef __SSE2__
+#if QM_SIMD
   return draw(target, clip, blit, false);
 #else
-  // Without SSE2 (an ARM phone) one pixel at a time loses to pixman's own NEON paths, so the
+  // Without the SIMD kernels one pixel at a time loses to pixman's own vector paths, so the
   // compositor is told to use pixman.
   (void)target;
   (void)clip;
@@ -793,7 +793,7 @@ bool sampleBilinear(Image& samples, int ox, int oy, const BilinearBlit& blit) {
 }
 
 void blendSamples(Image& target, RectI clip, const Image& samples, int ox, int oy, bool additive) {
-#ifdef __SSE2__
+#if QM_SIMD
   const int x0 = std::max({clip.x, ox, 0});
   const int x1 = std::min({clip.x + clip.w, ox + samples.width, target.width});
   const int y0 = std::max({clip.y, oy, 0});

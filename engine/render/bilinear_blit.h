@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "render/image.h"
+#include "render/simd.h"
 
 namespace eng {
 
@@ -38,8 +39,9 @@ struct BilinearBlit {
 
 // Draws into the pixels of `clip` (clipped to the target). Returns false, drawing nothing, when
 // the blit lies outside what the fixed-point stepping can hold (a region side beyond 16384, an
-// image shrunk more than 4096 times, an atlas wider than 32767), and always where there is no
-// SSE2: there pixman's own vector paths are faster.
+// image shrunk more than 4096 times, an atlas wider than 32767), and always without the SIMD
+// kernels (kSimdKernels false: a build with QM_SIMD off): there pixman's own vector paths are
+// faster than the portable path.
 bool blitBilinear(Image& target, RectI clip, const BilinearBlit& blit);
 
 // A blit's samples, before they go over or onto the frame: `samples` stands for the frame
@@ -52,7 +54,7 @@ bool sampleBilinear(Image& samples, int ox, int oy, const BilinearBlit& blit);
 // the pixels of `clip`, as the blit they came from would (`additive` as the blit's).
 void blendSamples(Image& target, RectI clip, const Image& samples, int ox, int oy, bool additive);
 
-// The same drawing in plain C++, which builds without SSE2 use; its pixels are identical.
+// The same drawing in plain C++, built everywhere; its pixels are identical to the SIMD path's.
 bool blitBilinearPortable(Image& target, RectI clip, const BilinearBlit& blit);
 
 }  // namespace eng

@@ -439,7 +439,7 @@ BilinearBlit ownBlit(const DrawQuad& q, const double inv[9]) {
 // exactly pixman's samples, on just the pixels whose centre lies inside the quad. False when
 // that path cannot draw it.
 bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box) {
-#ifdef __SSE2__
+#if QM_SIMD
   if (!q.image || !q.bilinear || !isAffine(q.transform) ||
       pixmanMultiply.load(std::memory_order_relaxed))
     return false;
@@ -455,7 +455,8 @@ bool BandPainter::multiplyOwnWay(const DrawQuad& q, const double inv[9], Box box
   b.rowSpans = spans_.data();
   return blitBilinear(target_, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0}, b);
 #else
-  // Our bilinear path draws nothing without SSE2 (render/bilinear_blit.h): no spans to find.
+  // Without the SIMD kernels our bilinear path draws nothing (render/bilinear_blit.h): no spans
+  // to find.
   (void)q;
   (void)inv;
   (void)box;

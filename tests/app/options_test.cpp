@@ -40,8 +40,8 @@ TEST(ProgramOptions, ARelativeDataDirHoldsThePhotoTheSceneShows) {
   fs::create_directories(d);
   // Play, level 6, then the camera button.
   std::ofstream(d / "run.play") << openLevelSteps(6) << "wait 2.5\ntap 695.5 249.8\nwait 1\n";
-  std::string cmd = "cd \"" + d.string() + "\" && XDG_PICTURES_DIR=pictures \"" + QM_BINARY_DIR +
-                    "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR +
+  std::string cmd = "cd \"" + d.string() + "\" && XDG_PICTURES_DIR=pictures " QM_RUN_PREFIX "\"" +
+                    QM_BINARY_DIR + "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR +
                     "\" --data-dir data --script run.play --log log.txt 2>stderr.txt";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << readText(d / "stderr.txt");
   const std::string log = readText(d / "log.txt");

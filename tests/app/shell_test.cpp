@@ -408,10 +408,11 @@ TEST(Program, TouchLinesStayOffTheTerminalUnlessAskedFor) {
   for (bool verbose : {false, true}) {
     SCOPED_TRACE(verbose ? "verbose" : "quiet");
     fs::remove_all(d / "data");
-    std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
-                      QM_ASSETS_DIR + "\" --data-dir \"" + (d / "data").string() +
-                      "\" --script \"" + (d / "run.play").string() + "\" " + "--trace " +
-                      (verbose ? "--verbose " : "") + "2>\"" + (d / "stderr.txt").string() + "\"";
+    std::string cmd = std::string(QM_RUN_PREFIX "\"") + QM_BINARY_DIR +
+                      "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR + "\" --data-dir \"" +
+                      (d / "data").string() + "\" --script \"" + (d / "run.play").string() + "\" " +
+                      "--trace " + (verbose ? "--verbose " : "") + "2>\"" +
+                      (d / "stderr.txt").string() + "\"";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::string terminal = readText(d / "stderr.txt"),
                       file = readText(d / "data" / "quillmere.log");
@@ -433,9 +434,10 @@ TEST(Program, TheLogKeepsItsNewestTwoMegabytes) {
   for (int i = 0; i < 4000; ++i) script += "dump\n";  // about 5 MB of node lines
   script += "key back\n";
   { std::ofstream(d / "run.play") << script; }
-  std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
-                    QM_ASSETS_DIR + "\" --data-dir \"" + (d / "data").string() + "\" --script \"" +
-                    (d / "run.play").string() + "\" --trace 2>/dev/null";
+  std::string cmd = std::string(QM_RUN_PREFIX "\"") + QM_BINARY_DIR +
+                    "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR + "\" --data-dir \"" +
+                    (d / "data").string() + "\" --script \"" + (d / "run.play").string() +
+                    "\" --trace 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const fs::path log = d / "data" / "quillmere.log", older = d / "data" / "quillmere.log.1";
   ASSERT_TRUE(fs::exists(older));

@@ -89,11 +89,12 @@ int runQuillmere(const fs::path& dir, const std::string& script, const std::stri
     std::ofstream out(dir / "run.play");
     out << script;
   }
-  std::string cmd = std::string("\"") + QM_BINARY_DIR + "/quillmere\" --headless --assets \"" +
-                    QM_ASSETS_DIR + "\" --data-dir \"" + (dir / "data").string() +
-                    "\" --script \"" + (dir / "run.play").string() + "\" --shots \"" +
-                    (dir / "shots").string() + "\" --log \"" + (dir / "log.txt").string() + "\" " +
-                    extraArgs + " 2>\"" + (dir / "stderr.txt").string() + "\"";
+  std::string cmd = std::string(QM_RUN_PREFIX "\"") + QM_BINARY_DIR +
+                    "/quillmere\" --headless --assets \"" + QM_ASSETS_DIR + "\" --data-dir \"" +
+                    (dir / "data").string() + "\" --script \"" + (dir / "run.play").string() +
+                    "\" --shots \"" + (dir / "shots").string() + "\" --log \"" +
+                    (dir / "log.txt").string() + "\" " + extraArgs + " 2>\"" +
+                    (dir / "stderr.txt").string() + "\"";
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }

@@ -20,11 +20,13 @@ if [ "${1:-}" = "--inside" ]; then
   }
 
   # Default size: 90% of the 768-pixel screen height, 3:4.
-  timeout 30 "$probe" --size-only >"$out/size.log" 2>&1 || fail "probe --size-only failed: $(cat "$out/size.log")"
+  # shellcheck disable=SC2086
+  timeout 30 ${QM_EMULATOR:-} "$probe" --size-only >"$out/size.log" 2>&1 || fail "probe --size-only failed: $(cat "$out/size.log")"
   grep -qx "window 518x691" "$out/size.log" || fail "default window size: $(cat "$out/size.log")"
 
   # Half the design size, so a window pixel is two design points on each axis.
-  timeout 60 "$probe" --size 384x512 >"$out/probe.log" 2>&1 &
+  # shellcheck disable=SC2086
+  timeout 60 ${QM_EMULATOR:-} "$probe" --size 384x512 >"$out/probe.log" 2>&1 &
   pid=$!
   # until_logged TEXT N: waits (at most 30 s) until N lines of the probe's log hold TEXT. The
   # window shows before the probe listens, and a slow machine (a sanitizer build under load) may

@@ -6,6 +6,7 @@
 #include "activities/facespa/spa_fixture.h"
 #include "app/script.h"
 #include "render/compositor.h"
+#include "render/simd.h"
 #include "scene/draw.h"
 #include "scene/particle_system.h"
 #include "scene/render_texture.h"
@@ -224,6 +225,9 @@ TEST_F(SpaToolsTest, BrushRevealsTheMaskWhereItIsRubbed) {
 // The brush's real stamps on the real snapshot of the bare face: the compositor's own multiply
 // gives the bytes pixman gives, for a stroke of turned stamps and a few unusual ones.
 TEST_F(SpaToolsTest, BrushStampsGiveTheSnapshotPixmansBytes) {
+  if (!eng::kSimdKernels)
+    GTEST_SKIP() << "this build has no SIMD kernels (QM_SIMD off): stamps go to pixman on both "
+                    "sides, so there is nothing of our own to compare";
   turnPages(1);
   stroke(6, {{300, 600}}, false);  // the brush in hand: the snapshot is taken
   eng::RenderTexture* snapshot = spa->maskSnapshot;

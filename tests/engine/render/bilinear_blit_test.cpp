@@ -167,9 +167,15 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
       }
       b.rowSpans = spans.data();
     }
+    // Without the SIMD kernels blitBilinear draws nothing (the compositor goes to pixman) and
+    // the portable path alone is held to pixman.
     Image ours = target, portable = target, reference = target;
-    ASSERT_TRUE(blitBilinear(ours, clip, b));
+    ASSERT_EQ(blitBilinear(ours, clip, b), kSimdKernels);
     ASSERT_TRUE(blitBilinearPortable(portable, clip, b));
+    if (!kSimdKernels) {
+      ASSERT_EQ(ours.pixels, target.pixels) << "round " << round;
+      ours = portable;
+    }
     if (b.multiply) {  // multiplying gives pixman's very bytes
       pixmanBlit(reference, clip, b);
       ASSERT_EQ(ours.pixels, reference.pixels) << "round " << round << " shape " << int(shape);
@@ -177,7 +183,7 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
       pixmanBlit(reference, inside, b);
     }
     ASSERT_EQ(ours.pixels, portable.pixels) << "round " << round;
-    if (!b.multiply && !b.pad && inside.w > 0 && inside.h > 0) {
+    if (kSimdKernels && !b.multiply && !b.pad && inside.w > 0 && inside.h > 0) {
       // The samples kept over the clip's part of the target, blended later, give the same bytes.
       Image samples(inside.w, inside.h), later = target;
       ASSERT_TRUE(sampleBilinear(samples, inside.x, inside.y, b));
@@ -192,6 +198,20 @@ TEST(BilinearBlit, MatchesPixmanAndThePortablePathOnRandomBlits) {
                           << reference.at(x, y);
       }
   }
+}
+
+// Says plainly, in every run of the suite, when the tests above hold only the portable path to
+// pixman.
+TEST(BilinearBlit, SimdKernelsAreBuilt) {
+  if (!kSimdKernels)
+    GTEST_SKIP() << "this build has no SIMD kernels (QM_SIMD off): blits and stamps go to pixman, "
+                    "and only the portable path is compared with it";
+  Image target(4, 4);
+  const Image one(1, 1);
+  BilinearBlit b;
+  b.source = &one;
+  b.region = {0, 0, 1, 1};
+  EXPECT_TRUE(blitBilinear(target, {0, 0, 4, 4}, b));
 }
 
 TEST(BilinearBlit, RefusesWhatItsFixedPointCannotHold) {

@@ -7,6 +7,8 @@
 #include <random>
 #include <string_view>
 
+#include "render/simd.h"
+
 namespace eng {
 namespace {
 
@@ -227,6 +229,9 @@ TEST(Compositor, MultiplyStampClearsSnapshotOnlyWhereTheStampIsTransparent) {
 // multiplied onto the target (the way they were drawn before) gives the very same bytes, on one
 // thread and on bands.
 TEST(Compositor, MultiplyGivesPixmansBytesOnEveryShape) {
+  if (!kSimdKernels)
+    GTEST_SKIP() << "this build has no SIMD kernels (QM_SIMD off): multiplies go to pixman on "
+                    "both sides, so there is nothing of our own to compare";
   std::mt19937 rng(77);
   auto random = [&](int w, int h, bool withWhite) {
     auto im = std::make_shared<Image>(w, h);

@@ -81,7 +81,9 @@ qm_px() { echo $(($1 / 2)) $(((1024 - $2) / 2)); }
 qm_start_game() {
   local game=$1 assets=$2
   shift 2
-  "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
+  # A cross build's tests name the emulator that runs its programs in QM_EMULATOR.
+  # shellcheck disable=SC2086
+  ${QM_EMULATOR:-} "$game" --size 384x512 --assets "$assets" --data-dir "$out/data" --trace \
     --log "$out/game.log" "$@" &
   pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1) ||
