@@ -305,6 +305,7 @@ void DesktopHost::attach(eng::SdlPlatform* platform) {
     const eng::Letterbox picture = platform_->picture();
     return cards_->press(x, y, picture.w, picture.h, now());
   });
+  platform_->setBackKeyFilter([this] { return cards_->back(now()); });
 }
 
 void DesktopHost::setCardsCropped(bool on) {
@@ -356,19 +357,23 @@ void DesktopHost::showInterstitial2() {
   showInterstitial();
 }
 
+// An advertisement is offered only after the grown-up check; refused, nothing is played and the
+// game hears nothing (the lock stays, as when the offer is declined).
 void DesktopHost::showRewardedVideo() {
   if (!cards_) return;  // headless: the script delivers the outcome
-  switch (settings_.rewards) {
-    case RewardMode::Grant:
-      cards_->rewarded.play(now());
-      break;
-    case RewardMode::Deny:
-      answer(hostAnswers().rewardNotAvailable);
-      break;
-    case RewardMode::Ask:
-      cards_->rewarded.offer();
-      break;
-  }
+  askGrownUp("watch a video", [this] {
+    switch (settings_.rewards) {
+      case RewardMode::Grant:
+        cards_->rewarded.play(now());
+        break;
+      case RewardMode::Deny:
+        answer(hostAnswers().rewardNotAvailable);
+        break;
+      case RewardMode::Ask:
+        cards_->rewarded.offer();
+        break;
+    }
+  });
 }
 
 std::string DesktopHost::shownFolder(const fs::path& dir) const {

@@ -3,11 +3,11 @@
 // makes room for it), interstitials that close after 3 s or on a click, rewarded videos as an offer
 // and a countdown, share and gallery as copies into the user's pictures directory with a note
 // saying where they went, the store page through xdg-open (or its address in a card when nothing
-// can open it), and message boxes as cards that never stop the frame loop. The store page and a
-// share first ask for a grown-up (the gate card); the gallery does not, since the picture stays
-// on the device. Without a window (headless) the requests are only logged and the files still
-// copied, the grown-up check is answered by the settings, and the advertising callbacks come
-// from the script.
+// can open it), and message boxes as cards that never stop the frame loop. The store page, a
+// share and a rewarded video first ask for a grown-up (the gate card; the back key refuses it);
+// the gallery does not, since the picture stays on the device. Without a window (headless) the
+// requests are only logged and the files still copied, the grown-up check is answered by the
+// settings, and the advertising callbacks come from the script.
 #pragma once
 
 #include <filesystem>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "audio/audio.h"
@@ -251,11 +252,15 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, true);
+      if (isBackKey(e.key.keysym.sym)) {
+        backKept_ = backKeyFilter_ && backKeyFilter_();
+        if (!backKept_) input.queueKey(KeyCode::Back, true);
+      }
       if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
       break;
     case SDL_KEYUP:
-      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, false);
+      if (isBackKey(e.key.keysym.sym) && !std::exchange(backKept_, false))
+        input.queueKey(KeyCode::Back, false);
       break;
     default:
       break;

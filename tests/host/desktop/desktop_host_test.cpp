@@ -131,6 +131,7 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
 
   // "Not now" closes the offer; nothing is unlocked and no failure box follows.
   desktop->showRewardedVideo();
+  passGate();
   EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
   EXPECT_TRUE(press(5, 5));  // beside the buttons: the offer stays
   EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
@@ -142,6 +143,7 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
 
   // "Watch the video": the countdown runs its five seconds, then the item unlocks.
   desktop->showRewardedVideo();
+  passGate();
   EXPECT_TRUE(pressIn(desk::RewardedCard::watchButton(kW, kH)));
   EXPECT_EQ(cards().rewarded.look(), "playing:5");
   run(4.05);
@@ -151,6 +153,56 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
   EXPECT_FALSE(cards().rewarded.live(now()));
   EXPECT_FALSE(eng::settings().getBool("isHair3Locked"));
   EXPECT_TRUE(log->contains("Hello World!"));
+}
+
+// An advertisement waits for the grown-up check, whatever the host does with the video; refused
+// ("Not now" or the back key), nothing plays and the game hears nothing.
+TEST_F(DesktopHostTest, RewardedVideoWaitsForTheGrownUpAndARefusalPlaysNothing) {
+  eng::setTraceEnabled(true);
+  for (RewardMode mode : {RewardMode::Grant, RewardMode::Deny, RewardMode::Ask}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    start(mode);
+    launch();
+    run(0.1);
+    whichLevel = 4;
+    adreq_PanelID = 0;
+    adreq_ItemID = 3;
+    eng::settings().setBool("isHair3Locked", true);
+    log->clear();
+
+    desktop->showRewardedVideo();
+    EXPECT_TRUE(cards().gate.live(now()));
+    EXPECT_FALSE(cards().rewarded.live(now()));
+    EXPECT_TRUE(cards().back(now()));
+    EXPECT_FALSE(cards().gate.live(now()));
+    EXPECT_TRUE(log->contains("host gate refused"));
+    desktop->showRewardedVideo();
+    EXPECT_TRUE(pressIn(desk::GateCard::notNowButton(kW, kH)));
+    run(6.0);
+    EXPECT_FALSE(cards().rewarded.live(now()));
+    EXPECT_FALSE(cards().message.live(now()));
+    EXPECT_TRUE(eng::settings().getBool("isHair3Locked"));
+    EXPECT_FALSE(cards().back(now())) << "with no check up, the back key is the game's";
+
+    desktop->showRewardedVideo();
+    passGate();
+    EXPECT_TRUE(log->contains("host gate passed"));
+    switch (mode) {
+      case RewardMode::Grant:
+        EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Playing);
+        break;
+      case RewardMode::Deny:
+        run(0.1);
+        EXPECT_TRUE(cards().message.live(now()));
+        break;
+      case RewardMode::Ask:
+        EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
+        break;
+    }
+    setHost(nullptr);
+    desktop.reset();
+  }
+  eng::setTraceEnabled(false);
 }
 
 TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
