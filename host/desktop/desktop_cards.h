@@ -126,8 +126,8 @@ class MessageCard final : public Card {
   std::deque<Message> queue_;
 };
 
-// A short note near the top of the picture ("Photo saved in" over "Pictures/Quillmere"): it shows
-// for kShowSeconds, then fades out over kFadeSeconds. Presses pass through it to the game.
+// A short note near the top of the picture ("Photo saved in" over "Home › Pictures › Quillmere"):
+// it shows for kShowSeconds, then fades out over kFadeSeconds. Presses pass through it to the game.
 class NoteCard final : public Card {
  public:
   static constexpr double kShowSeconds = 3.0;

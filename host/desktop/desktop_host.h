@@ -74,8 +74,8 @@ class DesktopHost final : public Host {
 
   static std::filesystem::path defaultPicturesDir();
 
-  // What tells the player where a picture went: the folder below the pictures directory's own
-  // name ("Pictures/Quillmere/Shared"), never the whole path.
+  // What tells the player where a picture went: the folder as a file manager's path bar names
+  // it, from the home folder ("Home › Pictures › Quillmere"), never a bare slashed path.
   std::string shownFolder(const std::filesystem::path& dir) const;
 
  private:

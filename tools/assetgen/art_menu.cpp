@@ -478,7 +478,11 @@ void shareGlyph(cairo_t* cr, double x, double y) {
   }
 }
 
+// The level screen's home button, drawn kHomeDrop below its frame's centre (the frame is that
+// much taller), so that it hangs under the bunting's flags rather than over them.
+constexpr double kHomeDrop = 86;
 void homeButton(cairo_t* cr, double x, double y) {
+  y -= kHomeDrop;
   look::roundButton(cr, x, y, 44, pal::pink);
   cairo_move_to(cr, x - 24, y + 2);
   cairo_line_to(cr, x, y + 24);
@@ -810,10 +814,11 @@ void registerMenuArt(Catalogue& cat) {
                                 "Share: coral button with the share sign, 100 points as seen.",
                                 shareGlyph));
   cat.art.push_back(look::frame(
-      LS::kHomeButton.frame, 0, 96, 96, look::written(LS::kHomeButton.at.x),
+      LS::kHomeButton.frame, 0, 96, 96 + 2 * kHomeDrop, look::written(LS::kHomeButton.at.x),
       look::written(LS::kHomeButton.at.y + LS::kLayoutOffset), "Level_screen",
-      "Home button: pink candy button with a house, 96 points as seen (96 x 113 frame), "
-      "like the menu button of the activities.",
+      "Home button: pink candy button with a house, 96 points as seen, like the menu button of "
+      "the activities, drawn 86 below the frame's centre so that it hangs under the bunting's "
+      "flags (96 x 316 frame; the box reaches up over the bunting, as before).",
       homeButton));
 
   const char* what[6] = {"face spa (a girl with a towel and cucumber slices)",

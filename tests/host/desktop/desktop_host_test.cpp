@@ -22,6 +22,26 @@ namespace {
 
 constexpr double kW = 600, kH = 800;  // the picture the presses land on
 
+// HOME set for the life of the object.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const fs::path& home) {
+    if (const char* old = std::getenv("HOME")) old_ = old;
+    ::setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedHome() {
+    if (old_.empty())
+      ::unsetenv("HOME");
+    else
+      ::setenv("HOME", old_.c_str(), 1);
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  std::string old_;
+};
+
 class DesktopHostTest : public MenuTest {
  protected:
   void SetUp() override {
@@ -206,12 +226,13 @@ TEST_F(DesktopHostTest, RewardedVideoWaitsForTheGrownUpAndARefusalPlaysNothing) 
 }
 
 TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
+  ScopedHome home(dir);
   start();
   launch();
   { std::ofstream(dir / "ScreenShot.png") << "png"; }
   host().shareImage((dir / "ScreenShot.png").string());
   passGate();
-  EXPECT_EQ(cards().note.text(), "Picture saved in\nPictures/Quillmere/Shared");
+  EXPECT_EQ(cards().note.text(), "Picture saved in\nHome › Pictures › Quillmere › Shared");
   const double shown = now();
   EXPECT_FALSE(press(kW / 2, kH * 0.08)) << "presses pass through a note";
   run(desk::NoteCard::kShowSeconds);
@@ -223,14 +244,25 @@ TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
   EXPECT_GT(now() - shown, desk::NoteCard::kShowSeconds);
 
   host().addImageToGallery((dir / "ScreenShot.png").string());
-  EXPECT_EQ(cards().note.text(), "Photo saved in\nPictures/Quillmere");
+  EXPECT_EQ(cards().note.text(), "Photo saved in\nHome › Pictures › Quillmere");
   host().addImageToGallery((dir / "no-such.png").string());
   EXPECT_EQ(cards().note.text(), "The photo could not be saved");
 
-  // The folder is named from the pictures directory down, whatever its own name.
-  settings.picturesDir = dir / "Bilder/";
-  DesktopHost other(settings);
-  EXPECT_EQ(other.shownFolder(dir / "Bilder" / "Quillmere" / "Shared"), "Bilder/Quillmere/Shared");
+  // The folder as a person finds it: from the home folder, else from the top of the disk.
+  const struct {
+    fs::path pictures;
+    const char* shown;
+  } folders[] = {
+      {dir / "pics", "Home › pics › Quillmere"},
+      {dir / "Bilder/", "Home › Bilder › Quillmere"},
+      {dir, "Home › Quillmere"},
+      {"/media/usb/photos", "media › usb › photos › Quillmere"},
+  };
+  for (const auto& f : folders) {
+    settings.picturesDir = f.pictures;
+    DesktopHost other(settings);
+    EXPECT_EQ(other.shownFolder(f.pictures / "Quillmere"), f.shown) << f.pictures;
+  }
 }
 
 // Where nothing can open the store page, the window shows its address instead.
