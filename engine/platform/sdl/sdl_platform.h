@@ -110,6 +110,9 @@ class SdlPlatform {
   bool clickKept_ = false;   // the left button is down and the click filter kept it
   bool backKept_ = false;    // the back key is down and the back-key filter kept it
   Vec2 lastMouse_;           // picture pixels
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // the window's place before full screen
   Letterbox picture_;
   uint8_t bar_[3] = {0, 0, 0};
   Overlay overlay_;
