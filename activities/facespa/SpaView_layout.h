@@ -223,6 +223,20 @@ constexpr const ToolRow& rowOf(int tool) {
   return kToolRows[tool - 1];
 }
 
+// The showers' water, from the touch point. The finger holds the handle; the spray leaves the
+// nozzle drawn in the drag image and, turned clockwise by `sprayTurn` degrees from straight down,
+// runs to the rinse point, where the nozzle target tests the foam or the mask.
+struct ShowerWater {
+  Vec2 spray;       // the spray's emitter: the nozzle's face
+  float sprayTurn;  // the spray's rotation
+  Vec2 rinse;       // the nozzle target
+};
+inline constexpr ShowerWater kShowerWater{{-75, 83}, 138, {-200, 220}};
+inline constexpr ShowerWater kMaskShowerWater{{-82, 74}, 132, {-200, 180}};
+// At the pick the mask shower's drag image stands here (its spray, hidden, waits at its nozzle);
+// from the first move on, at its row's place.
+inline constexpr Vec2 kMaskShowerPickDrag{-150, -100};
+
 // The face, on the character layer.
 inline constexpr Part kWhiteEyes{"spa_White-Part.png", {387.99f, 654.76f}, 0};
 inline constexpr Part kEyeballs{"spa_Eyeball.png", {387.99f, 656.76f}, 0};

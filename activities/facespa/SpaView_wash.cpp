@@ -53,11 +53,11 @@ void SpaView::pickShower() {
 }
 
 void SpaView::dragShower() {
-  Vec2 p = touchPoint_;
+  const L::ShowerWater& water = L::kShowerWater;
   showerSpray->setVisible(true);
-  showerSpray->setPosition(p.x - 140, p.y + 380);
-  showerSpray->setRotation(-20);
-  nozzleTarget->setPosition(p.x - 200, p.y + 220);
+  showerSpray->setPosition(touchPoint_ + water.spray);
+  showerSpray->setRotation(water.sprayTurn);
+  nozzleTarget->setPosition(touchPoint_ + water.rinse);
   for (int i = 0; i < kBubbles; ++i) {
     // Only foam the wash has made visible enough can be rinsed.
     if (!hits(bubbles[i], nozzleTarget) || bubbles[i]->getOpacity() < 41) continue;
@@ -180,18 +180,21 @@ void SpaView::completeMaskBrush() {
 // --- tool 5: mask shower -----------------------------------------------------------------------
 
 void SpaView::pickMaskShower() {
-  Vec2 p = touchPoint_;
+  const L::ShowerWater& water = L::kMaskShowerWater;
   loopSoundId = eng::Audio::shared().playEffect("spa_shower.mp3", true);
-  dragImages[L::MaskShower]->setPosition(p.x - 150, p.y - 100);
-  showerSpray->setPosition(p.x - 140, p.y + 530);
+  dragImages[L::MaskShower]->setPosition(touchPoint_ + L::kMaskShowerPickDrag);
+  // The hidden spray waits at the nozzle, turned as it runs.
+  showerSpray->setPosition(touchPoint_ + L::kMaskShowerPickDrag - L::rowOf(L::MaskShower).drag +
+                           water.spray);
+  showerSpray->setRotation(water.sprayTurn);
 }
 
 void SpaView::dragMaskShower() {
-  Vec2 p = touchPoint_;
+  const L::ShowerWater& water = L::kMaskShowerWater;
   showerSpray->setVisible(true);
-  showerSpray->setPosition(p.x - 140, p.y + 230);
-  showerSpray->setRotation(-20);
-  nozzleTarget->setPosition(p.x - 200, p.y + 180);
+  showerSpray->setPosition(touchPoint_ + water.spray);
+  showerSpray->setRotation(water.sprayTurn);
+  nozzleTarget->setPosition(touchPoint_ + water.rinse);
   if (!hits(greenMask, nozzleTarget) || taskDone[L::MaskShower]) return;
   // A fresh counter hides the mask for one move, then it shows at 255, 254, ...
   greenMask->setOpacity(maskRinseValue);

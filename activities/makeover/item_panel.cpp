@@ -31,6 +31,9 @@ void ItemPanel::build(eng::Node* screen, const PanelLayout& layout,
     buttons_[idx(c)] = addSprite(screen, selection::frameOf(layout.places.buttonFrame, c + 1),
                                  layout.places.buttons[idx(c)], 0);
   side_ = addSprite(screen, layout.places.sideFrame, layout.places.sideParked, 0);
+  // Parked, the panel is out of sight: the boy's, wider than its parking place beyond the right
+  // edge, would show a sliver of its left edge there.
+  side_->setVisible(false);
 
   auto& store = eng::settings();
   for (int i = 0; i < kItems; ++i) {
@@ -168,6 +171,7 @@ void ItemPanel::PanelEntry() {
   };
   slide(down_, layout_->places.downShown);
   slide(up_, layout_->places.upShown);
+  side_->setVisible(true);
   slide(side_, layout_->places.sideShown);
 }
 

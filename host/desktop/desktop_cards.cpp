@@ -316,6 +316,12 @@ bool GateCard::press(double x, double y, double w, double h, double) {
   return true;  // nothing reaches the game while a grown-up is asked
 }
 
+void GateCard::refuse() {
+  if (gate_.state() != ParentalGate::State::Asking) return;
+  gate_.cancel();
+  answered();
+}
+
 void GateCard::answered() {
   const bool passed = gate_.state() == ParentalGate::State::Passed;
   gate_.reset();
@@ -329,6 +335,12 @@ bool DesktopCards::press(double x, double y, double w, double h, double now) {
   for (auto it = cards.rbegin(); it != cards.rend(); ++it)
     if ((*it)->live(now) && (*it)->press(x, y, w, h, now)) return true;
   return false;
+}
+
+bool DesktopCards::back(double now) {
+  if (!gate.live(now)) return false;
+  gate.refuse();
+  return true;
 }
 
 std::vector<uint32_t> drawCard(const Card& card, int w, int h) {

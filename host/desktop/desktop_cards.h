@@ -126,8 +126,8 @@ class MessageCard final : public Card {
   std::deque<Message> queue_;
 };
 
-// A short note near the top of the picture ("Photo saved in" over "Pictures/Quillmere"): it shows
-// for kShowSeconds, then fades out over kFadeSeconds. Presses pass through it to the game.
+// A short note near the top of the picture ("Photo saved in" over "Home › Pictures › Quillmere"):
+// it shows for kShowSeconds, then fades out over kFadeSeconds. Presses pass through it to the game.
 class NoteCard final : public Card {
  public:
   static constexpr double kShowSeconds = 3.0;
@@ -165,6 +165,8 @@ class GateCard final : public Card {
   std::string look() const override;
   void draw(cairo_t* cr, double w, double h) const override;
   bool press(double x, double y, double w, double h, double now) override;
+  // The back key while the card shows: "Not now".
+  void refuse();
 
  private:
   void answered();
@@ -187,6 +189,9 @@ class DesktopCards {
   std::vector<Card*> stack() { return {&banner, &note, &interstitial, &rewarded, &message, &gate}; }
   // Offers a press to the live cards, top first; true when one took it.
   bool press(double x, double y, double w, double h, double now);
+  // The back key: refuses the grown-up check while it shows (true: the game does not hear the
+  // key); otherwise false.
+  bool back(double now);
 };
 
 // Draws one card on a transparent w by h picture into 8-bit ARGB (cairo's premultiplied

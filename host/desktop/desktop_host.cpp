@@ -318,6 +318,7 @@ void DesktopHost::attach(eng::SdlPlatform* platform) {
     const eng::Letterbox picture = platform_->picture();
     return cards_->press(x, y, picture.w, picture.h, now());
   });
+  platform_->setBackKeyFilter([this] { return cards_->back(now()); });
 }
 
 void DesktopHost::setCardsCropped(bool on) {
@@ -369,27 +370,49 @@ void DesktopHost::showInterstitial2() {
   showInterstitial();
 }
 
+// An advertisement is offered only after the grown-up check; refused, nothing is played and the
+// game hears nothing (the lock stays, as when the offer is declined).
 void DesktopHost::showRewardedVideo() {
   if (!cards_) return;  // headless: the script delivers the outcome
-  switch (settings_.rewards) {
-    case RewardMode::Grant:
-      cards_->rewarded.play(now());
-      break;
-    case RewardMode::Deny:
-      answer(hostAnswers().rewardNotAvailable);
-      break;
-    case RewardMode::Ask:
-      cards_->rewarded.offer();
-      break;
-  }
+  askGrownUp("watch a video", [this] {
+    switch (settings_.rewards) {
+      case RewardMode::Grant:
+        cards_->rewarded.play(now());
+        break;
+      case RewardMode::Deny:
+        answer(hostAnswers().rewardNotAvailable);
+        break;
+      case RewardMode::Ask:
+        cards_->rewarded.offer();
+        break;
+    }
+  });
 }
 
 std::string DesktopHost::shownFolder(const fs::path& dir) const {
-  fs::path base = settings_.picturesDir.lexically_normal();
-  if (!base.empty() && !base.has_filename()) base = base.parent_path();  // a trailing slash
-  fs::path rel = dir.lexically_normal().lexically_relative(base);
-  if (rel.empty() || *rel.begin() == "..") return dir.filename().string();
-  return (base.filename() / rel).string();
+  // As a file manager's path bar names it: the folders one after the other, from "Home" when it
+  // lies in the home folder (or from the top of the file system when it does not).
+  auto trimmed = [](fs::path p) {
+    p = p.lexically_normal();
+    if (!p.empty() && !p.has_filename() && p != p.root_path()) p = p.parent_path();
+    return p;
+  };
+  const fs::path folder = trimmed(dir), home = trimmed(eng::homeDirectory());
+  std::string shown;
+  auto name = [&](const std::string& n) {
+    if (n.empty() || n == ".") return;
+    shown += (shown.empty() ? "" : " \u203a ") + n;
+  };
+  const fs::path inHome =
+      home.empty() || !home.is_absolute() ? fs::path() : folder.lexically_relative(home);
+  if (!inHome.empty() && *inHome.begin() != "..") {
+    name("Home");
+    for (const fs::path& part : inHome) name(part.string());
+  } else {
+    for (const fs::path& part : folder.relative_path()) name(part.string());
+    if (shown.empty()) shown = folder.string();
+  }
+  return shown;
 }
 
 void DesktopHost::saved(const fs::path& dir, const char* what) {
@@ -397,15 +420,17 @@ void DesktopHost::saved(const fs::path& dir, const char* what) {
   if (lastCopy_.empty())
     cards_->note.open(std::string("The ") + what + " could not be saved", now());
   else
-    // The folder on a line of its own, so that it never breaks at one of its slashes.
+    // The folder on a line of its own.
     cards_->note.open(std::string(what) + " saved in\n" + shownFolder(dir), now());
 }
 
 void DesktopHost::askGrownUp(std::string purpose, std::function<void()> then) {
   gated_ = std::move(then);
-  if (cards_)
+  if (cards_) {
     cards_->gate.open(std::move(purpose));
-  else
+    // The words the card shows, as it shows them.
+    eng::trace("host gate asks \"%s\"", cards_->gate.gate().words().c_str());
+  } else
     gateAnswered(settings_.gate == GateAnswer::Pass);
 }
 

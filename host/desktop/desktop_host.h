@@ -3,11 +3,11 @@
 // makes room for it), interstitials that close after 3 s or on a click, rewarded videos as an offer
 // and a countdown, share and gallery as copies into the user's pictures directory with a note
 // saying where they went, the store page through xdg-open (or its address in a card when nothing
-// can open it), and message boxes as cards that never stop the frame loop. The store page and a
-// share first ask for a grown-up (the gate card); the gallery does not, since the picture stays
-// on the device. Without a window (headless) the requests are only logged and the files still
-// copied, the grown-up check is answered by the settings, and the advertising callbacks come
-// from the script.
+// can open it), and message boxes as cards that never stop the frame loop. The store page, a
+// share and a rewarded video first ask for a grown-up (the gate card; the back key refuses it);
+// the gallery does not, since the picture stays on the device. Without a window (headless) the
+// requests are only logged and the files still copied, the grown-up check is answered by the
+// settings, and the advertising callbacks come from the script.
 #pragma once
 
 #include <filesystem>
@@ -74,8 +74,8 @@ class DesktopHost final : public Host {
 
   static std::filesystem::path defaultPicturesDir();
 
-  // What tells the player where a picture went: the folder below the pictures directory's own
-  // name ("Pictures/Quillmere/Shared"), never the whole path.
+  // What tells the player where a picture went: the folder as a file manager's path bar names
+  // it, from the home folder ("Home › Pictures › Quillmere"), never a bare slashed path.
   std::string shownFolder(const std::filesystem::path& dir) const;
 
  private:

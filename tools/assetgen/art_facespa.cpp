@@ -337,6 +337,54 @@ void showerHead(cairo_t* cr, double hx, double hy, double s, Rgb body, bool long
   cairo_restore(cr);
 }
 
+// A shower as its drag image shows it, drawn around the drag image's look-space centre (cx, cy)
+// from the layout header: the handle under the finger, the head's face at the spray's emitter,
+// turned to look at the rinse point, and the hose trailing from the handle's end to the frame's
+// bottom edge (`bottom` below the centre).
+void heldShower(cairo_t* cr, double cx, double cy, eng::Vec2 drag, const L::ShowerWater& water,
+                double bottom, Rgb body) {
+  auto lookAt = [&](eng::Vec2 fromFinger) {
+    return std::pair{cx - drag.x + fromFinger.x, cy + (-drag.y + fromFinger.y) * look::kSqueeze};
+  };
+  const auto [nx, ny] = lookAt(water.spray);
+  const auto [rx, ry] = lookAt(water.rinse);
+  const double turn = std::atan2(ry - ny, rx - nx) - kPi / 2;  // the face looks along +y
+  const double handleEnd = -150;
+  const double hoseX = nx - handleEnd * std::sin(turn), hoseY = ny + handleEnd * std::cos(turn);
+  cairo_save(cr);
+  cairo_move_to(cr, hoseX, hoseY);
+  cairo_curve_to(cr, hoseX + 30, hoseY - 120, hoseX - 90, hoseY - 180, hoseX - 60,
+                 cy - bottom + 14);
+  setColor(cr, pal::outline);
+  cairo_set_line_width(cr, 20);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, hex(0xd8dde8));
+  cairo_set_line_width(cr, 12);
+  cairo_stroke(cr);
+  cairo_translate(cr, nx, ny);
+  cairo_rotate(cr, turn);
+  // Handle, straight behind the head; the finger holds it about half-way.
+  roundedRectPath(cr, -18, handleEnd - 6, 36, -handleEnd - 30, 17);
+  fillSoft(cr, body.lighter(0.3), body, -18, 18);
+  // Head: a wide cup, its face of holes at the origin.
+  cairo_move_to(cr, -48, 0);
+  cairo_curve_to(cr, -40, -40, -20, -50, 0, -50);
+  cairo_curve_to(cr, 20, -50, 40, -40, 48, 0);
+  cairo_close_path(cr);
+  fillSoft(cr, body.lighter(0.35), body.darker(0.05), -50, 0);
+  ellipsePath(cr, 0, 0, 48, 14);
+  fillSoft(cr, hex(0xf2f6ff), hex(0xc9d3e8), -14, 14);
+  for (int i = -2; i <= 2; ++i)
+    for (int j = -1; j <= 1; ++j) {
+      if (std::abs(i) == 2 && j != 0) continue;
+      cairo_arc(cr, i * 15, j * 7, 2.6, 0, 2 * kPi);
+      setColor(cr, hex(0x5a7aa0));
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+}
+
 void towel(cairo_t* cr, double x, double y, double s, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -905,12 +953,14 @@ void registerDragImages(const std::function<void(Art)>& add) {
                   "for many moves.",
                   [](cairo_t* cr, double x, double y) { sponge(cr, x, y, 1.2); }));
   add(stretchedFrame(
-      "spa_Move_Tool2.png", 340, 520, 1.3,
-      "Shower: the head sits under the finger (150 right, 250 up of the centre) looking "
-      "up-left at the spray and the water target, hose trailing down-left. The sprite has "
-      "vertical scale 1.3, so it is drawn at 1/1.3: frame 340 x 471, tall enough for the "
-      "whole head.",
-      [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 180, 1.0, pal::sky); }));
+      "spa_Move_Tool2.png", 420, 670, 1.3,
+      "Shower: the finger on the handle (150 right, 250 up of the centre), the head's face at "
+      "the spray's emitter and turned to the rinse point (both from the layout header), hose "
+      "trailing down. The sprite has vertical scale 1.3, so it is drawn at 1/1.3: frame 420 x "
+      "607, tall enough for the whole head.",
+      [](cairo_t* cr, double x, double y) {
+        heldShower(cr, x, y, L::rowOf(L::Shower).drag, L::kShowerWater, 335, pal::sky);
+      }));
   add(look::frame("spa_Move_Tool3.png", 130, 100, 384, 512, kScreen,
                   "Drop wiper: a folded pink towel under the finger, 130 x 118 frame (the hit "
                   "box is the wiper target's); the fringe ends inside the frame.",
@@ -920,11 +970,13 @@ void registerDragImages(const std::function<void(Art)>& add) {
                   "where the stamps land, its handle under the finger (80 below the centre).",
                   [](cairo_t* cr, double x, double y) { maskBrush(cr, x - 40, y + 8, 0.85); }));
   add(look::frame(
-      "spa_Move_Tool5.png", 340, 560, 384, 512, kScreen,
-      "Mask shower: a mint shower head, like the shower but unscaled, so the frame is 340 x "
-      "659, tall enough for the whole head; the head sits under the finger (150 right, 250 up "
-      "of the centre).",
-      [](cairo_t* cr, double x, double y) { showerHead(cr, x + 130, y + 200, 1.0, pal::mint); }));
+      "spa_Move_Tool5.png", 420, 670, 384, 512, kScreen,
+      "Mask shower: a mint shower held like the shower but unscaled, so the frame is 420 x 789, "
+      "tall enough for the whole head; the finger on the handle (150 right, 250 up of the "
+      "centre), the head's face at the spray's emitter, turned to the rinse point.",
+      [](cairo_t* cr, double x, double y) {
+        heldShower(cr, x, y, L::rowOf(L::MaskShower).drag, L::kMaskShowerWater, 335, pal::mint);
+      }));
   add(look::frame("spa_Move_Tool6.png", 130, 100, 384, 512, kScreen,
                   "Second drop wiper: a folded mint towel, like the first in a new colour.",
                   [](cairo_t* cr, double x, double y) { towel(cr, x - 1, y, 1.0, pal::mint); }));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "audio/audio.h"
@@ -146,7 +147,24 @@ bool SdlPlatform::isFullscreen() const {
 
 void SdlPlatform::toggleFullscreen() {
   if (!window_) return;
-  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (isFullscreen()) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  } else {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    // Without a window manager nobody resizes the window for full screen: SDL would report the
+    // display's size while the window kept its own, and the picture would be laid out beside
+    // it. Covering the display first does what a window manager does (and changes nothing
+    // under one).
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   relayout();
 }
 
@@ -257,11 +275,15 @@ void SdlPlatform::handle(const SDL_Event& e, const AppCallbacks& app) {
       break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
-      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, true);
+      if (isBackKey(e.key.keysym.sym)) {
+        backKept_ = backKeyFilter_ && backKeyFilter_();
+        if (!backKept_) input.queueKey(KeyCode::Back, true);
+      }
       if (e.key.keysym.sym == SDLK_F11) toggleFullscreen();
       break;
     case SDL_KEYUP:
-      if (isBackKey(e.key.keysym.sym)) input.queueKey(KeyCode::Back, false);
+      if (isBackKey(e.key.keysym.sym) && !std::exchange(backKept_, false))
+        input.queueKey(KeyCode::Back, false);
       break;
     default:
       break;

@@ -78,6 +78,10 @@ class SdlPlatform {
   // click (its drag and release too) from the game.
   using ClickFilter = std::function<bool(int x, int y)>;
   void setClickFilter(ClickFilter filter) { clickFilter_ = std::move(filter); }
+  // Sees every press of the back key (Escape, Backspace) first; returning true keeps it and its
+  // release from the game (a card over the game answers it).
+  using BackKeyFilter = std::function<bool()>;
+  void setBackKeyFilter(BackKeyFilter filter) { backKeyFilter_ = std::move(filter); }
 
   // Shows the director's frame buffer now: what run() does after each frame (a loop of one's
   // own, a benchmark). Only the rows the director redrew since the last call are uploaded.
@@ -131,12 +135,17 @@ class SdlPlatform {
   bool background_ = false;
   bool fingerDown_ = false;  // the left button is down and the game has the touch
   bool clickKept_ = false;   // the left button is down and the click filter kept it
+  bool backKept_ = false;    // the back key is down and the back-key filter kept it
   Vec2 lastMouse_;           // picture pixels
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // the window's place before full screen
   Letterbox picture_;
   uint8_t bar_[3] = {0, 0, 0};
   Overlay overlay_;
   OverlayLook overlayLook_;
   ClickFilter clickFilter_;
+  BackKeyFilter backKeyFilter_;
 };
 
 }  // namespace eng

@@ -50,6 +50,17 @@ TEST_F(BoyDressupTest, SixFreeCategoriesDressTheBoy) {
   EXPECT_EQ(effects("particle sound dress.mp3"), 6u);
 }
 
+// Parked beyond the right edge the panel shows nothing of itself; the first category slides it in.
+TEST_F(BoyDressupTest, TheClosedPanelShowsNoSliverAtTheRightEdge) {
+  eng::Sprite* side = boy->panel.sidePanel();
+  EXPECT_TRUE(!side->isVisible() || side->getBoundingBox().minX() >= 768)
+      << "left edge at " << side->getBoundingBox().minX();
+  pickItem(boy->panel, 0, 0);
+  EXPECT_TRUE(side->isVisible());
+  advance(0.6);
+  EXPECT_LT(side->getBoundingBox().minX(), 768);
+}
+
 TEST_F(BoyDressupTest, CoatTieAndGogglesWaitForATapOnEveryVisit) {
   const Boy_Dressup::Layer waiting[] = {Boy_Dressup::Tie, Boy_Dressup::Coat, Boy_Dressup::Goggles};
   for (auto l : waiting) EXPECT_FALSE(boy->layers[l]->isVisible());

@@ -22,6 +22,26 @@ namespace {
 
 constexpr double kW = 600, kH = 800;  // the picture the presses land on
 
+// HOME set for the life of the object.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const fs::path& home) {
+    if (const char* old = std::getenv("HOME")) old_ = old;
+    ::setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedHome() {
+    if (old_.empty())
+      ::unsetenv("HOME");
+    else
+      ::setenv("HOME", old_.c_str(), 1);
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  std::string old_;
+};
+
 class DesktopHostTest : public MenuTest {
  protected:
   void SetUp() override {
@@ -131,6 +151,7 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
 
   // "Not now" closes the offer; nothing is unlocked and no failure box follows.
   desktop->showRewardedVideo();
+  passGate();
   EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
   EXPECT_TRUE(press(5, 5));  // beside the buttons: the offer stays
   EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
@@ -142,6 +163,7 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
 
   // "Watch the video": the countdown runs its five seconds, then the item unlocks.
   desktop->showRewardedVideo();
+  passGate();
   EXPECT_TRUE(pressIn(desk::RewardedCard::watchButton(kW, kH)));
   EXPECT_EQ(cards().rewarded.look(), "playing:5");
   run(4.05);
@@ -153,13 +175,64 @@ TEST_F(DesktopHostTest, RewardedVideoOffersThenPlaysItsCountdownAndUnlocks) {
   EXPECT_TRUE(log->contains("Hello World!"));
 }
 
+// An advertisement waits for the grown-up check, whatever the host does with the video; refused
+// ("Not now" or the back key), nothing plays and the game hears nothing.
+TEST_F(DesktopHostTest, RewardedVideoWaitsForTheGrownUpAndARefusalPlaysNothing) {
+  eng::setTraceEnabled(true);
+  for (RewardMode mode : {RewardMode::Grant, RewardMode::Deny, RewardMode::Ask}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    start(mode);
+    launch();
+    run(0.1);
+    whichLevel = 4;
+    adreq_PanelID = 0;
+    adreq_ItemID = 3;
+    eng::settings().setBool("isHair3Locked", true);
+    log->clear();
+
+    desktop->showRewardedVideo();
+    EXPECT_TRUE(cards().gate.live(now()));
+    EXPECT_FALSE(cards().rewarded.live(now()));
+    EXPECT_TRUE(cards().back(now()));
+    EXPECT_FALSE(cards().gate.live(now()));
+    EXPECT_TRUE(log->contains("host gate refused"));
+    desktop->showRewardedVideo();
+    EXPECT_TRUE(pressIn(desk::GateCard::notNowButton(kW, kH)));
+    run(6.0);
+    EXPECT_FALSE(cards().rewarded.live(now()));
+    EXPECT_FALSE(cards().message.live(now()));
+    EXPECT_TRUE(eng::settings().getBool("isHair3Locked"));
+    EXPECT_FALSE(cards().back(now())) << "with no check up, the back key is the game's";
+
+    desktop->showRewardedVideo();
+    passGate();
+    EXPECT_TRUE(log->contains("host gate passed"));
+    switch (mode) {
+      case RewardMode::Grant:
+        EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Playing);
+        break;
+      case RewardMode::Deny:
+        run(0.1);
+        EXPECT_TRUE(cards().message.live(now()));
+        break;
+      case RewardMode::Ask:
+        EXPECT_EQ(cards().rewarded.stage(), desk::RewardedCard::Stage::Offer);
+        break;
+    }
+    setHost(nullptr);
+    desktop.reset();
+  }
+  eng::setTraceEnabled(false);
+}
+
 TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
+  ScopedHome home(dir);
   start();
   launch();
   { std::ofstream(dir / "ScreenShot.png") << "png"; }
   host().shareImage((dir / "ScreenShot.png").string());
   passGate();
-  EXPECT_EQ(cards().note.text(), "Picture saved in\nPictures/Quillmere/Shared");
+  EXPECT_EQ(cards().note.text(), "Picture saved in\nHome › Pictures › Quillmere › Shared");
   const double shown = now();
   EXPECT_FALSE(press(kW / 2, kH * 0.08)) << "presses pass through a note";
   run(desk::NoteCard::kShowSeconds);
@@ -171,14 +244,25 @@ TEST_F(DesktopHostTest, SharesAndGallerySavesLeaveAFadingNoteOfTheFolder) {
   EXPECT_GT(now() - shown, desk::NoteCard::kShowSeconds);
 
   host().addImageToGallery((dir / "ScreenShot.png").string());
-  EXPECT_EQ(cards().note.text(), "Photo saved in\nPictures/Quillmere");
+  EXPECT_EQ(cards().note.text(), "Photo saved in\nHome › Pictures › Quillmere");
   host().addImageToGallery((dir / "no-such.png").string());
   EXPECT_EQ(cards().note.text(), "The photo could not be saved");
 
-  // The folder is named from the pictures directory down, whatever its own name.
-  settings.picturesDir = dir / "Bilder/";
-  DesktopHost other(settings);
-  EXPECT_EQ(other.shownFolder(dir / "Bilder" / "Quillmere" / "Shared"), "Bilder/Quillmere/Shared");
+  // The folder as a person finds it: from the home folder, else from the top of the disk.
+  const struct {
+    fs::path pictures;
+    const char* shown;
+  } folders[] = {
+      {dir / "pics", "Home › pics › Quillmere"},
+      {dir / "Bilder/", "Home › Bilder › Quillmere"},
+      {dir, "Home › Quillmere"},
+      {"/media/usb/photos", "media › usb › photos › Quillmere"},
+  };
+  for (const auto& f : folders) {
+    settings.picturesDir = f.pictures;
+    DesktopHost other(settings);
+    EXPECT_EQ(other.shownFolder(f.pictures / "Quillmere"), f.shown) << f.pictures;
+  }
 }
 
 // Where nothing can open the store page, the window shows its address instead.

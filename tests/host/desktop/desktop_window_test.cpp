@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/engine_fixture.h"
 #include "host/desktop/desktop_host.h"
+#include "input/event_dispatcher.h"
 #include "platform/sdl/sdl_platform.h"
 #include "scene/sprite.h"
 
@@ -105,6 +107,71 @@ TEST_F(DesktopWindowTest, ChangedRowsAndCroppedCardsShowWhatTheWholeFrameShowed)
   ASSERT_EQ(now.size(), before.size());
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_TRUE(now[i] == before[i]) << "frame " << i;
   EXPECT_FALSE(now[0] == now[1]);  // the frames do change
+}
+
+// Escape over the grown-up check is its "Not now": the check is refused and the game does not
+// hear the key (on the main menu it would end the game). With no check up, the key is the game's.
+TEST_F(DesktopWindowTest, EscapeOnTheGrownUpCheckRefusesItAndNeverReachesTheGame) {
+  eng::LogCapture log;
+  eng::setTraceEnabled(true);
+  eng::SdlPlatform window;
+  eng::WindowOptions options;
+  options.width = 300;
+  options.height = 400;
+  options.audio = false;
+  ASSERT_TRUE(window.open("Quillmere", options));
+  DesktopHostSettings settings;
+  settings.urlOpener = "quillmere-test-no-such-opener";
+  DesktopHost host{settings};
+  host.attach(&window);
+
+  eng::Scene* scene = runScene();
+  int backKeys = 0;
+  auto* keys = eng::KeyListener::create();
+  keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) {
+    if (k == eng::KeyCode::Back) ++backKeys;
+  };
+  director().eventDispatcher().addListenerWithSceneGraphPriority(keys, scene);
+  auto pushKey = [](Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+  };
+  host.openUrl(kDefaultStoreUrl);
+  int frames = 0;
+  bool gateShown = false, gateGone = false;
+  window.setOverlay([&](SDL_Renderer*, const eng::Letterbox&) {
+    switch (frames++) {
+      case 0:
+        gateShown = host.cards()->gate.live(0);
+        pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        pushKey(SDL_KEYUP, SDLK_ESCAPE);
+        break;
+      case 2:
+        gateGone = !host.cards()->gate.live(0);
+        pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        pushKey(SDL_KEYUP, SDLK_ESCAPE);
+        break;
+      case 4: {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+      default:
+        break;
+    }
+  });
+  window.run();
+  eng::setTraceEnabled(false);
+  EXPECT_TRUE(gateShown);
+  EXPECT_TRUE(gateGone);
+  EXPECT_TRUE(log.contains("host gate refused"));
+  EXPECT_FALSE(log.contains("host gate passed"));
+  EXPECT_FALSE(log.contains("would open"));
+  EXPECT_EQ(backKeys, 1) << "only the Escape after the check reaches the game";
 }
 
 }  // namespace
