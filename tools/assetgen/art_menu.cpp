@@ -82,18 +82,29 @@ void salonWall(cairo_t* cr, double top, double horizon) {
     }
 }
 
-// Bunting across the top.
+// Bunting across the top, from a pin right of the level screen's home button (the background is
+// stretched 1.35 about the centre, so design x 200 stands at about 136 on the screen, clear of the
+// button's right edge at 117) to beyond the right edge.
 void bunting(cairo_t* cr) {
-  cairo_move_to(cr, -10, 1010);
-  cairo_curve_to(cr, 200, 960, 568, 960, 778, 1010);
+  const double x0 = 200, y0 = 1000, x1 = 778, y1 = 1010;
+  const double cx0 = 330, cy0 = 952, cx1 = 600, cy1 = 958;
+  cairo_move_to(cr, x0, y0);
+  cairo_curve_to(cr, cx0, cy0, cx1, cy1, x1, y1);
   setColor(cr, pal::outline, 0.6);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  cairo_arc(cr, x0, y0, 6, 0, 2 * kPi);
+  setColor(cr, pal::coral.darker(0.1));
+  cairo_fill_preserve(cr);
+  setColor(cr, pal::outline, 0.6);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
   const Rgb flags[] = {pal::sky, pal::lemon, pal::mint, pal::lilac, pal::coral};
-  for (int i = 0; i < 11; ++i) {
-    double t = (i + 0.5) / 11.0, fx = -10 + 788 * t;
-    double fy = (1 - t) * (1 - t) * (1 - t) * 1010 + 3 * (1 - t) * (1 - t) * t * 960 +
-                3 * (1 - t) * t * t * 960 + t * t * t * 1010;
+  const int count = 8;
+  for (int i = 0; i < count; ++i) {
+    const double t = (i + 0.6) / count, u = 1 - t;
+    const double fx = u * u * u * x0 + 3 * u * u * t * cx0 + 3 * u * t * t * cx1 + t * t * t * x1;
+    const double fy = u * u * u * y0 + 3 * u * u * t * cy0 + 3 * u * t * t * cy1 + t * t * t * y1;
     cairo_move_to(cr, fx - 22, fy);
     cairo_line_to(cr, fx + 22, fy);
     cairo_line_to(cr, fx, fy - 44);
