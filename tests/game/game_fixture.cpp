@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/script.h"
 #include "audio/audio.h"
 #include "base/random.h"
 #include "base/task_queue.h"
@@ -127,13 +128,30 @@ void GameTest::tapAt(eng::Vec2 local) {
   up(local);
 }
 
-std::string GameTest::shot(const std::string& name) {
+std::filesystem::path GameTest::shotsDir() const {
   const char* env = std::getenv("QM_SHOTS_DIR");
-  std::filesystem::path d = env ? std::filesystem::path(env) : dir / "shots";
+  return env ? std::filesystem::path(env) : dir / "shots";
+}
+
+std::string GameTest::shot(const std::string& name) {
+  const std::filesystem::path d = shotsDir();
   std::filesystem::create_directories(d);
   std::string path = (d / (name + ".png")).string();
   eng::writePng(platform->drawFrame(), path);
   return path;
+}
+
+int GameTest::playScript(const std::string& text) {
+  ScriptError error;
+  auto commands = parseScript(text, &error);
+  if (!commands) {
+    ADD_FAILURE() << error.line << ": " << error.message;
+    return -1;
+  }
+  ScriptHooks hooks;
+  hooks.shotsDir = shotsDir().string();
+  hooks.logContains = [this](const std::string& t) { return log->contains(t); };
+  return runScript(*commands, *platform, hooks);
 }
 
 eng::Vec2 levelCardPoint(int level) {

@@ -41,8 +41,14 @@ class GameTest : public ::testing::Test {
   // points already).
   void touchesIn(const eng::Node* space) { touchSpace_ = space; }
   eng::Vec2 world(eng::Vec2 local) const;
-  // Writes the frame to `name`.png in the shots directory (QM_SHOTS_DIR or the test's temp dir).
+  // The shots directory: QM_SHOTS_DIR or the test's temp dir.
+  std::filesystem::path shotsDir() const;
+  // Writes the frame to `name`.png in the shots directory.
   std::string shot(const std::string& name);
+  // Plays a script on the running game (its shots go to the shots directory, its waits for log
+  // lines read this test's log) and returns the script's status; a script that does not parse
+  // fails the test and returns -1.
+  int playScript(const std::string& text);
   // Where a node stands, in design points.
   eng::Vec2 at(const eng::Node* node) const;
   void down(eng::Vec2 local);

@@ -520,15 +520,8 @@ TEST_F(SpaToolsTest, MenuButtonAndBackKeyLeadToTheLevelScreen) {
 // order, reach the celebration.
 TEST_F(SpaTest, ScriptedPlaythroughDoesEveryTask) {
   std::string text = readText(fs::path(QM_SOURCE_DIR) / "tests/scripts/facespa_playthrough.play");
-  ScriptError error;
-  auto commands = parseScript(text, &error);
-  ASSERT_TRUE(commands) << error.line << ": " << error.message;
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  ScriptHooks hooks;
-  hooks.shotsDir = env ? env : (dir / "shots").string();
-  hooks.logContains = [this](const std::string& t) { return log->contains(t); };
-  EXPECT_EQ(runScript(*commands, *platform, hooks), 0);
+  EXPECT_EQ(playScript(text), 0);
   for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}) EXPECT_TRUE(spa->taskDone[t]) << t;
   EXPECT_EQ(log->count("done phase"), 1u);
-  EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / "facespa_finished.png"));
+  EXPECT_TRUE(fs::exists(shotsDir() / "facespa_finished.png"));
 }

@@ -20,14 +20,7 @@ std::string playthrough() {
 }  // namespace
 
 TEST_F(LegSpaTest, ScriptedPlaythroughDoesAllTenPhasesAndCelebrates) {
-  ScriptError error;
-  auto commands = parseScript(playthrough(), &error);
-  ASSERT_TRUE(commands) << error.line << ": " << error.message;
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  ScriptHooks hooks;
-  hooks.shotsDir = env ? env : (dir / "shots").string();
-  hooks.logContains = [this](const std::string& t) { return log->contains(t); };
-  EXPECT_EQ(runScript(*commands, *platform, hooks), 0);
+  EXPECT_EQ(playScript(playthrough()), 0);
   EXPECT_TRUE(spa->allPhasesDone);
   ASSERT_NE(spa->finalParticle, nullptr);
   EXPECT_EQ(spa->finalParticle->getParent(), spa);
@@ -35,5 +28,5 @@ TEST_F(LegSpaTest, ScriptedPlaythroughDoesAllTenPhasesAndCelebrates) {
   EXPECT_EQ(hostRequests.count("rewarded"), 1u);
   for (const char* shot : {"legspa_foam", "legspa_drops", "legspa_strips_half", "legspa_green_mask",
                            "legspa_finished"})
-    EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / (std::string(shot) + ".png"))) << shot;
+    EXPECT_TRUE(fs::exists(shotsDir() / (std::string(shot) + ".png"))) << shot;
 }

@@ -421,18 +421,11 @@ TEST_F(MakeupTest, MenuAndBackLeadToTheLevelScreenNextToTheGirlDressUp) {
 // every category and reach the celebration.
 TEST_F(MakeupTest, ScriptedPlaythroughChoosesAnItemInEveryCategory) {
   std::string text = readText(fs::path(QM_SOURCE_DIR) / "tests/scripts/makeup_playthrough.play");
-  ScriptError error;
-  auto commands = parseScript(text, &error);
-  ASSERT_TRUE(commands) << error.line << ": " << error.message;
-  const char* env = std::getenv("QM_SHOTS_DIR");
-  ScriptHooks hooks;
-  hooks.shotsDir = env ? env : (dir / "shots").string();
-  hooks.logContains = [this](const std::string& t) { return log->contains(t); };
-  EXPECT_EQ(runScript(*commands, *platform, hooks), 0);
+  EXPECT_EQ(playScript(text), 0);
   const int chosen[] = {Hair_var,  Eyeball_var, EyeLash_var, EyeShadow_var,
                         Blush_Var, Lips_var,    Earing_var,  necklash_var};
   const int expected[] = {4, 2, 7, 3, 8, 5, 6, 9};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(chosen[i], expected[i]) << "category " << i + 1;
   EXPECT_EQ(log->count("done phase"), 1u);
-  EXPECT_TRUE(fs::exists(fs::path(hooks.shotsDir) / "makeup_finished.png"));
+  EXPECT_TRUE(fs::exists(shotsDir() / "makeup_finished.png"));
 }
