@@ -81,6 +81,9 @@ int framesWithWaterAt(Vec2 emitter, float turn, Vec2 at, int frames, double radi
       }
     if (most >= 64) ++wet;
   }
+  // The pool's hold on the layer, the spray and the picture goes, as at a frame's end; the last
+  // holds go with this function.
+  eng::AutoreleasePool::current().drain();
   return wet;
 }
 
