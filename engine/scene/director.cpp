@@ -1,6 +1,7 @@
 #include "scene/director.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #if defined(__linux__)
@@ -46,9 +47,13 @@ int usableCores() {
 }  // namespace
 
 Compositor& Director::compositor() {
-  // Two bands where there are two cores: a third thread buys little on a frame of this size and
-  // takes a core from the audio and the system.
-  if (!compositor_) compositor_ = std::make_unique<Compositor>(usableCores() >= 2 ? 2 : 1);
+  // At most two bands where there are two cores: a third thread buys little on a frame of this
+  // size and takes a core from the audio and the system. Whether the second pays is measured
+  // frame by frame (drawScene): where other work holds the cores, one thread can be faster.
+  if (!compositor_) {
+    chooser_ = ThreadChooser(usableCores());
+    compositor_ = std::make_unique<Compositor>(chooser_.threads());
+  }
   return *compositor_;
 }
 
@@ -127,7 +132,15 @@ void Director::drawScene() {
   fitFrame();
   DrawList list;
   if (running_) buildDrawList(running_.get(), designToFrame(design, design), list, design);
-  redraw_.draw(frame_, std::move(list), Color4B{0, 0, 0, 255}, compositor());
+  Compositor& comp = compositor();
+  comp.setThreads(chooser_.threads());
+  const auto start = std::chrono::steady_clock::now();
+  redraw_.draw(frame_, std::move(list), Color4B{0, 0, 0, 255}, comp);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double pixels = 0;
+  for (const RectI& r : redraw_.redrawn()) pixels += double(r.w) * r.h;
+  chooser_.measure(seconds, pixels);
 }
 
 void Director::setFrameInterval(double seconds) {

@@ -29,6 +29,7 @@
 #include "input/event_dispatcher.h"
 #include "render/frame_redraw.h"
 #include "render/image.h"
+#include "render/thread_chooser.h"
 #include "schedule/scheduler.h"
 
 namespace eng {
@@ -112,7 +113,9 @@ class Director {
   // What the last drawn frame redrew, and the list it drew.
   FrameRedraw& frameRedraw() { return redraw_; }
   const DrawList& lastDrawList() const { return redraw_.lastList(); }
+  // On one thread or two, as the frames measure (render/thread_chooser.h).
   Compositor& compositor();
+  const ThreadChooser& threadChooser() const { return chooser_; }
 
   Scheduler& scheduler() { return scheduler_; }
   ActionManager& actionManager() { return actions_; }
@@ -140,6 +143,7 @@ class Director {
   RefPtr<Scene> running_;
   RefPtr<Scene> pending_;
   std::unique_ptr<Compositor> compositor_;
+  ThreadChooser chooser_;
   Image frame_;
   FrameRedraw redraw_;
   SurfaceFormat surface_;
