@@ -1,7 +1,7 @@
 // Decodes the sounds the asset build made (MP3 and WAV alike, through SDL2_mixer on its silent
 // driver) and checks what a player would hear: each effect is about as long as its use allows,
-// effects share one loudness, the music as played has its own, and the loudest meeting of sounds does not clip, and every loop joins its own start
-// without a click or a step in level.
+// effects share one loudness, the music as played has its own, and the loudest meeting of sounds
+// does not clip, and every loop joins its own start without a click or a step in level.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
