@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/game_run.h"
+#include "bench/pixels_drawn.h"
 #include "render/compositor.h"
 #include "render/thread_chooser.h"
 
@@ -30,26 +31,6 @@ using eng::Image;
 
 constexpr eng::Color4B kBlack{0, 0, 0, 255};
 constexpr int kWidth = 768, kHeight = 1024;
-
-// The pixels the quads of a list cover, each counted as its box within the frame.
-double pixelsDrawn(const DrawList& list) {
-  double total = 0;
-  for (const DrawQuad& q : list) {
-    const double* m = q.transform.m;
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (auto [u, v] :
-         {std::pair<double, double>{0, 0}, {q.src.w, 0}, {q.src.w, q.src.h}, {0, q.src.h}}) {
-      const double hw = m[6] * u + m[7] * v + m[8];
-      if (!(hw > 0)) continue;
-      const double x = (m[0] * u + m[1] * v + m[2]) / hw, y = (m[3] * u + m[4] * v + m[5]) / hw;
-      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-    const double w = std::min(x1, double(kWidth)) - std::max(x0, 0.0);
-    const double h = std::min(y1, double(kHeight)) - std::max(y0, 0.0);
-    if (w > 0 && h > 0) total += w * h;
-  }
-  return total;
-}
 
 struct Busiest {
   DrawList list;
@@ -67,7 +48,7 @@ std::map<std::string, Busiest> record() {
       eng::Scene* scene = director.getRunningScene();
       if (!scene || scene->getChildren().empty()) return;
       const DrawList& list = director.lastDrawList();
-      const double pixels = pixelsDrawn(list);
+      const double pixels = bench::pixelsDrawn(list, kWidth, kHeight);
       Busiest& b = busiest[scene->getChildren().front()->kind()];
       if (pixels > b.pixels) b = {list, pixels};
     });

@@ -28,6 +28,7 @@
 #include "activities/facespa/SpaView.h"
 #include "bench/bench_args.h"
 #include "bench/game_run.h"
+#include "bench/pixels_drawn.h"
 #include "render/compositor.h"
 #include "render/frame_redraw.h"
 #include "resources/png.h"
@@ -117,26 +118,6 @@ class SdlCanvas {
   std::map<const Image*, std::pair<eng::ImagePtr, SDL_Texture*>> textures_;
 };
 
-// Pixels of the frame the quads' outlines cover, summed (a frame's work, roughly).
-double pixelsDrawn(const DrawList& list, int width, int height) {
-  double total = 0;
-  for (const DrawQuad& q : list) {
-    const double* m = q.transform.m;
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (auto [u, v] :
-         {std::pair<double, double>{0, 0}, {q.src.w, 0}, {q.src.w, q.src.h}, {0, q.src.h}}) {
-      const double hw = m[6] * u + m[7] * v + m[8];
-      if (!(hw > 0)) continue;
-      const double x = (m[0] * u + m[1] * v + m[2]) / hw, y = (m[3] * u + m[4] * v + m[5]) / hw;
-      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-    const double w = std::min(x1, double(width)) - std::max(x0, 0.0);
-    const double h = std::min(y1, double(height)) - std::max(y0, 0.0);
-    if (w > 0 && h > 0) total += w * h;
-  }
-  return total;
-}
-
 std::string screenOf(eng::Scene* scene) {
   if (!scene || scene->getChildren().empty()) return "none";
   eng::Node* screen = scene->getChildren().front();
@@ -194,7 +175,7 @@ Recording record() {
     bench::everyDrawnFrame([&](const Image& frame) {
       const DrawList& list = director.lastDrawList();
       const std::string screen = screenOf(director.getRunningScene());
-      const double pixels = pixelsDrawn(list, w, h);
+      const double pixels = bench::pixelsDrawn(list, w, h);
       Busiest& b = rec.busiest[screen];
       if (pixels > b.pixels) b = {list, pixels};
       sdl.prepare(list);
